@@ -1,0 +1,47 @@
+#include "image/HChannelAccessor.h"
+
+#include <string_view>
+
+namespace {
+// Codes 36..46, in code order.
+constexpr std::string_view kSymbols = "[]_ %<>*+-/";
+constexpr std::uint8_t kFirstSymbolCode = 36;
+constexpr std::uint8_t kLastCode = 46;
+} // namespace
+
+char HChannelAccessor::CodeToChar(std::uint8_t code) {
+    if (code <= 9) {
+        return static_cast<char>('0' + code);
+    }
+    if (code <= 35) {
+        return static_cast<char>('A' + code - 10);
+    }
+    if (code <= kLastCode) {
+        return kSymbols[code - kFirstSymbolCode];
+    }
+    return '0';
+}
+
+std::uint8_t HChannelAccessor::CharToCode(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<std::uint8_t>(c - '0');
+    }
+    // Letters map by their character code minus 55; lower case lands above
+    // the upper-case range, as the radio does it.
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        return static_cast<std::uint8_t>(c - 55);
+    }
+    const auto pos = kSymbols.find(c);
+    if (pos != std::string_view::npos) {
+        return static_cast<std::uint8_t>(kFirstSymbolCode + pos);
+    }
+    return kSpaceCode;
+}
+
+int HChannelAccessor::FromStored(const HFieldDesc& row, std::uint32_t stored) const {
+    return row.scale != 0 ? static_cast<int>(stored) * row.scale : static_cast<int>(stored);
+}
+
+std::uint32_t HChannelAccessor::ToStored(const HFieldDesc& row, int value) const {
+    return static_cast<std::uint32_t>(row.scale != 0 ? value / row.scale : value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "image/HRecordAccessor.h"
+
+// Record accessor for channel tables: numbers pass through the row's scale
+// (frequencies in hertz) and texts through the radio's channel character code.
+class HChannelAccessor : public HRecordAccessor {
+  public:
+    using HRecordAccessor::HRecordAccessor;
+
+    static char CodeToChar(std::uint8_t code);
+    static std::uint8_t CharToCode(char c);
+
+    static constexpr std::uint8_t kSpaceCode = 39;
+
+  protected:
+    int FromStored(const HFieldDesc& row, std::uint32_t stored) const override;
+    std::uint32_t ToStored(const HFieldDesc& row, int value) const override;
+    char ByteToChar(std::uint8_t byte) const override { return CodeToChar(byte); }
+    std::uint8_t CharToByte(char c) const override { return CharToCode(c); }
+};

@@ -1,0 +1,200 @@
+#include "image/HFieldAccessor.h"
+
+#include "image/HMemoryImage.h"
+
+#include <cstring>
+
+HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int rowCount, std::uint8_t* image)
+    : m_table(table), m_rowCount(rowCount), m_image(image) {}
+
+const HFieldDesc* HFieldAccessor::Row(int row) const {
+    if (m_table == nullptr || row < 0 || row >= m_rowCount) {
+        return nullptr;
+    }
+    return &m_table[row];
+}
+
+void HFieldAccessor::SetPosition(int recordOffset, int bitOffset) {
+    m_recordOffset = recordOffset;
+    m_bitOffset = bitOffset;
+}
+
+bool HFieldAccessor::Locate(const HFieldDesc& row, Span& span) const {
+    if (m_image == nullptr || row.width < 1 || row.width > 32) {
+        return false;
+    }
+    const int bit = row.bitPos + m_bitOffset;
+    if (bit < 0) {
+        return false;
+    }
+    span.first = m_recordOffset + row.offset + bit / 8;
+    span.shift = bit % 8;
+    span.count = (span.shift + row.width + 7) / 8;
+    return span.first >= 0 && span.first + span.count <= kImageSize;
+}
+
+std::uint64_t HFieldAccessor::Gather(const HFieldDesc& row, const Span& span) const {
+    std::uint64_t number = 0;
+    for (int k = 0; k < span.count; ++k) {
+        const std::uint64_t byte = m_image[span.first + k];
+        if (row.byteOrder == 0) {
+            number |= byte << (8 * k);
+        } else {
+            number = (number << 8) | byte;
+        }
+    }
+    return number;
+}
+
+void HFieldAccessor::Scatter(const HFieldDesc& row, const Span& span, std::uint64_t bits) {
+    const std::uint64_t mask = ((std::uint64_t{1} << row.width) - 1) << span.shift;
+    const std::uint64_t merged = (Gather(row, span) & ~mask) | (bits & mask);
+    for (int k = 0; k < span.count; ++k) {
+        const int pos = row.byteOrder == 0 ? k : span.count - 1 - k;
+        m_image[span.first + k] = static_cast<std::uint8_t>(merged >> (8 * pos));
+    }
+}
+
+std::uint32_t HFieldAccessor::ReadRaw(const HFieldDesc& row) const {
+    Span span{};
+    if (!Locate(row, span)) {
+        return 0;
+    }
+    const std::uint64_t mask = ((std::uint64_t{1} << row.width) - 1) << span.shift;
+    std::uint64_t masked = Gather(row, span) & mask;
+    if (row.keepPosition == 0) {
+        masked >>= span.shift;
+    }
+    if (row.invert != 0) {
+        return masked == 0 ? 1U : 0U;
+    }
+    return static_cast<std::uint32_t>(masked);
+}
+
+void HFieldAccessor::WriteRaw(const HFieldDesc& row, std::uint32_t raw) {
+    Span span{};
+    if (row.readOnly != 0 || !Locate(row, span)) {
+        return;
+    }
+    std::uint64_t value = raw;
+    if (row.invert != 0) {
+        value = raw == 0 ? 1 : 0;
+    }
+    Scatter(row, span, row.keepPosition != 0 ? value : value << span.shift);
+}
+
+int HFieldAccessor::ReadValue(int row) const {
+    const HFieldDesc* desc = Row(row);
+    if (desc == nullptr) {
+        return -1;
+    }
+    Span span{};
+    if (!Locate(*desc, span)) {
+        return m_image == nullptr ? desc->defaultNumber : -1;
+    }
+    return FromStored(*desc, ReadRaw(*desc));
+}
+
+void HFieldAccessor::WriteValue(int row, int value) {
+    if (const HFieldDesc* desc = Row(row)) {
+        WriteRaw(*desc, ToStored(*desc, value));
+    }
+}
+
+int HFieldAccessor::ReadBcd(int row) const {
+    const HFieldDesc* desc = Row(row);
+    Span span{};
+    if (desc == nullptr || !Locate(*desc, span)) {
+        return -1;
+    }
+    const std::uint32_t raw = ReadRaw(*desc);
+    int result = 0;
+    int weight = 1;
+    for (int digit = 0; digit < (desc->width + 3) / 4; ++digit) {
+        result += static_cast<int>((raw >> (4 * digit)) & 0xF) * weight;
+        weight *= 10;
+    }
+    return result;
+}
+
+void HFieldAccessor::WriteBcd(int row, int value) {
+    const HFieldDesc* desc = Row(row);
+    if (desc == nullptr || value < 0) {
+        return;
+    }
+    std::uint32_t raw = 0;
+    for (int digit = 0; digit < (desc->width + 3) / 4 && digit < 8; ++digit) {
+        raw |= static_cast<std::uint32_t>(value % 10) << (4 * digit);
+        value /= 10;
+    }
+    WriteRaw(*desc, raw);
+}
+
+bool HFieldAccessor::TextSpan(const HFieldDesc& row, int& first) const {
+    first = m_recordOffset + row.offset;
+    return m_image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
+}
+
+std::string HFieldAccessor::ReadText(int row) const {
+    const HFieldDesc* desc = Row(row);
+    int first = 0;
+    if (desc == nullptr || !TextSpan(*desc, first)) {
+        return {};
+    }
+    std::string text;
+    for (int k = 0; k < desc->width; ++k) {
+        const char c = ByteToChar(m_image[first + k]);
+        if (c == '\0') {
+            break;
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+void HFieldAccessor::WriteText(int row, std::string_view text) {
+    const HFieldDesc* desc = Row(row);
+    int first = 0;
+    if (desc == nullptr || desc->readOnly != 0 || !TextSpan(*desc, first)) {
+        return;
+    }
+    // Cut to the field: a longer text would run into the next record.
+    for (int k = 0; k < desc->width; ++k) {
+        const bool inText = static_cast<std::size_t>(k) < text.size();
+        m_image[first + k] = inText ? CharToByte(text[static_cast<std::size_t>(k)])
+                                    : static_cast<std::uint8_t>(desc->padCode);
+    }
+}
+
+int HFieldAccessor::DefaultValue(int row) const {
+    const HFieldDesc* desc = Row(row);
+    return desc == nullptr ? -1 : desc->defaultNumber;
+}
+
+std::string HFieldAccessor::DefaultText(int row) const {
+    const HFieldDesc* desc = Row(row);
+    if (desc == nullptr || desc->defaultText == nullptr) {
+        return {};
+    }
+    std::string text(desc->defaultText);
+    if (text.size() > static_cast<std::size_t>(desc->width)) {
+        text.resize(static_cast<std::size_t>(desc->width));
+    }
+    return text;
+}
+
+int HFieldAccessor::FromStored(const HFieldDesc&, std::uint32_t stored) const {
+    return static_cast<int>(stored);
+}
+
+std::uint32_t HFieldAccessor::ToStored(const HFieldDesc&, int value) const {
+    return static_cast<std::uint32_t>(value);
+}
+
+char HFieldAccessor::ByteToChar(std::uint8_t byte) const {
+    return static_cast<char>(byte);
+}
+
+std::uint8_t HFieldAccessor::CharToByte(char c) const {
+    return static_cast<std::uint8_t>(c);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "image/HFieldDesc.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reads and writes the rows of one descriptor table in an image. Positions are
+// relative to a record offset (bytes) and a bit offset (bits), both 0 unless a
+// record accessor steps them. Out-of-range rows read -1 and ignore writes; so
+// do rows whose bytes would fall outside the image.
+class HFieldAccessor {
+  public:
+    HFieldAccessor(const HFieldDesc* table, int rowCount, std::uint8_t* image = nullptr);
+    virtual ~HFieldAccessor() = default;
+
+    HFieldAccessor(const HFieldAccessor&) = default;
+    HFieldAccessor& operator=(const HFieldAccessor&) = default;
+
+    void SetImage(std::uint8_t* image) { m_image = image; }
+    std::uint8_t* Image() const { return m_image; }
+    int RowCount() const { return m_rowCount; }
+    const HFieldDesc* Row(int row) const;
+
+    int ReadValue(int row) const;
+    void WriteValue(int row, int value);
+
+    // Decimal digits in nibbles, least significant digit in the lowest nibble.
+    int ReadBcd(int row) const;
+    void WriteBcd(int row, int value);
+
+    std::string ReadText(int row) const;
+    void WriteText(int row, std::string_view text);
+
+    int DefaultValue(int row) const;
+    std::string DefaultText(int row) const;
+
+    int RecordOffset() const { return m_recordOffset; }
+    int BitOffset() const { return m_bitOffset; }
+
+  protected:
+    void SetPosition(int recordOffset, int bitOffset);
+
+    virtual int FromStored(const HFieldDesc& row, std::uint32_t stored) const;
+    virtual std::uint32_t ToStored(const HFieldDesc& row, int value) const;
+    virtual char ByteToChar(std::uint8_t byte) const;
+    virtual std::uint8_t CharToByte(char c) const;
+
+  private:
+    struct Span {
+        int first; // byte index into the image
+        int shift; // bit shift of the field's LSB within the gathered number
+        int count; // bytes gathered
+    };
+    bool Locate(const HFieldDesc& row, Span& span) const;
+    bool TextSpan(const HFieldDesc& row, int& first) const;
+    std::uint64_t Gather(const HFieldDesc& row, const Span& span) const;
+    void Scatter(const HFieldDesc& row, const Span& span, std::uint64_t bits);
+    std::uint32_t ReadRaw(const HFieldDesc& row) const;
+    void WriteRaw(const HFieldDesc& row, std::uint32_t raw);
+
+    const HFieldDesc* m_table;
+    int m_rowCount;
+    std::uint8_t* m_image;
+    int m_recordOffset = 0;
+    int m_bitOffset = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "image/HFieldAccessor.h"
+
+// A field accessor over an array of records (record size in bytes) or of
+// packed elements (element width in bits): SelectRecord(i) moves every row to
+// record or element i.
+class HRecordAccessor : public HFieldAccessor {
+  public:
+    HRecordAccessor(const HFieldDesc* table, int rowCount, std::uint8_t* image, int baseOffset,
+                    int recordSize, int elementWidth = 0);
+
+    void SelectRecord(int index);
+
+  private:
+    int m_baseOffset;
+    int m_recordSize;
+    int m_elementWidth;
+};
