@@ -53,6 +53,13 @@ std::optional<KeyLine> SplitKey(std::string_view line) {
     return KeyLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
+std::string Joined(std::string_view a, std::string_view b, std::string_view c) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
         return v.substr(1, v.size() - 2);
@@ -143,15 +150,14 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
         if (!m_lines.empty() && !Trim(m_lines.back()).empty()) {
             m_lines.emplace_back();
         }
-        m_lines.push_back("[" + std::string(section) + "]");
-        m_lines.push_back(std::string(key) + "=" + std::string(value));
+        m_lines.push_back(Joined("[", section, "]"));
+        m_lines.push_back(Joined(key, "=", value));
         m_finalEol = true;
         return true;
     }
     if (const auto line = FindKey(*range, key)) {
         // Keep the spelling the file already uses for the key.
-        const std::string existing(SplitKey(m_lines[*line])->key);
-        m_lines[*line] = existing + "=" + std::string(value);
+        m_lines[*line] = Joined(SplitKey(m_lines[*line])->key, "=", value);
         return true;
     }
     // A new key goes after the section's last key, so comments and blank
@@ -162,8 +168,7 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
             at = i + 1;
         }
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   std::string(key) + "=" + std::string(value));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Joined(key, "=", value));
     if (at == m_lines.size() - 1) {
         m_finalEol = true;
     }
