@@ -4,6 +4,7 @@
 #include "log/HTextFile.h"
 
 #include <climits>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -183,7 +184,10 @@ TEST_F(IniFileTest, AFailedWriteReturnsFalseAndLeavesTheFileAsItWas) {
     std::filesystem::resize_file(huge.Path(), HTextFile::kMaxSize + 1);
     EXPECT_FALSE(huge.WriteString("S", "K", "2"));
     EXPECT_EQ(std::filesystem::file_size(huge.Path()), HTextFile::kMaxSize + 1);
-    EXPECT_EQ(dir.Read("huge.ini").substr(0, 8), "[S]\nK=1\n");
+    std::ifstream in(huge.Path(), std::ios::binary);
+    std::string head(8, '\0');
+    in.read(head.data(), 8);
+    EXPECT_EQ(head, "[S]\nK=1\n");
 }
 
 TEST_F(IniFileTest, WritesLeaveNoTemporaryFilesBehind) {

@@ -19,6 +19,8 @@ struct Seen {
     int level;
     int channel;
     std::string text;
+    std::string source;
+    int line;
 };
 
 struct Line {
@@ -67,6 +69,15 @@ class Client final : public HLogClient {
     int GetLogChannel() const override { return m_channel; }
     std::string GetLogPrefix() const override { return m_prefix; }
 
+    // Returns the line of its first log call.
+    int Work() const {
+        const int first = __LINE__ + 1;
+        PL46_FUNC_IN();
+        PL46_PRINT(4, "[%s]%03d", "PTMessage1", 1026);
+        PL46_FUNC_OUT();
+        return first;
+    }
+
   private:
     int m_channel;
     std::string m_prefix;
@@ -85,9 +96,10 @@ class LogTest : public ::testing::Test {
         std::filesystem::current_path(m_previous);
     }
     void Observe() {
-        LogSetObserver([this](int level, int channel, const char*, int, const std::string& text) {
-            seen.push_back({level, channel, text});
-        });
+        LogSetObserver(
+            [this](int level, int channel, const char* source, int line, const std::string& text) {
+                seen.push_back({level, channel, text, source, line});
+            });
     }
     std::vector<std::filesystem::path> Files() const {
         std::vector<std::filesystem::path> files;
@@ -218,6 +230,27 @@ TEST_F(LogTest, PrintPutsThePrefixDirectlyInFrontOnTheObjectsChannel) {
     EXPECT_EQ(seen[1].text, "[Upload]block 007");
     EXPECT_EQ(Texts(ParseLog(dir.Read("five.log"))),
               (std::vector<std::string>{"FUNC_IN", "[Upload]block 007"}));
+}
+
+TEST_F(LogTest, MacrosPassTheirOwnSourceFileAndLine) {
+    Observe();
+    const int line = __LINE__ + 1;
+    PL46_LOG(3, "[FUNC IN]%s", "OnUpdate");
+    const int first = Client(0, "").Work();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].text, "[FUNC IN]OnUpdate");
+    EXPECT_EQ(seen[0].level, 3);
+    EXPECT_EQ(seen[0].channel, 0);
+    EXPECT_EQ(seen[0].source, __FILE__);
+    EXPECT_EQ(seen[0].line, line);
+    const std::string texts[] = {"FUNC_IN", "[PTMessage1]1026", "FUNC_OUT"};
+    const int levels[] = {6, 4, 6};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[1 + i].text, texts[i]);
+        EXPECT_EQ(seen[1 + i].level, levels[i]);
+        EXPECT_EQ(seen[1 + i].line, first + i);
+        EXPECT_EQ(seen[1 + i].source, __FILE__);
+    }
 }
 
 TEST_F(LogTest, LinesFromManyThreadsNeverMix) {
