@@ -1,7 +1,7 @@
 #include "params/ListFormat.h"
 
-#include <gtest/gtest.h>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
