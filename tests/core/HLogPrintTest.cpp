@@ -69,6 +69,10 @@ class Client final : public HLogClient {
     int GetLogChannel() const override { return m_channel; }
     std::string GetLogPrefix() const override { return m_prefix; }
 
+    // A dialog's own front end has the same name as the free one; the
+    // macros below must still reach the free one.
+    void Print(int level, const char* text) const { ::Print(*this, level, "", 0, "%s", text); }
+
     // Returns the line of its first log call.
     int Work() const {
         const int first = __LINE__ + 1;

@@ -49,10 +49,10 @@ void LogSetObserver(LogObserver observer);
 HLogConfig LogCurrentConfig();
 
 // Free-standing code logs on channel 0.
-#define PL46_LOG(level, ...) LogPrint((level), 0, __FILE__, __LINE__, __VA_ARGS__)
+#define PL46_LOG(level, ...) ::LogPrint((level), 0, __FILE__, __LINE__, __VA_ARGS__)
 // Inside a member function of an HLogClient.
-#define PL46_PRINT(level, ...) Print(*this, (level), __FILE__, __LINE__, __VA_ARGS__)
+#define PL46_PRINT(level, ...) ::Print(*this, (level), __FILE__, __LINE__, __VA_ARGS__)
 // Entry and exit of the dialog family's functions: exactly "FUNC_IN" and
 // "FUNC_OUT" at level 6.
-#define PL46_FUNC_IN() Print(*this, 6, __FILE__, __LINE__, "%s", "FUNC_IN")
-#define PL46_FUNC_OUT() Print(*this, 6, __FILE__, __LINE__, "%s", "FUNC_OUT")
+#define PL46_FUNC_IN() ::Print(*this, 6, __FILE__, __LINE__, "%s", "FUNC_IN")
+#define PL46_FUNC_OUT() ::Print(*this, 6, __FILE__, __LINE__, "%s", "FUNC_OUT")

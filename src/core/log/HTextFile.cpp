@@ -1,24 +1,10 @@
 #include "log/HTextFile.h"
 
-#include <atomic>
+#include "document/HAtomicFileWriter.h"
+
 #include <fstream>
-#include <random>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path TemporaryBeside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    const unsigned long long tag =
-        (static_cast<unsigned long long>(random()) << 32) ^ random() ^ ++counter;
-    fs::path name = target.filename();
-    name += ".tmp" + std::to_string(tag);
-    return target.parent_path() / name;
-}
-
-} // namespace
 
 bool HTextFile::Read(const fs::path& path, std::string& content) {
     content.clear();
@@ -45,32 +31,13 @@ bool HTextFile::Replace(const fs::path& path, std::string_view content) {
     std::error_code ec;
     fs::path target = path;
     if (fs::is_symlink(path, ec)) {
+        // Replace the file the link points to, not the link.
         target = fs::weakly_canonical(path, ec);
         if (ec) {
             return false;
         }
     }
-    const fs::path temporary = TemporaryBeside(target);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) {
-        fs::permissions(temporary, old.permissions(), ec);
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
+    HAtomicFileWriter writer;
+    return writer.Write(target, std::span(bytes, content.size())) == HAtomicFileWriter::kOk;
 }

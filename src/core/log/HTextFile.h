@@ -15,9 +15,8 @@ class HTextFile {
     // False when the path is not a readable regular file of at most kMaxSize bytes.
     static bool Read(const std::filesystem::path& path, std::string& content);
 
-    // Writes a temporary file beside the target and renames it over the
-    // target, so readers see the old or the new content, never a part. A
-    // symbolic link is followed and stays a link; the file's permissions are
-    // kept.
+    // Replaces the file in one step (HAtomicFileWriter), so readers see the
+    // old or the new content, never a part. A symbolic link is followed and
+    // stays a link.
     static bool Replace(const std::filesystem::path& path, std::string_view content);
 };
