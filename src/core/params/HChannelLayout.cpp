@@ -208,6 +208,18 @@ void HChannelLayout::Write(HImageBytes& image, int channel, int row, int value) 
     Bind(*this, image.data(), channel, row).WriteValue(row, value);
 }
 
+void HChannelLayout::Fill(HImageBytes& image, int channel, int row, int value) const {
+    if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
+        return;
+    }
+    HFieldDesc writable = rows[row];
+    writable.readOnly = 0;
+    const HRowStep step = Step(row);
+    HChannelAccessor accessor(&writable, 1, image.data(), 0, step.recordSize, step.elementWidth);
+    accessor.SelectRecord(channel);
+    accessor.WriteValue(0, value);
+}
+
 std::string HChannelLayout::ReadName(const HImageBytes& image, int channel) const {
     if (!HasRow(index.name) || channel < 0 || channel >= channelCount) {
         return {};

@@ -84,6 +84,8 @@ struct HChannelLayout {
 
     int Read(const HImageBytes& image, int channel, int row) const;
     void Write(HImageBytes& image, int channel, int row, int value) const;
+    // Write even when the row is read-only: for building an image from scratch.
+    void Fill(HImageBytes& image, int channel, int row, int value) const;
     std::string ReadName(const HImageBytes& image, int channel) const;
     void WriteName(HImageBytes& image, int channel, std::string_view name) const;
 };
