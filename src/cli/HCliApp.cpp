@@ -1,11 +1,13 @@
 #include "HCliApp.h"
 
 #include "HCheckCommand.h"
+#include "HNewCommand.h"
 
 #include <iomanip>
 
 HCliApp::HCliApp() {
     m_commands.push_back(std::make_unique<HCheckCommand>());
+    m_commands.push_back(std::make_unique<HNewCommand>());
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {
