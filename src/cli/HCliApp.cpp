@@ -2,12 +2,14 @@
 
 #include "HCheckCommand.h"
 #include "HNewCommand.h"
+#include "HShowCommand.h"
 
 #include <iomanip>
 
 HCliApp::HCliApp() {
     m_commands.push_back(std::make_unique<HCheckCommand>());
     m_commands.push_back(std::make_unique<HNewCommand>());
+    m_commands.push_back(std::make_unique<HShowCommand>());
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {
