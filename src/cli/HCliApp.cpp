@@ -2,6 +2,7 @@
 
 #include "HCheckCommand.h"
 #include "HNewCommand.h"
+#include "HReportCommand.h"
 #include "HShowCommand.h"
 
 #include <iomanip>
@@ -10,6 +11,7 @@ HCliApp::HCliApp() {
     m_commands.push_back(std::make_unique<HCheckCommand>());
     m_commands.push_back(std::make_unique<HNewCommand>());
     m_commands.push_back(std::make_unique<HShowCommand>());
+    m_commands.push_back(std::make_unique<HReportCommand>());
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {
