@@ -1,12 +1,14 @@
 #include "params/HAvailableChannelParams.h"
 
 #include "image/HDefaultImages.h"
+#include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 // Offsets of the group settings in the radio's memory map, written out
@@ -106,6 +108,21 @@ TEST_F(AvailableGroupsTest, AtLeastOneMainGroupStaysEnabled) {
         EXPECT_EQ((image[kEnables] >> 6) & 1, 1 - c.usa) << c.disabledBits;
         EXPECT_EQ(image[kGroupByte] & 3, c.currentGroup) << c.disabledBits;
     }
+}
+
+TEST_F(AvailableGroupsTest, ReenablingUSAIsLogged) {
+    std::vector<std::string> logged;
+    LogSetObserver([&logged](int level, int, const char*, int, const std::string& text) {
+        logged.push_back(std::to_string(level) + " " + text);
+    });
+    LoadAll();
+    EXPECT_TRUE(logged.empty());
+    image[kEnables] |= 0x70;
+    LoadAll();
+    LogSetObserver(nullptr);
+    const std::vector<std::string> expected = {
+        "2 全てのグループがDisableのため、USAをEnableに設定します"};
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(AvailableGroupsTest, StoreWithEveryMainGroupOffWritesNoCurrentGroup) {

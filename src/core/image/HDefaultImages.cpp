@@ -213,7 +213,7 @@ void WriteEXPChannels(HImageBytes& image) {
     const HChannelLayout& exp = HChannelLayout::EXP();
     for (int i = 0; i < kEXPChannels; ++i) {
         FillRecord(image, exp, i, kRecordFill);
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%03d", i + 1);
         WriteChannel(image, exp, i,
                      {i == 0 ? 1 : 0, 0, 1, number, kEXPKHz * 1000, kEXPKHz * 1000, 0, ""});
@@ -224,7 +224,7 @@ void WriteWeatherChannels(HImageBytes& image) {
     const HChannelLayout& wx = HChannelLayout::WX();
     for (int i = 0; i < static_cast<int>(std::size(kWeatherKHz)); ++i) {
         FillRecord(image, wx, i, kWeatherRecordFill);
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%02d", i + 1);
         const int hz = kWeatherKHz[i] * 1000;
         WriteChannel(image, wx, i, {1, kTxInhibit, 0, number, hz, hz, 0, ""});

@@ -2,6 +2,7 @@
 
 #include "image/HFieldAccessor.h"
 #include "image/HRecordAccessor.h"
+#include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
@@ -112,8 +113,7 @@ void HAvailableChannelParams::Load(const HImageBytes& image) {
 
     if (GetValue(kUSAEnable) == 0 && GetValue(kINTLEnable) == 0 && GetValue(kCANADAEnable) == 0) {
         SetValue(kUSAEnable, 1);
-        // TODO(log): write "全てのグループがDisableのため、USAをEnableに設定します" to the
-        // diagnostic log once the log module is available.
+        PL46_LOG(2, "%s", "全てのグループがDisableのため、USAをEnableに設定します");
     }
     CheckPriorityChannels();
 

@@ -3,6 +3,7 @@
 #include "image/HFieldAccessor.h"
 #include "params/HFormatText.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -34,6 +35,17 @@ int RxFor(int tx) {
         return std::numeric_limits<int>::max();
     }
     return tx + HChannelParams::kDuplexOffsetHz;
+}
+
+// The value a scaled row (a frequency) really stores: whole steps, and clamped
+// to what the field holds instead of wrapping round to a few kilohertz.
+int Storable(const HFieldDesc& row, int value) {
+    if (row.scale <= 0) {
+        return value;
+    }
+    const long long steps = (1LL << row.width) - 1;
+    const long long clamped = std::clamp<long long>(value / row.scale, 0, steps);
+    return static_cast<int>(clamped * row.scale);
 }
 
 std::string TrimTrailingSpaces(std::string text) {
@@ -156,6 +168,9 @@ void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
         channel.SetValue(x.firstMember + k, channel.GetValue(x.used));
     }
     for (int row = 0; row < x.duplex; ++row) {
+        if (m_layout.Row(row).readOnly == 0) {
+            channel.SetValue(row, Storable(m_layout.Row(row), channel.GetValue(row)));
+        }
         m_layout.Write(image, i, row, channel.GetValue(row));
     }
     if (m_layout.HasRow(x.duplex)) {
