@@ -37,5 +37,9 @@ int HReportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
             out << line << '\n';
         }
     }
-    return out.good() ? kSuccess : kFailure;
+    if (!out.good()) {
+        err << "pl46 report: the report could not be written out\n";
+        return kFailure;
+    }
+    return kSuccess;
 }

@@ -10,6 +10,9 @@ std::optional<std::vector<std::string>> HReportPrintCycle::PrintPage(int page) {
     if (Ended()) {
         return std::nullopt;
     }
-    ++m_pageCounter;
+    // A preview redraws pages without end; the count must not overflow.
+    if (m_pageCounter < kAllPages) {
+        ++m_pageCounter;
+    }
     return m_layout.PageLines(page);
 }
