@@ -1,8 +1,8 @@
-#include "shell/HPageTreePlan.h"
+#include "session/HPageTreePlan.h"
 
-#include "shell/HPageDataSource.h"
-#include "shell/HPageId.h"
-#include "shell/HPageTarget.h"
+#include "session/HPageDataSource.h"
+#include "session/HPageId.h"
+#include "session/HPageTarget.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "shell/HPageTarget.h"
+#include "session/HPageTarget.h"
 
-#include "shell/HPageId.h"
+#include "session/HPageId.h"
 
 namespace {
 
