@@ -7,11 +7,11 @@
 
 #include <iomanip>
 
-HCliApp::HCliApp() {
+HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
     m_commands.push_back(std::make_unique<HCheckCommand>());
     m_commands.push_back(std::make_unique<HNewCommand>());
     m_commands.push_back(std::make_unique<HShowCommand>());
-    m_commands.push_back(std::make_unique<HReportCommand>());
+    m_commands.push_back(std::make_unique<HReportCommand>(std::move(pdfWriter)));
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HCliCommand.h"
+#include "HReportCommand.h"
 
 #include <memory>
 #include <ostream>
@@ -10,7 +11,8 @@
 // Dispatches `pl46 COMMAND ARGS...` to the command of that name.
 class HCliApp {
   public:
-    HCliApp();
+    // pdfWriter lets `report --pdf` draw PDF files; without one it is refused.
+    explicit HCliApp(HReportCommand::PdfWriter pdfWriter = {});
 
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -2,11 +2,27 @@
 
 #include "HCliCommand.h"
 
-// `pl46 report FILE`: the printed report of a data file as plain text.
+#include <functional>
+
+class HReportLayout;
+
+// `pl46 report FILE`: the printed report of a data file as plain text, or with
+// --pdf as the printed pages in a PDF file.
 class HReportCommand final : public HCliCommand {
   public:
+    enum class Paper { A4, Letter };
+    // Draws the report into a PDF file; returns what went wrong, empty on success.
+    using PdfWriter =
+        std::function<std::string(const HReportLayout& layout, const std::string& path, Paper)>;
+
+    // Without a writer, --pdf is refused: the tool was built without one.
+    explicit HReportCommand(PdfWriter pdfWriter = {}) : m_pdfWriter(std::move(pdfWriter)) {}
+
     std::string_view Name() const override { return "report"; }
     std::string_view Summary() const override { return "print the report of a data file as text"; }
     std::string Usage() const override;
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+
+  private:
+    PdfWriter m_pdfWriter;
 };

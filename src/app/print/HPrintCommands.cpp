@@ -1,0 +1,101 @@
+#include "print/HPrintCommands.h"
+
+#include "document/CPL46Doc.h"
+#include "print/HReportJob.h"
+#include "print/PrintingInProgress.h"
+#include "report/HReportLayout.h"
+#include "shell/HUserPrompt.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+const char* const kPrintFailed = "The report could not be printed.\n"
+                                 "Check the printer, or the folder of the output file, and try "
+                                 "again.";
+
+// Every job starts from all pages; a range chosen once is not kept for the
+// next job or the preview.
+void PrintAllPagesNext(QPrinter& printer) {
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+}
+
+} // namespace
+
+HPrintCommands::HPrintCommands(QWidget& frame, QPrinter& printer, CPL46Doc& document,
+                               std::function<void()> commitShownPage)
+    : QObject(&frame), m_frame(frame), m_printer(printer), m_document(document),
+      m_commitShownPage(std::move(commitShownPage)) {}
+
+HPrintCommands::~HPrintCommands() = default;
+
+bool HPrintCommands::ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<HReportLayout> HPrintCommands::MakeLayout() const {
+    return std::make_unique<HReportLayout>(m_document.Usa(), m_document.Intl(), m_document.Canada(),
+                                           m_document.Exp(), m_document.Available(),
+                                           m_document.Image(), m_document.CurrentFilePath());
+}
+
+void HPrintCommands::PrintOn(QPrinter& printer) {
+    const auto layout = MakeLayout();
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const HReportJob::Result result =
+        HReportJob::Run(printer, *layout, range ? printer.fromPage() : HReportJob::kAll,
+                        range ? printer.toPage() : HReportJob::kAll);
+    if (!result.ok) {
+        HUserPrompt::Current().Message(&m_frame, QString::fromLatin1(kPrintFailed),
+                                       HUserPrompt::Icon::Error, HUserPrompt::Buttons::Ok);
+    }
+}
+
+void HPrintCommands::FilePrint() {
+    if (m_preview) {
+        return;
+    }
+    m_commitShownPage();
+    PrintAllPagesNext(m_printer);
+    const int pageCount = MakeLayout()->TotalPages();
+    if (m_printDialog(m_printer, pageCount, &m_frame)) {
+        PrintOn(m_printer);
+    }
+    PrintAllPagesNext(m_printer);
+}
+
+void HPrintCommands::FilePrintPreview() {
+    if (m_preview) {
+        return;
+    }
+    m_commitShownPage();
+    PrintAllPagesNext(m_printer);
+    const PrintingInProgress::Scope printing;
+    // The window may close while the preview runs; nothing here may be
+    // touched after exec() unless it is still there.
+    const QPointer<HPrintCommands> self(this);
+    const QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&m_printer, &m_frame);
+    m_preview = preview;
+    // The preview draws its pages again whenever its page setup changes; its
+    // own Print button prints through here as well.
+    connect(preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintOn(*printer); });
+    preview->exec();
+    delete preview;
+    if (self) {
+        PrintAllPagesNext(m_printer);
+    }
+}
+
+void HPrintCommands::EndPreview() {
+    if (m_preview) {
+        m_preview->reject();
+    }
+}
