@@ -1,0 +1,151 @@
+#include "CliRun.h"
+#include "PdfText.h"
+#include "TempDir.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct ExeRun {
+    int code = -1;
+    std::string output; // standard output and error together
+};
+
+// Runs the built tool as a user would, with no display to draw on: any
+// platform the environment names is one it cannot open.
+ExeRun RunTool(const std::string& arguments) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" +
+                                std::string(PL46_EXE) + "' " + arguments + " 2>&1";
+    ExeRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.output.append(buffer.data(), got);
+    }
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::vector<std::string>> TextPages(const std::string& report) {
+    std::vector<std::vector<std::string>> pages;
+    std::string page;
+    for (char c : report + '\f') {
+        if (c == '\f') {
+            pages.push_back(PdfText::Normalised(PdfText::SplitLines(page)));
+            page.clear();
+        } else {
+            page.push_back(c);
+        }
+    }
+    return pages;
+}
+
+struct PaperCase {
+    const char* option;
+    double width;
+    double height;
+};
+
+class CliReportPdf : public ::testing::TestWithParam<PaperCase> {
+  protected:
+    void SetUp() override {
+        if (!PdfText::Available()) {
+            GTEST_SKIP() << "pdftotext is not installed; the PDF cannot be read back";
+        }
+    }
+};
+
+// The PDF's pages hold what the text report holds, page for page, on the
+// paper asked for.
+TEST_P(CliReportPdf, PagesMatchTheTextReport) {
+    const PaperCase& paper = GetParam();
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    const std::string pdf = (dir / "radio.pdf").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH350S", "-o", data}).code, 0);
+    const CliRun text({"report", data});
+    ASSERT_EQ(text.code, 0) << text.err;
+
+    const ExeRun run = RunTool("report '" + data + "' --pdf '" + pdf + "' " + paper.option);
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+
+    const auto expected = TextPages(text.out);
+    const auto pages = PdfText::LayoutPages(pdf);
+    ASSERT_EQ(pages.size(), expected.size());
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        EXPECT_EQ(PdfText::Normalised(PdfText::SplitLines(pages[k])), expected[k])
+            << "page " << k + 1;
+    }
+    const auto boxes = PdfText::WordPages(pdf);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NEAR(boxes[0].width, paper.width, 1.0);
+    EXPECT_NEAR(boxes[0].height, paper.height, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, CliReportPdf,
+                         ::testing::Values(PaperCase{"", 595, 842},
+                                           PaperCase{"--paper a4", 595, 842},
+                                           PaperCase{"--paper letter", 612, 792}));
+
+TEST(CliReportPdfErrors, FailuresWriteNoFileAndSaySo) {
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    const std::string missingFolder = (dir / "no-such-folder" / "out.pdf").string();
+    const std::string missingData = (dir / "missing.L46").string();
+    const std::string pdf = (dir / "out.pdf").string();
+    const struct {
+        std::string arguments;
+        std::string message;
+        std::string unwritten;
+    } cases[] = {
+        {"report '" + data + "' --pdf '" + missingFolder + "'", "cannot write the PDF file",
+         missingFolder},
+        {"report '" + missingData + "' --pdf '" + pdf + "'", "Problem opening file", pdf},
+    };
+    for (const auto& c : cases) {
+        const ExeRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.code, 1) << c.arguments;
+        EXPECT_THAT(run.output, HasSubstr(c.message));
+        EXPECT_FALSE(std::filesystem::exists(c.unwritten));
+    }
+}
+
+TEST(CliReportPdfErrors, OptionMistakesAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"report", "a.L46", "--pdf"},
+        {"report", "a.L46", "--pdf", "a.pdf", "--paper"},
+        {"report", "a.L46", "--pdf", "a.pdf", "--paper", "a3"},
+        {"report", "a.L46", "--paper", "letter"},
+        {"report", "--pdf", "a.pdf"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run(args);
+        EXPECT_EQ(run.code, 2) << args.back();
+        EXPECT_THAT(run.err, HasSubstr("Usage: pl46 report FILE"));
+    }
+}
+
+TEST(CliReportPdfErrors, AToolWithoutPdfWriterRefusesPdf) {
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    const CliRun run({"report", data, "--pdf", (dir / "out.pdf").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot write PDF files"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.pdf"));
+}
+
+} // namespace
