@@ -14,7 +14,7 @@ enum class ArgType { kReal, kInteger, kText };
 // One conversion "%[flags][width][.precision][length]conv" split into the
 // part that is passed on (without the length modifier) and its letter.
 struct Conversion {
-    std::string spec; // "%" flags width precision, no conversion letter
+    std::string directive; // "%" flags width precision, no conversion letter
     char letter = 0;
     std::size_t end = 0; // index after the conversion in the format
 };
@@ -22,28 +22,28 @@ struct Conversion {
 // Widths and precisions this long would only make huge texts.
 constexpr std::size_t kMaxNumberDigits = 2;
 
-bool ReadDigits(std::string_view format, std::size_t& pos, std::string& spec) {
+bool ReadDigits(std::string_view format, std::size_t& pos, std::string& directive) {
     const std::size_t first = pos;
     while (pos < format.size() && std::isdigit(static_cast<unsigned char>(format[pos]))) {
-        spec += format[pos++];
+        directive += format[pos++];
     }
     return pos - first <= kMaxNumberDigits;
 }
 
 // Parses a conversion starting at format[pos] == '%'; false when it is malformed.
 bool ParseConversion(std::string_view format, std::size_t pos, Conversion& out) {
-    out.spec = "%";
+    out.directive = "%";
     ++pos;
     while (pos < format.size() &&
            std::string_view("-+ #0").find(format[pos]) != std::string_view::npos) {
-        out.spec += format[pos++];
+        out.directive += format[pos++];
     }
-    if (!ReadDigits(format, pos, out.spec)) {
+    if (!ReadDigits(format, pos, out.directive)) {
         return false;
     }
     if (pos < format.size() && format[pos] == '.') {
-        out.spec += format[pos++];
-        if (!ReadDigits(format, pos, out.spec)) {
+        out.directive += format[pos++];
+        if (!ReadDigits(format, pos, out.directive)) {
             return false;
         }
     }
@@ -71,13 +71,13 @@ char SuitableLetter(char letter, ArgType type) {
     return 's';
 }
 
-template <typename T> std::string Print(const std::string& spec, T value) {
-    const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+template <typename T> std::string Print(const std::string& directive, T value) {
+    const int length = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (length <= 0) {
         return {};
     }
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    std::snprintf(buffer.data(), buffer.size(), directive.c_str(), value);
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
@@ -105,17 +105,17 @@ std::string WithDecimalPoint(std::string text) {
 
 std::string PrintValue(const Conversion& conversion, const Value& value) {
     const char letter = SuitableLetter(conversion.letter, value.type);
-    std::string spec = conversion.spec;
+    std::string directive = conversion.directive;
     switch (value.type) {
     case ArgType::kReal:
-        return WithDecimalPoint(Print(spec + letter, value.real));
+        return WithDecimalPoint(Print(directive + letter, value.real));
     case ArgType::kInteger:
         if (letter == 'd' || letter == 'i') {
-            return Print(spec + "ll" + letter, value.integer);
+            return Print(directive + "ll" + letter, value.integer);
         }
-        return Print(spec + "ll" + letter, static_cast<unsigned long long>(value.integer));
+        return Print(directive + "ll" + letter, static_cast<unsigned long long>(value.integer));
     case ArgType::kText:
-        return Print(spec + letter, value.text->c_str());
+        return Print(directive + letter, value.text->c_str());
     }
     return {};
 }
