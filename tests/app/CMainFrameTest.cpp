@@ -1,8 +1,12 @@
 #include "shell/CMainFrame.h"
 
-#include "HFakePageSource.h"
 #include "HScriptedPrompt.h"
+#include "HTestDirectory.h"
+#include "document/CPL46Doc.h"
 #include "pages/HPageView.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HChannelParams.h"
+#include "params/HINTLChannelParams.h"
 #include "session/HAppSettings.h"
 #include "session/HPageId.h"
 #include "shell/HCommandId.h"
@@ -11,6 +15,7 @@
 #include "shell/HHelpViewer.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
+#include "shell/HPromptBridge.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,16 +32,21 @@ const HPageKind kAllKinds[] = {
     HPageKind::DSC,       HPageKind::ATIS,        HPageKind::SameCode,
 };
 
-// A main window over a fake document, with a log of what its pages were told.
+// A main window over a document built from the default image in a fresh
+// folder, with a log of what its pages were told.
 struct Fixture {
+    HTestDirectory dir;
+    HScriptedPrompt prompt;
+    HPromptBridge bridge;
+    CPL46Doc document{bridge, dir.Root()};
     HAppSettings settings;
-    HFakePageSource source;
     std::unique_ptr<CMainFrame> frame;
     QStringList events;
 
     explicit Fixture(bool mMode = false) {
         settings.MMode = mMode;
-        frame = std::make_unique<CMainFrame>(settings, source);
+        document.BuildDocument(0);
+        frame = std::make_unique<CMainFrame>(settings, document);
         for (HPageKind kind : kAllKinds) {
             HPageView* page = frame->Page(kind);
             QObject::connect(page, &HPageView::pageLeft, page,
@@ -48,19 +58,25 @@ struct Fixture {
         }
     }
 
+    // Which of the document's own tables or channels a page was given.
     QString Describe(const HPageShowData& data) {
-        for (int group = 0; group < 5; ++group) {
-            if (data.table != nullptr && data.table == source.ChannelTable(group)) {
+        for (int group : {0, 1, 2, 4}) {
+            HChannelParams* table = document.Table(group);
+            if (data.table != nullptr && data.table == table) {
                 return QStringLiteral("table %1").arg(group);
             }
-            for (int i = 0; i < 81; ++i) {
-                if (data.channel != nullptr && data.channel == source.Channel(group, i)) {
+            for (int i = 0; i < table->GetChannelCount(); ++i) {
+                if (data.channel != nullptr && data.channel == table->GetChannel(i)) {
                     return QStringLiteral("channel %1/%2").arg(group).arg(i);
                 }
             }
         }
         return data.table == nullptr && data.channel == nullptr ? QStringLiteral("-")
                                                                 : QStringLiteral("?");
+    }
+
+    void SetGroupInUse(int enableRow, bool inUse) {
+        document.Available().SetValue(enableRow, inUse ? 1 : 0);
     }
 
     QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
@@ -226,14 +242,18 @@ void CMainFrameTest::pageRequestsReachTreeAndFrame() {
     emit f.frame->Page(HPageKind::Channels)->selectChannelPage(3, 0);
     QVERIFY(f.events.isEmpty());
 
-    // The single-channel page reports a changed label.
-    f.source.used.insert({1, 7});
+    // The single-channel page switched the channel off and reports it.
+    HChannelParams& intl = f.document.Intl();
+    const QString number = QString::fromStdString(intl.GetNumberText(7));
+    QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
+             "CH" + number + "[Enable]");
+    intl.SetValue(7, intl.Layout().index.used, 0);
     ChannelKeyRecord record;
     record.groupCode = 1;
     record.channelIndex = 7;
     emit f.frame->Page(HPageKind::ChannelIndividual)->channelLabelChanged(record);
     QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
-             QStringLiteral("CH08I[Enable]"));
+             "CH" + number);
 }
 
 void CMainFrameTest::clearedGroupLeavesShownPage() {
@@ -243,7 +263,7 @@ void CMainFrameTest::clearedGroupLeavesShownPage() {
     f.events.clear();
 
     // The available-group page switched CANADA off and asks for a rebuild.
-    f.source.inUse[2] = false;
+    f.SetGroupInUse(HAvailableChannelParams::kCANADAEnable, false);
     emit f.frame->Page(HPageKind::AvailableCh)->rebuildPageTree();
     QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
     QVERIFY(f.frame->TreeView()->ItemOfPage(HPageId::kCanada) == nullptr);
