@@ -89,6 +89,7 @@ class CMainFrameTest : public QObject {
 
   private slots:
     void pagesExistWithTheirViewNumbers();
+    void treeFollowsTheDocument();
     void switchPageTellsPagesInOrder_data();
     void switchPageTellsPagesInOrder();
     void treeSelectionSwitchesPages();
@@ -135,6 +136,37 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
     }
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QVERIFY(f.events.isEmpty());
+}
+
+void CMainFrameTest::treeFollowsTheDocument() {
+    Fixture f;
+    HLeftTreeView* tree = f.frame->TreeView();
+    QVERIFY(tree->ItemOfPage(HPageId::kUsa) != nullptr);
+
+    // Only USA in use.
+    for (int row : {HAvailableChannelParams::kINTLEnable, HAvailableChannelParams::kCANADAEnable,
+                    HAvailableChannelParams::kEXPEnable, HAvailableChannelParams::kWXEnable}) {
+        f.SetGroupInUse(row, false);
+    }
+    f.frame->UpdateAllViews();
+    QStringList top;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        top << tree->topLevelItem(i)->text(0);
+    }
+    QCOMPARE(top, (QStringList{"General", "Programmable Channel"}));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 5);
+    QTreeWidgetItem* programmable = tree->topLevelItem(1);
+    QCOMPARE(programmable->childCount(), 1);
+    QCOMPARE(programmable->child(0)->text(0), QStringLiteral("USA"));
+    QCOMPARE(programmable->child(0)->childCount(), 81);
+
+    // Labels come from the document's USA table.
+    HChannelParams& usa = *f.document.Table(0);
+    for (int i : {0, 20, 80}) {
+        const QString expected = "CH" + QString::fromStdString(usa.GetNumberText(i)) +
+                                 (usa.IsUsed(i) ? "[Enable]" : "");
+        QCOMPARE(tree->ItemOfPage(HPageId::kFirstUsaChannel + i)->text(0), expected);
+    }
 }
 
 void CMainFrameTest::switchPageTellsPagesInOrder_data() {

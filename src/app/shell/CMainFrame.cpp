@@ -304,6 +304,11 @@ void CMainFrame::OnSelectChannelPage(int groupCode, int channelIndex) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A Yes whose Save As is cancelled or fails keeps the window, and the edits, open.
+    if (!m_printing && !m_documentCommands->QueryClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
