@@ -3,6 +3,7 @@
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
+#include "log/HLogPrint.h"
 #include "pages/HPageView.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
@@ -224,11 +225,20 @@ void CMainFrameTest::switchPageTellsPagesInOrder() {
     QFETCH(QStringList, events);
     QFETCH(QString, shown);
     Fixture f;
+    QStringList logged;
+    LogSetObserver([&logged](int level, int, const char*, int, const std::string& text) {
+        logged << QStringLiteral("%1 %2").arg(level).arg(QString::fromStdString(text));
+    });
+    int switches = 0;
     for (int pageId : pageIds) {
         f.frame->SwitchPage(pageId);
+        switches += pageId <= HPageId::kLast ? 1 : 0;
     }
+    LogSetObserver({});
     QCOMPARE(f.events, events);
     QCOMPARE(f.Shown(), shown);
+    // Every switch that happened is logged as the page-show message.
+    QCOMPARE(logged.count(QStringLiteral("4 [SendMessage]1275")), switches);
 }
 
 void CMainFrameTest::treeSelectionSwitchesPages() {

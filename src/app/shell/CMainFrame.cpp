@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "document/CPL46Doc.h"
+#include "log/HLogPrint.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
@@ -38,6 +39,9 @@ const QString CMainFrame::kTitle = QStringLiteral("PL46Win for KH250S/350S");
 const QString CMainFrame::kMModeTitle = QStringLiteral("PL46Win for KH250S/350S (M)");
 
 namespace {
+
+// The number of the page-show message, as the log has always named it.
+constexpr int kPageShowMessage = 0x04FB;
 
 // Help context of a highlighted menu command, as the help file numbers it.
 constexpr int kCommandContextBase = 0x10000;
@@ -155,6 +159,7 @@ void CMainFrame::SwitchPage(int pageId) {
         }
         m_splitter->GetView(viewNumber)->PageShow(data);
     }
+    PL46_LOG(4, "[%s]%03d", "SendMessage", kPageShowMessage);
 }
 
 void CMainFrame::UpdateAllViews() {
