@@ -1,0 +1,45 @@
+#pragma once
+
+#include "image/HMemoryImage.h"
+#include "params/HRowValues.h"
+
+#include <string>
+
+// The user's DSC identity: the nine-digit User MMSI and how often it has been
+// entered on the radio.
+class HDSCParams {
+  public:
+    enum Row : int {
+        kEntryCount = 0,  // User MMSI entries made, 0..2
+        kProductType = 1, // read-only
+        kRowCount = 2
+    };
+
+    // Entries a radio allows before the count has to be cleared.
+    static constexpr int kMaxEntries = 2;
+    // Digits held in the image; the tenth is always stored as 0.
+    static constexpr int kStoredDigits = 10;
+
+    HDSCParams();
+
+    void InitDefaults();
+    void Load(const HImageBytes& image);
+    void Store(HImageBytes& image) const;
+
+    int GetValue(int row) const { return m_values.Get(row); }
+    void SetValue(int row, int value) { m_values.Set(row, value); }
+
+    const std::string& GetMMSIText() const { return m_mmsi; }
+    // Shorter texts are filled up with "0" to ten characters.
+    void SetMMSIText(const std::string& text);
+
+    void ClearEntryCount() { SetValue(kEntryCount, 0); }
+
+    // Entries left: what the DSC page shows as "Remain".
+    int GetRemainCount() const { return kMaxEntries - GetValue(kEntryCount); }
+    void SetRemainCount(int remain) { SetValue(kEntryCount, kMaxEntries - remain); }
+
+  private:
+    HRowValues m_values;
+    std::string m_mmsi;
+};
