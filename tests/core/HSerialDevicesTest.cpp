@@ -1,9 +1,10 @@
 #include "comm/HSerialDevices.h"
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -34,8 +35,7 @@ TEST(SerialDevicesTest, ComNamesAndPathsResolve) {
 class DeviceTreeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("pl46-devtree-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        root = dir.Path();
         for (const char* node : {"ttyS0", "ttyS1", "ttyUSB0", "ttyACM0", "tty0", "null"}) {
             Write(root / "dev" / node, "");
         }
@@ -52,13 +52,13 @@ class DeviceTreeTest : public ::testing::Test {
         fs::create_symlink("../../ttyUSB0", root / "dev/serial/by-id/usb-FTDI_FT232R-if00");
         fs::create_symlink("../../ttyACM0", root / "dev/serial/by-id/usb-Maker_Modem-if00");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void Write(const fs::path& file, const char* text) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
+    TempDir dir;
     fs::path root;
 };
 

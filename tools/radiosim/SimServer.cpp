@@ -14,6 +14,10 @@ using Clock = SimWire::Clock;
 
 std::atomic<bool> g_stop{false};
 
+// How long the line lives on after the radio decided to pull the cable:
+// long enough for bytes already on their way.
+constexpr auto kPullGrace = std::chrono::milliseconds(50);
+
 extern "C" void OnStopSignal(int) {
     g_stop = true;
 }
@@ -85,7 +89,7 @@ int SimServer::Run() {
     while (running && !g_stop) {
         const auto now = Clock::now();
         Deliver(now);
-        if (m_pulled) {
+        if (m_pulled && now >= m_pullAt) {
             break;
         }
         if (const auto due = m_radio.NextTimer(); due && *due <= now) {
@@ -138,6 +142,9 @@ int SimServer::WaitMillis(Clock::time_point now, bool& outputBlocked) const {
         consider(m_wire.NextDelivery());
     }
     consider(m_radio.NextTimer());
+    if (m_pulled) {
+        consider(m_pullAt);
+    }
     if (!next) {
         return -1;
     }
@@ -241,9 +248,9 @@ void SimServer::Transmit(const std::vector<std::uint8_t>& bytes) {
 }
 
 void SimServer::PullCable() {
+    // What is already on the wire (the echo of the last byte) still arrives.
     m_pulled = true;
-    SaveImage();
-    m_pty.Close();
+    m_pullAt = m_eventTime + kPullGrace;
 }
 
 void SimServer::DownloadComplete() {

@@ -48,6 +48,7 @@ class SimServer final : public SimRadioHost {
     SimWire::Clock::time_point m_eventTime{};
     bool m_inSession = false;
     bool m_pulled = false;
+    SimWire::Clock::time_point m_pullAt{};
     bool m_outputBlocked = false;
     int m_kliFaults = 0;
 };
