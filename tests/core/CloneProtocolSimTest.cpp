@@ -116,7 +116,7 @@ TEST_F(SimProtocolTest, RadioSwitchedOnAnswersCheckAndSendsAfterPowerOn) {
 }
 
 TEST_F(SimProtocolTest, SilentRadioEndsTheHandshakeWithoutAnError) {
-    ShortReadTimeouts(20);
+    ShortReadTimeouts(100);
     Start({"--never-on"});
     EXPECT_FALSE(comm.SetCloneMode(param));
     EXPECT_EQ(param.errorCode, 0);

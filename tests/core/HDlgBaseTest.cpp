@@ -105,11 +105,11 @@ class Worker : public HDlgBase {
 
 TEST(DlgBaseTest, SecondStartIsRefusedAndOneThreadDoesTheWork) {
     LogCapture log;
+    Graveyard graveyard; // outlives the worker, which buries into it
     Worker worker;
     EXPECT_EQ(worker.StartThread(), 0);
     EXPECT_EQ(worker.StartThread(), 1);
     EXPECT_TRUE(log.Has(2, "すでにスレッドが存在します。"));
-    Graveyard graveyard;
     for (int n : {0, 1, 2}) {
         EXPECT_EQ(worker.PTMessage1(std::make_unique<MarkedRecord<HEventData>>(graveyard, n)), 0);
     }
@@ -130,19 +130,19 @@ TEST(DlgBaseTest, SecondStartIsRefusedAndOneThreadDoesTheWork) {
 }
 
 TEST(DlgBaseTest, StoppedThreadCanBeStartedAgain) {
+    Graveyard graveyard;
     Worker worker;
     ASSERT_EQ(worker.StartThread(), 0);
     ASSERT_EQ(worker.StopThread(), 0);
     EXPECT_EQ(worker.StartThread(), 0);
-    Graveyard graveyard;
     worker.PTMessage1(std::make_unique<MarkedRecord<HEventData>>(graveyard, 7));
     EXPECT_TRUE(worker.AwaitEvents(1));
 }
 
 TEST(DlgBaseTest, PostingWithoutAThreadFailsAndDestroysTheRecord) {
     LogCapture log;
-    Worker worker;
     Graveyard graveyard;
+    Worker worker;
     EXPECT_EQ(worker.PTMessage1(std::make_unique<MarkedRecord<HCommParam>>(graveyard, 4)), 1);
     EXPECT_THAT(graveyard.buried, ElementsAre(4));
     EXPECT_EQ(worker.PTMessage2(2000, 1), 1);
@@ -152,8 +152,8 @@ TEST(DlgBaseTest, PostingWithoutAThreadFailsAndDestroysTheRecord) {
 }
 
 TEST(DlgBaseTest, DirectEventRunsOnTheCallersThreadAndDestroysTheRecord) {
-    Worker worker;
     Graveyard graveyard;
+    Worker worker;
     EXPECT_EQ(worker.HandleDlgEvent(std::make_unique<MarkedRecord<HEventData>>(graveyard, 0)), 0);
     EXPECT_EQ(worker.HandleDlgEvent(std::make_unique<MarkedRecord<HCommParam>>(graveyard, 1)), 0);
     const auto events = worker.Events();
