@@ -1,0 +1,240 @@
+#include "document/CPL46Doc.h"
+
+#include "document/HAtomicFileWriter.h"
+#include "document/HDataFile.h"
+#include "document/HMessages.h"
+#include "image/HDefaultImages.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HCANADAChannelParams.h"
+#include "params/HEXPChannelParams.h"
+#include "params/HINTLChannelParams.h"
+#include "params/HUSAChannelParams.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kDefaultFileNames[] = {"default018.l46", "default019.l46"};
+
+int ClampProductType(int productType) {
+    return productType == KH350S ? KH350S : KH250S;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+CPL46Doc::CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir)
+    : m_prompts(prompts), m_programDir(std::move(programDir)) {
+    ResetObjects(KH250S);
+}
+
+CPL46Doc::~CPL46Doc() = default;
+
+const char* CPL46Doc::DefaultFileName(int productType) {
+    return kDefaultFileNames[ClampProductType(productType)];
+}
+
+void CPL46Doc::ResetObjects(int productType) {
+    m_image = *HDefaultImages::Find(ClampProductType(productType));
+    m_available.reset();
+    m_usa = std::make_unique<HUSAChannelParams>();
+    m_intl = std::make_unique<HINTLChannelParams>();
+    m_canada = std::make_unique<HCANADAChannelParams>();
+    m_exp = std::make_unique<HEXPChannelParams>();
+    m_available = std::make_unique<HAvailableChannelParams>(*m_usa, *m_intl, *m_canada, *m_exp);
+}
+
+void CPL46Doc::ShowError(int messageId, const std::string& argument) {
+    m_prompts.ShowMessage(HMessages::Format(messageId, argument), HDocumentPrompts::Icon::Error);
+}
+
+bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, int productType) {
+    const int read = HDataFile::ReadImage(path, m_image);
+    if (read == kImageSize) {
+        DecodeAll();
+        return true;
+    }
+    ShowError(read < 0 ? kMsgOpenFailed : kMsgReadFailed, path.string());
+    // A partly read image is neither the file nor the defaults: start from the
+    // built-in image instead, and keep the file out of reach of Save.
+    m_image = *HDefaultImages::Find(ClampProductType(productType));
+    m_currentFilePath = kNoFile;
+    DecodeAll();
+    return false;
+}
+
+void CPL46Doc::CreateDefaultFile(int productType) {
+    const std::filesystem::path name = DefaultFileName(productType);
+    HAtomicFileWriter writer;
+    if (writer.Write(name, m_image) != HAtomicFileWriter::kOk) {
+        ShowError(kMsgCreateFailed, name.string());
+    }
+    // The built-in image is the document either way.
+    DecodeAll();
+    m_currentFilePath = kNoFile;
+}
+
+void CPL46Doc::Rebuild(int productType, const std::filesystem::path& file) {
+    ResetObjects(productType);
+    m_currentFilePath = kNoFile;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) &&
+        HDataFile::CheckDataFile(file, std::filesystem::file_size(file, ec)) ==
+            HDataFile::kUsable) {
+        m_currentFilePath = file.string();
+        ReadIntoImage(file, productType);
+    } else {
+        CreateDefaultFile(productType);
+    }
+}
+
+void CPL46Doc::BuildDocument(int productType) {
+    m_lastOpenedPath.clear();
+    Rebuild(productType, m_programDir / DefaultFileName(productType));
+}
+
+bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
+    ResetObjects(KH250S);
+    m_currentFilePath = path.string();
+    m_lastOpenedPath = path.string();
+    return ReadIntoImage(path, KH250S);
+}
+
+void CPL46Doc::DecodeAll() {
+    m_usa->Load(m_image);
+    m_intl->Load(m_image);
+    m_canada->Load(m_image);
+    m_exp->Load(m_image);
+    m_available->Load(m_image);
+}
+
+void CPL46Doc::EncodeAll() {
+    m_usa->Store(m_image);
+    m_intl->Store(m_image);
+    m_canada->Store(m_image);
+    m_exp->Store(m_image);
+    m_available->StoreLists(m_image);
+    m_available->Store(m_image);
+}
+
+bool CPL46Doc::Save() {
+    const bool noFile = m_currentFilePath.empty() || m_currentFilePath == kNoFile;
+    if (!noFile && HDataFile::IsReadOnly(m_currentFilePath)) {
+        ShowError(kMsgReadOnly, m_currentFilePath);
+        return false;
+    }
+    const std::string fileName = std::filesystem::path(m_currentFilePath).filename().string();
+    if (EqualsIgnoringCase(fileName, DefaultFileName(KH250S)) &&
+        m_prompts.AskYesNo(HMessages::Format(kMsgWriteDefaultFile),
+                           HDocumentPrompts::Icon::Question) != HDocumentPrompts::Answer::Yes) {
+        return false;
+    }
+    EncodeAll();
+    if (noFile) {
+        return SaveAs();
+    }
+    HAtomicFileWriter writer;
+    switch (writer.Write(m_currentFilePath, m_image)) {
+    case HAtomicFileWriter::kOk:
+        DecodeAll();
+        return true;
+    case HAtomicFileWriter::kCannotCreate:
+        ShowError(kMsgCreateFailed, m_currentFilePath);
+        return false;
+    default:
+        ShowError(kMsgWriteFailed);
+        return false;
+    }
+}
+
+bool CPL46Doc::SaveAs() {
+    const auto path = m_prompts.AskSaveAsPath(m_currentFilePath);
+    if (!path || path->empty()) {
+        return false;
+    }
+    // The chosen path is kept whole: cutting it would write where the user did not choose.
+    m_currentFilePath = *path;
+    return Save();
+}
+
+bool CPL46Doc::SaveModified() {
+    switch (m_prompts.AskSaveChanges(m_currentFilePath)) {
+    case HDocumentPrompts::Answer::No:
+        return true;
+    case HDocumentPrompts::Answer::Yes:
+        // A cancelled or failed save must not go on to discard the edits.
+        return SaveAs();
+    default:
+        return false;
+    }
+}
+
+bool CPL46Doc::FileNew() {
+    if (!SaveModified()) {
+        return false;
+    }
+    BuildDocument(KH250S);
+    return true;
+}
+
+bool CPL46Doc::ChangeProductType(int productType) {
+    if (!SaveModified()) {
+        return false;
+    }
+    BuildDocument(productType);
+    return true;
+}
+
+CPL46Doc::OpenResult CPL46Doc::Open(const std::filesystem::path& path) {
+    switch (HDataFile::CheckDataFile(path)) {
+    case HDataFile::kUsable:
+        break;
+    case HDataFile::kWrongSize:
+        ShowError(kMsgInvalidFormat);
+        return OpenResult::Refused;
+    case HDataFile::kCannotRead:
+        ShowError(kMsgReadFailed, path.string());
+        return OpenResult::Refused;
+    default:
+        ShowError(kMsgOpenFailed, path.string());
+        return OpenResult::Refused;
+    }
+    if (!SaveModified()) {
+        return OpenResult::Cancelled;
+    }
+    if (path.string() != m_lastOpenedPath) {
+        return LoadFile(path) ? OpenResult::Opened : OpenResult::Refused;
+    }
+    // The file already open: ask once more, then start over from it.
+    if (!SaveModified()) {
+        return OpenResult::Cancelled;
+    }
+    Rebuild(KH250S, path);
+    return OpenResult::Opened;
+}
+
+int CPL46Doc::GetProductType() const {
+    return m_available->GetProductType();
+}
+
+HChannelParams* CPL46Doc::Table(int groupId) {
+    switch (groupId) {
+    case 0:
+        return m_usa.get();
+    case 1:
+        return m_intl.get();
+    case 2:
+        return m_canada.get();
+    case 4:
+        return m_exp.get();
+    default:
+        return nullptr;
+    }
+}

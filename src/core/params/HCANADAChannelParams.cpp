@@ -1,0 +1,3 @@
+#include "params/HCANADAChannelParams.h"
+
+HCANADAChannelParams::HCANADAChannelParams() : HChannelParams(HChannelLayout::CANADA()) {}

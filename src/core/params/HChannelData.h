@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HChannelParams;
+
+// One channel of a channel table: its decoded values (one per numeric
+// descriptor row of the table, in row order), its name and its number text.
+// Created and owned by the table; pages edit it through GetValue/SetValue and
+// GetText/SetText, and the table writes it into the image at its next Store.
+class HChannelData {
+  public:
+    // Which text GetText/SetText address.
+    enum TextKind : int { kNameText = 0, kNumberText = 1 };
+
+    HChannelData(HChannelParams& owner, int groupId, int index, int valueCount);
+    virtual ~HChannelData() = default;
+
+    HChannelData(const HChannelData&) = delete;
+    HChannelData& operator=(const HChannelData&) = delete;
+
+    int GetGroupId() const { return m_groupId; }
+    int GetIndex() const { return m_index; }
+    HChannelParams& GetOwner() const { return *m_owner; }
+
+    // Rows outside the value rows read -1 and ignore writes.
+    int GetValue(int row) const;
+    void SetValue(int row, int value);
+    int ValueCount() const { return static_cast<int>(m_values.size()); }
+
+    // The name (kNameText) or the number text (kNumberText); other kinds read
+    // empty and ignore writes.
+    std::string GetText(int which) const;
+    void SetText(int which, std::string_view text);
+
+    const std::string& Name() const { return m_name; }
+    const std::string& NumberText() const { return m_numberText; }
+
+  private:
+    HChannelParams* m_owner;
+    int m_groupId;
+    int m_index;
+    std::vector<int> m_values;
+    std::string m_name;
+    std::string m_numberText;
+};

@@ -1,0 +1,346 @@
+#include "params/HChannelParams.h"
+
+#include "image/HFieldAccessor.h"
+#include "params/HFormatText.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr std::array<const char*, 4> kPowerTexts = {"Normal", "Low", "Power Up", "TX INH"};
+constexpr int kNumberDigits = 3;
+
+int Both(int a, int b) {
+    return a != 0 && b != 0 ? 1 : 0;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+int RxFor(int tx) {
+    // Saturate rather than overflow on nonsense set through SetValue.
+    if (tx > std::numeric_limits<int>::max() - HChannelParams::kDuplexOffsetHz) {
+        return std::numeric_limits<int>::max();
+    }
+    return tx + HChannelParams::kDuplexOffsetHz;
+}
+
+// The value a scaled row (a frequency) really stores: whole steps, and clamped
+// to what the field holds instead of wrapping round to a few kilohertz.
+int Storable(const HFieldDesc& row, int value) {
+    if (row.scale <= 0) {
+        return value;
+    }
+    const long long steps = (1LL << row.width) - 1;
+    const long long clamped = std::clamp<long long>(value / row.scale, 0, steps);
+    return static_cast<int>(clamped * row.scale);
+}
+
+std::string TrimTrailingSpaces(std::string text) {
+    const auto end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+std::unique_ptr<HChannelData> MakePlainChannel(HChannelParams& owner, int index) {
+    return std::make_unique<HChannelData>(owner, owner.GetGroupId(), index,
+                                          owner.Layout().ValueCount());
+}
+
+} // namespace
+
+HChannelParams::HChannelParams(const HChannelLayout& layout, ChannelFactory factory)
+    : m_layout(layout) {
+    const ChannelFactory make = factory != nullptr ? factory : &MakePlainChannel;
+    m_channels.reserve(static_cast<std::size_t>(layout.channelCount));
+    for (int i = 0; i < layout.channelCount; ++i) {
+        m_channels.push_back(make(*this, i));
+    }
+    InitDefaults();
+}
+
+HChannelParams::~HChannelParams() = default;
+
+void HChannelParams::InitDefaults() {
+    const HFieldAccessor defaults(m_layout.rows, m_layout.rowCount);
+    for (auto& channel : m_channels) {
+        for (int row = 0; row < m_layout.ValueCount(); ++row) {
+            channel->SetValue(row, defaults.DefaultValue(row));
+        }
+        channel->SetText(HChannelData::kNameText, defaults.DefaultText(m_layout.index.name));
+        channel->SetText(HChannelData::kNumberText, "");
+    }
+    const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount);
+    m_currentGroup = header.DefaultValue(HChannelLayout::kHeaderCurrentGroup);
+    m_currentChannel = header.DefaultValue(HChannelLayout::kHeaderCurrentChannel);
+}
+
+void HChannelParams::Load(const HImageBytes& image) {
+    const HChannelRowIndex& x = m_layout.index;
+    for (auto& channel : m_channels) {
+        for (int row = 0; row < x.duplex; ++row) {
+            channel->SetValue(row, m_layout.Read(image, channel->GetIndex(), row));
+        }
+        channel->SetText(HChannelData::kNumberText, NumberToText(channel->GetValue(x.number)));
+    }
+    EnsureOneUsed();
+    for (auto& channel : m_channels) {
+        LoadChannel(image, *channel);
+    }
+}
+
+void HChannelParams::LoadChannel(const HImageBytes& image, HChannelData& channel) {
+    const HChannelRowIndex& x = m_layout.index;
+    const int i = channel.GetIndex();
+    if (m_layout.HasRow(x.duplex)) {
+        channel.SetValue(
+            x.duplex, Both(m_layout.Read(image, i, x.duplex), channel.GetValue(x.duplexPermitted)));
+    }
+    channel.SetValue(x.scan, Both(m_layout.Read(image, i, x.scan), channel.GetValue(x.used)));
+    if (m_layout.HasRow(x.scramble)) {
+        channel.SetValue(x.scramble, m_layout.Read(image, i, x.scramble));
+    }
+    if (m_layout.HasRow(x.name)) {
+        channel.SetText(HChannelData::kNameText, TrimTrailingSpaces(m_layout.ReadName(image, i)));
+        channel.SetValue(x.nameLength, m_layout.Read(image, i, x.nameLength));
+    }
+}
+
+void HChannelParams::Store(HImageBytes& image) {
+    // Every group keeps one used channel; a group without any would load with
+    // channel 0 used anyway, so store it that way.
+    EnsureOneUsed();
+    if (m_layout.standardStore) {
+        ApplyCurrentChannelRule(image);
+    }
+    for (auto& channel : m_channels) {
+        StoreChannel(image, *channel);
+    }
+    if (m_currentChannel != kNoCurrentChannel) {
+        HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount,
+                              image.data());
+        header.WriteValue(HChannelLayout::kHeaderCurrentChannel, m_currentChannel);
+    }
+}
+
+void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
+    const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount,
+                                const_cast<std::uint8_t*>(image.data()));
+    m_currentGroup = header.ReadValue(HChannelLayout::kHeaderCurrentGroup);
+    if (m_currentGroup != GetGroupId()) {
+        return;
+    }
+    if (IsUsed(kPreferredCurrentChannel)) {
+        m_currentChannel = kPreferredCurrentChannel;
+        return;
+    }
+    for (int i = 0; i < GetChannelCount(); ++i) {
+        if (IsUsed(i)) {
+            m_currentChannel = i;
+            return;
+        }
+    }
+}
+
+void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
+    const HChannelRowIndex& x = m_layout.index;
+    const int i = channel.GetIndex();
+    // Derived values only where the row is written; read-only rows keep what was loaded.
+    if (m_layout.Row(x.number).readOnly == 0) {
+        channel.SetValue(x.number, TextToNumber(channel.NumberText()));
+    }
+    if (m_layout.standardStore) {
+        channel.SetValue(x.rxFrequency, RxFor(channel.GetValue(x.txFrequency)));
+    }
+    for (int k = 0; k < x.memberCount; ++k) {
+        channel.SetValue(x.firstMember + k, channel.GetValue(x.used));
+    }
+    for (int row = 0; row < x.duplex; ++row) {
+        if (m_layout.Row(row).readOnly == 0) {
+            channel.SetValue(row, Storable(m_layout.Row(row), channel.GetValue(row)));
+        }
+        m_layout.Write(image, i, row, channel.GetValue(row));
+    }
+    if (m_layout.HasRow(x.duplex)) {
+        m_layout.Write(image, i, x.duplex,
+                       Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted)));
+    }
+    m_layout.Write(image, i, x.scan, channel.GetValue(x.scan));
+    if (m_layout.HasRow(x.scramble)) {
+        m_layout.Write(image, i, x.scramble, channel.GetValue(x.scramble));
+    }
+    if (m_layout.HasRow(x.name)) {
+        // A longer name would run into the next name record.
+        std::string name = channel.Name();
+        if (name.size() > static_cast<std::size_t>(HChannelLayout::kMaxNameLength)) {
+            name.resize(static_cast<std::size_t>(HChannelLayout::kMaxNameLength));
+            channel.SetText(HChannelData::kNameText, name);
+        }
+        channel.SetValue(x.nameLength, static_cast<int>(name.size()));
+        m_layout.Write(image, i, x.nameLength, channel.GetValue(x.nameLength));
+        m_layout.WriteName(image, i, name);
+    }
+}
+
+void HChannelParams::EnsureOneUsed() {
+    if (CountUsed() == 0 && !m_channels.empty()) {
+        m_channels.front()->SetValue(m_layout.index.used, 1);
+    }
+}
+
+void HChannelParams::ClearScanOfAllChannels() {
+    for (auto& channel : m_channels) {
+        channel->SetValue(m_layout.index.scan, 0);
+    }
+}
+
+int HChannelParams::CountUsed() const {
+    int count = 0;
+    for (int i = 0; i < GetChannelCount(); ++i) {
+        count += IsUsed(i) ? 1 : 0;
+    }
+    return count;
+}
+
+int HChannelParams::GetChannelCount() const {
+    return static_cast<int>(m_channels.size());
+}
+
+bool HChannelParams::IsUsed(int i) const {
+    return GetValue(i, m_layout.index.used) == 1;
+}
+
+std::string HChannelParams::GetNumberText(int i) const {
+    return FormatText("%s", GetText(i, HChannelData::kNumberText).c_str());
+}
+
+std::string HChannelParams::GetNameText(int i) const {
+    return FormatText("%s", GetText(i, HChannelData::kNameText).c_str());
+}
+
+std::string HChannelParams::GetRxFreqText(int i) const {
+    return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.rxFrequency) / 1e6) : "";
+}
+
+std::string HChannelParams::GetTxFreqText(int i) const {
+    return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.txFrequency) / 1e6) : "";
+}
+
+std::string HChannelParams::GetPowerText(int i) const {
+    const int code = GetValue(i, m_layout.index.firstPower);
+    if (code < 0 || code >= static_cast<int>(kPowerTexts.size())) {
+        return {};
+    }
+    return kPowerTexts[static_cast<std::size_t>(code)];
+}
+
+std::string HChannelParams::GetScrambleText(int i) const {
+    if (!IsValid(i)) {
+        return {};
+    }
+    const int code = GetValue(i, m_layout.index.scramble);
+    return code == 0 ? "off" : FormatText("%d", code - 1);
+}
+
+std::string HChannelParams::GetDuplexText(int i) const {
+    if (!IsValid(i)) {
+        return {};
+    }
+    return GetValue(i, m_layout.index.duplex) == 0 ? "Simplex" : "Duplex";
+}
+
+std::string HChannelParams::GetScanText(int i) const {
+    if (!IsValid(i)) {
+        return {};
+    }
+    return GetValue(i, m_layout.index.scan) == 0 ? "SKIP" : "SCAN";
+}
+
+std::string HChannelParams::GetIndexText(int i) const {
+    return IsValid(i) ? FormatText("%d", GetChannelIndex(i)) : "";
+}
+
+std::string HChannelParams::GetPrintLine(int i) const {
+    if (!IsValid(i)) {
+        return {};
+    }
+    return FormatText("%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", GetNumberText(i).c_str(),
+                      GetNameText(i).c_str(), GetRxFreqText(i).c_str(), GetTxFreqText(i).c_str(),
+                      GetPowerText(i).c_str(), GetScrambleText(i).c_str(), GetDuplexText(i).c_str(),
+                      GetScanText(i).c_str());
+}
+
+int HChannelParams::GetValue(int i, int row) const {
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetValue(row) : -1;
+}
+
+void HChannelParams::SetValue(int i, int row, int value) {
+    if (IsValid(i)) {
+        m_channels[static_cast<std::size_t>(i)]->SetValue(row, value);
+    }
+}
+
+std::string HChannelParams::GetText(int i, int which) const {
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetText(which) : "";
+}
+
+void HChannelParams::SetText(int i, int which, std::string_view text) {
+    if (IsValid(i)) {
+        m_channels[static_cast<std::size_t>(i)]->SetText(which, text);
+    }
+}
+
+int HChannelParams::GetChannelIndex(int i) const {
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetIndex() : -1;
+}
+
+int HChannelParams::GetPageCount(int rowsPerPage) const {
+    if (rowsPerPage < 1) {
+        return 0;
+    }
+    return (CountUsed() + rowsPerPage - 1) / rowsPerPage;
+}
+
+HChannelData* HChannelParams::GetChannel(int i) {
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+const HChannelData* HChannelParams::GetChannel(int i) const {
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+std::string HChannelParams::NumberToText(int number) {
+    std::string text = FormatText("%03X", static_cast<unsigned>(number) & 0xFFFU);
+    for (char& c : text) {
+        if (c == 'F') {
+            c = ' ';
+        }
+    }
+    return TrimTrailingSpaces(std::move(text));
+}
+
+int HChannelParams::TextToNumber(std::string_view text) {
+    std::string digits(text.substr(0, kNumberDigits));
+    digits.resize(kNumberDigits, ' ');
+    int number = 0;
+    for (char c : digits) {
+        const int digit = HexDigit(c == ' ' ? 'F' : c);
+        if (digit < 0) {
+            break;
+        }
+        number = number * 16 + digit;
+    }
+    return number;
+}

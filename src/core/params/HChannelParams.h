@@ -1,0 +1,99 @@
+#pragma once
+
+#include "image/HMemoryImage.h"
+#include "params/HChannelData.h"
+#include "params/HChannelLayout.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A channel table: the decoded, editable channels of one channel group.
+//
+// Construct (descriptor defaults), Load from an image, edit through
+// GetValue/SetValue and GetText/SetText (or the channel objects), Store into
+// the same or another image. Value rows are the rows of the table's layout
+// (HChannelLayout::index names them). Channel indices outside
+// 0..GetChannelCount()-1 read -1 or empty texts and ignore writes.
+//
+// USA, INTL and CANADA share one array of channel records; each table writes
+// its own copy of the common fields (number, frequencies, duplex permitted) at
+// every Store, so of the three the last one stored decides them.
+class HChannelParams {
+  public:
+    static constexpr int kDuplexOffsetHz = 4'600'000;
+    static constexpr int kNoCurrentChannel = 255;
+    static constexpr int kNoCurrentGroup = 4;
+    // The channel the radio prefers to start on (channel 16 of the marine plan).
+    static constexpr int kPreferredCurrentChannel = 20;
+
+    virtual ~HChannelParams();
+
+    HChannelParams(const HChannelParams&) = delete;
+    HChannelParams& operator=(const HChannelParams&) = delete;
+
+    // Every channel and the header to descriptor defaults; number texts empty.
+    virtual void InitDefaults();
+    virtual void Load(const HImageBytes& image);
+    virtual void Store(HImageBytes& image);
+    virtual int CountUsed() const;
+    virtual int GetChannelCount() const;
+    virtual bool IsUsed(int i) const;
+    virtual std::string GetNumberText(int i) const;
+    virtual std::string GetNameText(int i) const;
+    virtual std::string GetRxFreqText(int i) const;
+    virtual std::string GetTxFreqText(int i) const;
+    // "Normal", "Low", "Power Up" or "TX INH"; empty for a code outside 0..3.
+    virtual std::string GetPowerText(int i) const;
+    virtual std::string GetScrambleText(int i) const;
+    virtual std::string GetDuplexText(int i) const;
+    virtual std::string GetScanText(int i) const;
+    virtual std::string GetIndexText(int i) const;
+    // One line of the printed report.
+    virtual std::string GetPrintLine(int i) const;
+
+    int GetValue(int i, int row) const;
+    void SetValue(int i, int row, int value);
+    // which: HChannelData::kNameText or HChannelData::kNumberText.
+    std::string GetText(int i, int which) const;
+    void SetText(int i, int which, std::string_view text);
+    int GetChannelIndex(int i) const;
+    // Report pages of rowsPerPage used channels each, rounded up; 0 for rowsPerPage < 1.
+    int GetPageCount(int rowsPerPage) const;
+
+    int GetGroupId() const { return m_layout.groupId; }
+    const HChannelLayout& Layout() const { return m_layout; }
+    // The channel object, or nullptr for an index out of range.
+    HChannelData* GetChannel(int i);
+    const HChannelData* GetChannel(int i) const;
+
+    // Current group as read at the last Store (kNoCurrentGroup before), and the
+    // current channel this table writes into the image (kNoCurrentChannel: none).
+    int GetCurrentGroup() const { return m_currentGroup; }
+    int GetCurrentChannel() const { return m_currentChannel; }
+
+    // Number text <-> 12-bit number field: three hexadecimal digits, F for a blank.
+    static std::string NumberToText(int number);
+    static int TextToNumber(std::string_view text);
+
+  protected:
+    using ChannelFactory = std::unique_ptr<HChannelData> (*)(HChannelParams& owner, int index);
+
+    HChannelParams(const HChannelLayout& layout, ChannelFactory factory = nullptr);
+
+    // Scan value 0 for every channel; the EXP and WX tables offer it.
+    void ClearScanOfAllChannels();
+
+  private:
+    void EnsureOneUsed();
+    void ApplyCurrentChannelRule(const HImageBytes& image);
+    void LoadChannel(const HImageBytes& image, HChannelData& channel);
+    void StoreChannel(HImageBytes& image, HChannelData& channel);
+    bool IsValid(int i) const { return i >= 0 && i < GetChannelCount(); }
+
+    const HChannelLayout& m_layout;
+    std::vector<std::unique_ptr<HChannelData>> m_channels;
+    int m_currentGroup = kNoCurrentGroup;
+    int m_currentChannel = kNoCurrentChannel;
+};

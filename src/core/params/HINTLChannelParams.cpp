@@ -1,0 +1,3 @@
+#include "params/HINTLChannelParams.h"
+
+HINTLChannelParams::HINTLChannelParams() : HChannelParams(HChannelLayout::INTL()) {}

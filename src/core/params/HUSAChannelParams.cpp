@@ -1,0 +1,3 @@
+#include "params/HUSAChannelParams.h"
+
+HUSAChannelParams::HUSAChannelParams() : HChannelParams(HChannelLayout::USA()) {}
