@@ -4,9 +4,11 @@
 #include "comm/HPlCommonCommunication.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Frames as the radio sends them.
@@ -37,13 +39,28 @@ class RecordingObserver final : public HCommObserver {
         std::lock_guard guard(m_lock);
         positions.push_back(position);
     }
+    void TransferFinished(const HCommParam& param, bool errorIcon) override {
+        std::lock_guard guard(m_lock);
+        finished.push_back({param.resultText, errorIcon});
+        backupPath = param.backupPath;
+        finishedOn = std::this_thread::get_id();
+        m_done.notify_all();
+    }
+    bool AwaitFinished(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(m_lock);
+        return m_done.wait_for(lock, timeout, [this] { return !finished.empty(); });
+    }
 
     std::vector<std::string> texts;
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
+    std::vector<std::pair<std::string, bool>> finished; // text, error icon
+    std::string backupPath;
+    std::thread::id finishedOn;
 
   private:
     std::mutex m_lock;
+    std::condition_variable m_done;
 };
 
 // Test-only pauses: the protocol's own stay as they are.

@@ -174,6 +174,9 @@ HPlCommonCommunication::Probe HPlCommonCommunication::ProbeCloneMode(HCommParam&
 
 bool HPlCommonCommunication::AwaitCheck(HCommParam& param) {
     for (int i = 0; i < kCheckReads; ++i) {
+        if (CancelRequested()) {
+            return false;
+        }
         std::uint8_t byte = 0;
         const int result = ReadByte(byte);
         if (result == kOk && byte == param.checkCommand) {
@@ -204,7 +207,7 @@ bool HPlCommonCommunication::AwaitCheck(HCommParam& param) {
 
 bool HPlCommonCommunication::SetCloneMode(HCommParam& param) {
     PL46_FUNC_IN();
-    for (int probe = 0; probe < kProbes; ++probe) {
+    for (int probe = 0; probe < kProbes && !CancelRequested(); ++probe) {
         const Probe result = ProbeCloneMode(param);
         if (result == Probe::InCloneMode) {
             PL46_PRINT(3, "%s", "It is Arleady Clone mode.");

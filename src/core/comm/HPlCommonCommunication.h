@@ -6,6 +6,7 @@
 #include "comm/HDlgBase.h"
 #include "comm/HSerialPort.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -42,10 +43,16 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
     virtual bool WriteSpecifiedBlock(HCommParam& param, int block);
     virtual bool ChangeCloneMode(HCommParam& param);
 
+    // Stops the transfer at the next block or wait for Check. Only stores a
+    // flag, so a signal handler may call it.
+    void RequestCancel() noexcept { m_cancel.store(true); }
+    bool CancelRequested() const noexcept { return m_cancel.load(); }
+
     // The 8-bit sum over a frame's first 131 bytes.
     static std::uint8_t FrameSum(const std::uint8_t* frame);
 
   protected:
+    HCommObserver* Observer() const { return m_observer; }
     void ShowStatusText(const std::string& text);
     void ShowProgressRange(int low, int high);
     void ShowProgressPos(int position);
@@ -60,4 +67,5 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
 
     HCommObserver* m_observer = nullptr;
     HCloneTiming m_timing;
+    std::atomic<bool> m_cancel{false};
 };
