@@ -16,7 +16,7 @@ void HPageView::PageShow(const HPageShowData& data) {
     emit pageShown(data);
 }
 
-void HPageView::CommitBeforePrint() {
+void HPageView::Commit() {
     StorePage();
 }
 

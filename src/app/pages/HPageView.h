@@ -20,8 +20,9 @@ class HPageView : public QWidget {
     void PageLeave();
     // The frame shows this page with its data: it loads and shows it.
     void PageShow(const HPageShowData& data);
-    // A report is about to be printed: the shown values go into the image.
-    void CommitBeforePrint();
+    // The shown values go into the image without leaving the page: before a
+    // report is printed, or before the document is replaced or saved.
+    void Commit();
     // The document was replaced or reloaded: show it afresh.
     void DocumentUpdated();
 
