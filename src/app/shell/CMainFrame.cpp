@@ -12,6 +12,7 @@
 #include "session/HAppSettings.h"
 #include "session/HPageDataSource.h"
 #include "session/HPageId.h"
+#include "session/HRecentFileList.h"
 #include "shell/AboutDialog.h"
 #include "shell/ConfigurationDialog.h"
 #include "shell/HCommandId.h"
@@ -57,11 +58,17 @@ CMainFrame::CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget*
     : QMainWindow(parent), m_settings(settings), m_source(source),
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(source)), m_splitter(new HPageSplitter(m_tree, this)),
-      m_printer(std::make_unique<QPrinter>()) {
+      m_printer(std::make_unique<QPrinter>()),
+      m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const HAppSettings::WindowSize size = m_settings.LoadWindowSize();
+    resize(size.width, size.height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     setAcceptDrops(true);
     CreatePages();
 
@@ -70,11 +77,31 @@ CMainFrame::CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget*
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);
     }
+    if (!m_settings.IniPath.empty()) {
+        m_recentFiles->Load();
+    }
+    ShowRecentFiles();
     SetDocumentTitle(QStringLiteral("<none>"));
     m_tree->BuildTree();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The size as resize() takes it back at the next start, so that the window
+    // does not grow by its frame on every run.
+    m_settings.SaveSerial();
+    m_settings.SaveWindowSize({width(), height()});
+    if (!m_settings.IniPath.empty()) {
+        m_recentFiles->Save();
+    }
+}
+
+void CMainFrame::ShowRecentFiles() {
+    QStringList paths;
+    for (const std::string& path : m_recentFiles->Paths()) {
+        paths << QString::fromStdString(path);
+    }
+    m_commands->SetRecentFiles(paths);
+}
 
 void CMainFrame::CreatePages() {
     // This order gives the view numbers 1 to 9; the last one added is shown first.

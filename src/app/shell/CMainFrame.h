@@ -16,6 +16,7 @@ class HLeftTreeView;
 class HPageDataSource;
 class HPageSplitter;
 class HPageView;
+class HRecentFileList;
 class QPrinter;
 
 // The single top-level window: menus, toolbar, status bar, the page tree on
@@ -58,6 +59,9 @@ class CMainFrame final : public QMainWindow {
     HPageView* Page(HPageKind kind) const;
     int ViewNumber(HPageKind kind) const;
     QPrinter& Printer() const { return *m_printer; }
+    HRecentFileList& RecentFiles() const { return *m_recentFiles; }
+    // Shows the recent-file list in the File menu as it is now.
+    void ShowRecentFiles();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,4 +88,5 @@ class CMainFrame final : public QMainWindow {
     HHelpViewer* m_help = nullptr;
     std::map<HPageKind, int> m_viewNumbers;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<HRecentFileList> m_recentFiles;
 };
