@@ -161,6 +161,12 @@ void CMainFrame::UpdateAllViews() {
     }
 }
 
+void CMainFrame::SetPageDocument(CPL46Doc* document) {
+    for (const auto& entry : m_viewNumbers) {
+        m_splitter->GetView(entry.second)->SetDocument(document);
+    }
+}
+
 void CMainFrame::SetDocumentTitle(const QString& title) {
     setWindowTitle(title + QStringLiteral(" - ") + (m_settings.MMode ? kMModeTitle : kTitle));
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class CPL46Doc;
 struct ChannelKeyRecord;
 struct HAppSettings;
 class HFrameCommands;
@@ -44,6 +45,8 @@ class CMainFrame final : public QMainWindow {
     void SetDocumentTitle(const QString& title);
     // Another start of the program asked for this window.
     void BringToFront();
+    // Hands every page the document whose image and settings it edits.
+    void SetPageDocument(CPL46Doc* document);
 
     // Help requests of the frame pass a filter: of the topic requests only Get
     // Started and Common Problems get through. Returns whether help was shown.
