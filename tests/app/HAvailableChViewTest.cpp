@@ -57,6 +57,7 @@ class HAvailableChViewTest : public QObject {
     void oneMainGroupAlwaysStaysOn_data();
     void oneMainGroupAlwaysStaysOn();
     void acceptedClickUpdatesGroupAndTree();
+    void tabVisitsEachGroupRowInTurn();
     void switchingExpOffClearsItsScanListOnLeave();
     void switchingWeatherOffClearsWeatherScanInTheImage();
     void priorityOffAndUnknownValues();
@@ -121,6 +122,24 @@ void HAvailableChViewTest::acceptedClickUpdatesGroupAndTree() {
     QVERIFY(h.page.List(kUSAPriorityList)->isEnabled());
     for (int row : {Row::kGroupStateA, Row::kGroupStateB, Row::kGroupStateC}) {
         QCOMPARE(params.GetValue(row), 0);
+    }
+}
+
+void HAvailableChViewTest::tabVisitsEachGroupRowInTurn() {
+    Harness h;
+    SetEnables(h.Doc(), {kUSA, kINTL, kCANADA, kEXP, kWX});
+    h.Show();
+    // Box, TX TOT, Priority CH and Status Icon of each group, EXP without priority.
+    const QWidget* expected[] = {
+        h.page.List(0), h.page.List(4),  h.page.List(7),       h.page.GroupBox(kINTL),
+        h.page.List(1), h.page.List(5),  h.page.List(8),       h.page.GroupBox(kCANADA),
+        h.page.List(2), h.page.List(6),  h.page.List(9),       h.page.GroupBox(kEXP),
+        h.page.List(3), h.page.List(10), h.page.GroupBox(kWX),
+    };
+    h.page.GroupBox(kUSA)->setFocus();
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
 }
 

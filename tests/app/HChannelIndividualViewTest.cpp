@@ -44,6 +44,7 @@ class HChannelIndividualViewTest : public QObject {
     void enableRules_data();
     void enableRules();
     void duplexPermissionStaysHidden();
+    void tabVisitsTheFieldsInReadingOrder();
     void lastUsedChannelCannotBeSwitchedOff();
     void switchingAChannelOffClearsScanAndLocksItsControls();
     void duplexClickMovesTheReceiveFrequency();
@@ -107,6 +108,19 @@ void HChannelIndividualViewTest::duplexPermissionStaysHidden() {
     QVERIFY(!h.page.DuplexPermissionBox()->isVisible());
     QVERIFY(!h.page.DuplexPermissionBox()->isEnabled());
     QVERIFY(h.page.DuplexPermissionBox()->isChecked());
+}
+
+void HChannelIndividualViewTest::tabVisitsTheFieldsInReadingOrder() {
+    Harness h(KH350S);
+    h.ShowChannel(kEXP, 0);
+    const QWidget* expected[] = {h.page.DisplayEdit(), h.page.NameEdit(),  h.page.TxEdit(),
+                                 h.page.RxEdit(),      h.page.PowerList(), h.page.ScrambleList(),
+                                 h.page.DuplexBox(),   h.page.ScanBox()};
+    h.page.EnableBox()->setFocus();
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void HChannelIndividualViewTest::lastUsedChannelCannotBeSwitchedOff() {

@@ -12,7 +12,6 @@
 #include "params/ListFormat.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <initializer_list>
 #include <vector>
 
@@ -110,11 +109,6 @@ void HChannelIndividualView::BuildForm() {
     form.AddSpace(4);
     form.AddWide(m_duplex);
     form.AddWide(m_scan);
-    for (QWidget* field : {static_cast<QWidget*>(m_display), static_cast<QWidget*>(m_name),
-                           static_cast<QWidget*>(m_tx), static_cast<QWidget*>(m_rx),
-                           static_cast<QWidget*>(m_power), static_cast<QWidget*>(m_scramble)}) {
-        form.Grid()->setAlignment(field, Qt::AlignLeft);
-    }
 }
 
 void HChannelIndividualView::InstallFormats() {

@@ -3,6 +3,7 @@
 #include "pages/HGridHeader.h"
 #include "params/HChannelParams.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,6 +64,9 @@ HChannelsView::HChannelsView(QWidget* parent)
     m_grid->setTabKeyNavigation(false);
     m_grid->setWordWrap(false);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitFontToColumns();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
@@ -77,6 +81,20 @@ HChannelsView::HChannelsView(QWidget* parent)
 }
 
 HChannelsView::~HChannelsView() = default;
+
+void HChannelsView::FitFontToColumns() {
+    // The columns keep their widths; the widest cell text must fit a column
+    // of the narrowest width with the cell's margins.
+    constexpr int kMinimumPointSize = 7;
+    const int narrowest = kColumns[4].widthTwips * logicalDpiX() / kTwipsPerInch;
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2);
+    QFont font = m_grid->font();
+    while (font.pointSize() > kMinimumPointSize &&
+           QFontMetrics(font).horizontalAdvance(QStringLiteral("Power Up")) + margins > narrowest) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    m_grid->setFont(font);
+}
 
 void HChannelsView::SetUpGrid() {
     m_grid->clear();
@@ -133,12 +151,14 @@ void HChannelsView::Fill() {
         }
     }
     m_grid->setRowCount(row);
-    // Enter right after showing opens the channel of the last row.
+    // Enter right after showing opens the channel of the last row; the list
+    // itself is shown from its start.
     if (row > 0) {
         m_grid->setCurrentCell(row - 1, 0);
     }
     OnCurrentCellChanged(m_grid->currentRow());
     m_grid->setUpdatesEnabled(true);
+    m_grid->scrollToTop();
 }
 
 void HChannelsView::FillRow(int row, int channel) {

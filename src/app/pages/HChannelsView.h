@@ -34,6 +34,7 @@ class HChannelsView final : public HPageView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void FitFontToColumns();
     void SetUpGrid();
     void Fill();
     void FillRow(int row, int channel);

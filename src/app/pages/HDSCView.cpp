@@ -7,7 +7,6 @@
 #include "params/HCharFilter.h"
 #include "params/HDSCParams.h"
 
-#include <QGridLayout>
 #include <QPushButton>
 
 namespace {
@@ -41,9 +40,7 @@ HDSCView::HDSCView(QWidget* parent)
 
     HPageForm form(this);
     form.AddRow(QStringLiteral("User MMSI"), m_mmsi);
-    form.AddRow(QStringLiteral("Remain"), m_remain);
-    form.Grid()->addWidget(m_clear, form.RowCount() - 1, 2);
-    form.ChainTab(m_clear);
+    form.AddRow(QStringLiteral("Remain"), {m_remain, m_clear});
 }
 
 HDSCView::~HDSCView() = default;

@@ -1,6 +1,7 @@
 #include "pages/HPageForm.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -22,12 +23,22 @@ HPageForm::HPageForm(QWidget* page) : m_page(page), m_grid(new QGridLayout) {
 }
 
 QLabel* HPageForm::AddRow(const QString& text, QWidget* field) {
+    return AddRow(text, {field});
+}
+
+QLabel* HPageForm::AddRow(const QString& text, std::initializer_list<QWidget*> fields) {
     auto* label = new QLabel(text, m_page);
-    label->setBuddy(field);
+    label->setBuddy(*fields.begin());
     m_grid->addWidget(label, m_row, 0);
-    m_grid->addWidget(field, m_row, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    for (QWidget* field : fields) {
+        row->addWidget(field);
+        ChainTab(field);
+    }
+    row->addStretch();
+    m_grid->addLayout(row, m_row, 1);
     ++m_row;
-    ChainTab(field);
     return label;
 }
 

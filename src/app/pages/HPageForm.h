@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QGridLayout;
 class QLabel;
@@ -18,6 +19,8 @@ class HPageForm final {
 
     // A label and its field on a new row; returns the label.
     QLabel* AddRow(const QString& text, QWidget* field);
+    // A label and several fields side by side; the first is the label's buddy.
+    QLabel* AddRow(const QString& text, std::initializer_list<QWidget*> fields);
     // A widget across the label and field columns on a new row; a frame
     // around other fields takes no place in the keyboard's order.
     void AddWide(QWidget* widget, bool inTabOrder = true);
