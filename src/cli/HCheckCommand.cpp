@@ -1,8 +1,7 @@
 #include "HCheckCommand.h"
 
-#include "HCliText.h"
+#include "HCliDataFile.h"
 #include "document/HDataFile.h"
-#include "document/HMessages.h"
 
 std::string HCheckCommand::Usage() const {
     return "Usage: pl46 check FILE\n"
@@ -19,18 +18,11 @@ int HCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         return UsageError(err, args.empty() ? "missing FILE" : "expected exactly one FILE");
     }
     const std::string& path = args[0];
-    switch (HDataFile::CheckDataFile(path)) {
-    case HDataFile::kUsable:
-        out << "ok: " << path << "\n";
-        return kSuccess;
-    case HDataFile::kWrongSize:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgInvalidFormat, path)) << "\n";
-        return kFailure;
-    case HDataFile::kCannotRead:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgReadFailed, path)) << "\n";
-        return kFailure;
-    default:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgOpenFailed, path)) << "\n";
+    const std::string refused = HCliDataFile::CheckMessage(HDataFile::CheckDataFile(path), path);
+    if (!refused.empty()) {
+        err << refused << "\n";
         return kFailure;
     }
+    out << "ok: " << path << "\n";
+    return kSuccess;
 }

@@ -1,11 +1,17 @@
 #include "HCliApp.h"
 
 #include "HCheckCommand.h"
+#include "HNewCommand.h"
+#include "HReportCommand.h"
+#include "HShowCommand.h"
 
 #include <iomanip>
 
 HCliApp::HCliApp() {
     m_commands.push_back(std::make_unique<HCheckCommand>());
+    m_commands.push_back(std::make_unique<HNewCommand>());
+    m_commands.push_back(std::make_unique<HShowCommand>());
+    m_commands.push_back(std::make_unique<HReportCommand>());
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {

@@ -14,6 +14,9 @@ TEST(Cli, HelpListsCommandsAndUnknownCommandIsAUsageError) {
     CliRun help({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_THAT(help.out, HasSubstr("check"));
+    for (const char* command : {"new ", "show ", "report "}) {
+        EXPECT_THAT(help.out, HasSubstr(std::string("  ") + command)) << command;
+    }
 
     CliRun none({});
     EXPECT_EQ(none.code, 2);

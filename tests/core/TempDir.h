@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {
@@ -23,7 +24,7 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+    std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
 
   private:
     std::filesystem::path m_path;

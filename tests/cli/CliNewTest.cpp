@@ -1,0 +1,105 @@
+#include "CliRun.h"
+#include "FileTestUtil.h"
+#include "TempDir.h"
+#include "image/HDefaultImages.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+std::vector<std::uint8_t> DefaultBytes(int productType) {
+    const HImageBytes* image = HDefaultImages::Find(productType);
+    return {image->begin(), image->end()};
+}
+
+TEST(CliNew, WritesTheBuiltInImageOfTheChosenType) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> typeArgs;
+        int productType;
+    };
+    const Case cases[] = {
+        {{}, KH250S},
+        {{"--type", "KH250S"}, KH250S},
+        {{"--type", "KH350S"}, KH350S},
+        {{"-t", "kh350s"}, KH350S},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto path = dir / ("new" + std::to_string(n++) + ".L46");
+        std::vector<std::string> args{"new", "-o", path.string()};
+        args.insert(args.end(), c.typeArgs.begin(), c.typeArgs.end());
+        CliRun run(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const auto bytes = ReadBytes(path);
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kImageSize));
+        EXPECT_EQ(bytes, DefaultBytes(c.productType)) << path;
+        EXPECT_EQ(bytes[kProductTypeOffset] >> 7, c.productType) << path;
+    }
+}
+
+TEST(CliNew, KeepsAnExistingFileUnlessForced) {
+    TempDir dir;
+    const auto path = dir / "mine.L46";
+    const std::vector<std::uint8_t> mine(kImageSize, 0x5A);
+    WriteBytes(path, mine);
+
+    CliRun refused({"new", "--type", "KH350S", "-o", path.string()});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.err, HasSubstr("already exists"));
+    EXPECT_THAT(refused.err, HasSubstr("--force"));
+    EXPECT_EQ(ReadBytes(path), mine);
+
+    CliRun forced({"new", "--type", "KH350S", "-o", path.string(), "--force"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(path), DefaultBytes(KH350S));
+}
+
+TEST(CliNew, ReportsAFileItCannotCreate) {
+    TempDir dir;
+    const auto inMissingFolder = (dir / "no-such-folder" / "x.L46").string();
+    CliRun missing({"new", "-o", inMissingFolder});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.err, HasSubstr("Problem opening file\n" + inMissingFolder));
+
+    // A folder in the way is not replaced, even when forced.
+    std::filesystem::create_directory(dir / "folder.L46");
+    WriteBytes(dir / "folder.L46" / "inside", {1, 2, 3});
+    CliRun folder({"new", "-o", (dir / "folder.L46").string(), "--force"});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_FALSE(folder.err.empty());
+    EXPECT_EQ(ReadBytes(dir / "folder.L46" / "inside"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(CliNew, UsageErrors) {
+    TempDir dir;
+    const std::string path = (dir / "x.L46").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"new"}, "missing -o FILE"},
+        {{"new", "-o"}, "--output needs a FILE"},
+        {{"new", "--type"}, "--type needs"},
+        {{"new", "--type", "KH450S", "-o", path}, "unknown product type 'KH450S'"},
+        {{"new", "-o", path, "--bogus"}, "unexpected argument '--bogus'"},
+        {{"new", "-o", path, "extra.L46"}, "unexpected argument 'extra.L46'"},
+    };
+    for (const Case& c : cases) {
+        CliRun run(c.args);
+        EXPECT_EQ(run.code, 2) << c.problem;
+        EXPECT_THAT(run.err, HasSubstr(c.problem));
+        EXPECT_THAT(run.err, HasSubstr("Usage: pl46 new"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    CliRun help({"new", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_THAT(help.out, HasSubstr("Usage: pl46 new"));
+}
+
+} // namespace
