@@ -1,8 +1,13 @@
 #include "shell/CPL46App.h"
 
-#include "HFakePageSource.h"
+#include "HScriptedPrompt.h"
+#include "HTestDirectory.h"
+#include "document/CPL46Doc.h"
+#include "document/HMessages.h"
 #include "log/HIniFile.h"
 #include "shell/CMainFrame.h"
+#include "shell/HCommandId.h"
+#include "shell/HFrameCommands.h"
 #include "shell/HSingleInstance.h"
 #include "shell/PasswordDialog.h"
 
@@ -14,18 +19,6 @@
 #include <fstream>
 
 namespace {
-
-// Runs each test in a fresh current directory, where the settings file lives.
-class CurrentDirectory {
-  public:
-    CurrentDirectory() : m_old(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~CurrentDirectory() { QDir::setCurrent(m_old); }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-  private:
-    QTemporaryDir m_dir;
-    QString m_old;
-};
 
 QString UniqueInstanceName() {
     return QStringLiteral("pl46-test-%1-%2")
@@ -65,17 +58,18 @@ class CPL46AppTest : public QObject {
     void settingsAreCorrectedAndWrittenBack();
     void mModeCaption_data();
     void mModeCaption();
+    void fileOnTheCommandLine_data();
+    void fileOnTheCommandLine();
     void secondStartRaisesTheFirstAndEnds();
     void bothCopiesBeginAndEndTheirLogs();
 };
 
 void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
-    CurrentDirectory dir;
+    HTestDirectory dir;
     const QString ini = dir.Path(QStringLiteral("PL46Win.ini"));
     std::ofstream(ini.toStdString())
         << "[Initialize]\nPORT_TYPE=5\nCOM_PORT=17\nBAUDRATE=1234\nCX=400\nCY=500\n";
-    HFakePageSource source;
-    CPL46App app({}, source);
+    CPL46App app({});
     app.SetInstanceName(UniqueInstanceName());
     QVERIFY(app.InitInstance());
     QCOMPARE(app.MainFrame()->size(), QSize(860, 640));
@@ -96,7 +90,7 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     QCOMPARE(IniValue(ini, "BAUDRATE"), "1234");
 
     // An unchanged window writes its raised size.
-    CPL46App again({}, source);
+    CPL46App again({});
     again.SetInstanceName(UniqueInstanceName());
     std::ofstream(ini.toStdString()) << "[Initialize]\nCX=400\n";
     QVERIFY(again.InitInstance());
@@ -125,9 +119,9 @@ void CPL46AppTest::mModeCaption() {
     QFETCH(QString, typed);
     QFETCH(bool, asked);
     QFETCH(QString, captionEnd);
-    CurrentDirectory dir;
-    HFakePageSource source;
-    CPL46App app(arguments, source);
+    HTestDirectory dir;
+    HScriptedPrompt prompt;
+    CPL46App app(arguments);
     app.SetInstanceName(UniqueInstanceName());
     bool seen = false;
     QObject guard;
@@ -138,17 +132,61 @@ void CPL46AppTest::mModeCaption() {
              qPrintable(app.MainFrame()->windowTitle()));
 }
 
+void CPL46AppTest::fileOnTheCommandLine_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("data file") << 13312 << true << "";
+    QTest::newRow("one byte short")
+        << 13311 << false << QString::fromStdString(HMessages::Format(37));
+    QTest::newRow("one byte long")
+        << 13313 << false << QString::fromStdString(HMessages::Format(37));
+    QTest::newRow("missing") << -1 << false << "";
+}
+
+void CPL46AppTest::fileOnTheCommandLine() {
+    QFETCH(int, size);
+    QFETCH(bool, opened);
+    QFETCH(QString, message);
+    HTestDirectory dir;
+    HScriptedPrompt prompt;
+    const QString path = dir.Path(QStringLiteral("boat.L46"));
+    if (size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, '\x01'));
+    }
+    CPL46App app({path});
+    app.SetInstanceName(UniqueInstanceName());
+    // The program starts in every case; a refused file leaves a new document.
+    QVERIFY(app.InitInstance());
+    const QString title = app.MainFrame()->windowTitle();
+    QCOMPARE(title.startsWith(path + " - "), opened);
+    QCOMPARE(title.startsWith("<none> - "), !opened);
+    QCOMPARE(app.MainFrame()->Commands()->Action(HCommandId::kFirstRecentFile)->isVisible(),
+             opened);
+    if (size < 0) {
+        QVERIFY(prompt.Messages().size() == 1);
+        QVERIFY(prompt.Messages().at(0).text.startsWith("Problem opening file"));
+    } else if (!message.isEmpty()) {
+        QVERIFY(prompt.Messages().size() == 1);
+        QCOMPARE(prompt.Messages().at(0).text, message);
+        QCOMPARE(prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    } else {
+        QVERIFY(prompt.Messages().isEmpty());
+    }
+}
+
 void CPL46AppTest::secondStartRaisesTheFirstAndEnds() {
-    CurrentDirectory dir;
+    HTestDirectory dir;
     const QString name = UniqueInstanceName();
-    HFakePageSource source;
-    CPL46App first({}, source);
+    CPL46App first({});
     first.SetInstanceName(name);
     QVERIFY(first.InitInstance());
     first.MainFrame()->showMinimized();
     QVERIFY(first.MainFrame()->isMinimized());
 
-    CPL46App second({}, source);
+    CPL46App second({});
     second.SetInstanceName(name);
     QVERIFY(!second.InitInstance());
     QVERIFY(second.MainFrame() == nullptr);
@@ -157,21 +195,20 @@ void CPL46AppTest::secondStartRaisesTheFirstAndEnds() {
 
     // Once the first copy has ended, a new start runs normally.
     first.ExitInstance();
-    CPL46App third({}, source);
+    CPL46App third({});
     third.SetInstanceName(name);
     QVERIFY(third.InitInstance());
 }
 
 void CPL46AppTest::bothCopiesBeginAndEndTheirLogs() {
-    CurrentDirectory dir;
+    HTestDirectory dir;
     std::ofstream(dir.Path(QStringLiteral("INI_LOG.ini")).toStdString())
         << "[LOG_INFO]\nDEF_LOG_NAME=pl46.log\nLOG_LEVEL0=3\n";
     const QString name = UniqueInstanceName();
-    HFakePageSource source;
-    CPL46App first({}, source);
+    CPL46App first({});
     first.SetInstanceName(name);
     QVERIFY(first.InitInstance());
-    CPL46App second({}, source);
+    CPL46App second({});
     second.SetInstanceName(name);
     QVERIFY(!second.InitInstance());
     second.ExitInstance();

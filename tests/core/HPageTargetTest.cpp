@@ -1,5 +1,6 @@
 #include "session/HPageTarget.h"
 
+#include "params/HChannelLayout.h"
 #include "session/HPageId.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,23 @@ TEST(HPageTargetTest, PageIdsMapToTheirPageAndData) {
         {0, HPageKind::General, false, -1, -1},
         {1, HPageKind::General, false, -1, -1},
         {2, HPageKind::General, false, -1, -1},
-        {3, HPageKind::Channels, true, HGroupId::kExp, -1},
-        {4, HPageKind::Channels, true, HGroupId::kUsa, -1},
-        {5, HPageKind::Channels, true, HGroupId::kIntl, -1},
-        {6, HPageKind::Channels, true, HGroupId::kCanada, -1},
+        {3, HPageKind::Channels, true, kGroupEXP, -1},
+        {4, HPageKind::Channels, true, kGroupUSA, -1},
+        {5, HPageKind::Channels, true, kGroupINTL, -1},
+        {6, HPageKind::Channels, true, kGroupCANADA, -1},
         {7, HPageKind::WXChannel, true, -1, -1},
         {8, HPageKind::AvailableCh, true, -1, -1},
         {9, HPageKind::Common, true, -1, -1},
         {10, HPageKind::DSC, true, -1, -1},
         {11, HPageKind::ATIS, true, -1, -1},
         {12, HPageKind::SameCode, true, -1, -1},
-        {13, HPageKind::ChannelIndividual, true, HGroupId::kUsa, 0},
-        {93, HPageKind::ChannelIndividual, true, HGroupId::kUsa, 80},
-        {94, HPageKind::ChannelIndividual, true, HGroupId::kIntl, 0},
-        {175, HPageKind::ChannelIndividual, true, HGroupId::kCanada, 0},
-        {255, HPageKind::ChannelIndividual, true, HGroupId::kCanada, 80},
-        {256, HPageKind::ChannelIndividual, true, HGroupId::kExp, 0},
-        {295, HPageKind::ChannelIndividual, true, HGroupId::kExp, 39},
+        {13, HPageKind::ChannelIndividual, true, kGroupUSA, 0},
+        {93, HPageKind::ChannelIndividual, true, kGroupUSA, 80},
+        {94, HPageKind::ChannelIndividual, true, kGroupINTL, 0},
+        {175, HPageKind::ChannelIndividual, true, kGroupCANADA, 0},
+        {255, HPageKind::ChannelIndividual, true, kGroupCANADA, 80},
+        {256, HPageKind::ChannelIndividual, true, kGroupEXP, 0},
+        {295, HPageKind::ChannelIndividual, true, kGroupEXP, 39},
     };
     for (const Case& c : cases) {
         const auto target = HPageTarget::Of(c.pageId);

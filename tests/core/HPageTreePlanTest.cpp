@@ -1,5 +1,6 @@
 #include "session/HPageTreePlan.h"
 
+#include "params/HChannelLayout.h"
 #include "session/HPageDataSource.h"
 #include "session/HPageId.h"
 #include "session/HPageTarget.h"
@@ -112,16 +113,16 @@ TEST(HPageTreePlanTest, EachSwitchedOffGroupRemovesOnlyItsOwnNodes) {
 
 TEST(HPageTreePlanTest, ChannelLabelsCarryNumberTextOrExpIndexAndEnable) {
     FakeSource source;
-    source.used = {{HGroupId::kIntl, 5}, {HGroupId::kExp, 0}};
+    source.used = {{kGroupINTL, 5}, {kGroupEXP, 0}};
     struct Case {
         int groupId;
         int index;
         const char* label;
     };
     const Case cases[] = {
-        {HGroupId::kUsa, 0, "CH0-0"},      {HGroupId::kIntl, 5, "CH1-5[Enable]"},
-        {HGroupId::kCanada, 80, "CH2-80"}, {HGroupId::kExp, 0, "EXP1[Enable]"},
-        {HGroupId::kExp, 39, "EXP40"},
+        {kGroupUSA, 0, "CH0-0"},      {kGroupINTL, 5, "CH1-5[Enable]"},
+        {kGroupCANADA, 80, "CH2-80"}, {kGroupEXP, 0, "EXP1[Enable]"},
+        {kGroupEXP, 39, "EXP40"},
     };
     const auto nodes = HPageTreePlan::Build(source);
     for (const Case& c : cases) {

@@ -159,7 +159,7 @@ void HChannelIndividualView::StorePage() {
     Document()->Available().Store(Document()->Image());
 }
 
-void HChannelIndividualView::CommitForPrint() {
+void HChannelIndividualView::CommitPage() {
     if (Channel() != nullptr) {
         Commit();
     }

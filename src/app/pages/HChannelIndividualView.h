@@ -43,7 +43,7 @@ class HChannelIndividualView final : public HPageView {
     void StorePage() override;
     void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
-    void CommitForPrint() override;
+    void CommitPage() override;
 
   private:
     void BuildForm();

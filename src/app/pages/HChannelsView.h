@@ -30,7 +30,7 @@ class HChannelsView final : public HPageView {
     void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
     // Nothing is edited here, so a report needs nothing from this page.
-    void CommitForPrint() override {}
+    void CommitPage() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

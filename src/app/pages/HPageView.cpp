@@ -31,9 +31,9 @@ void HPageView::PageShow(const HPageShowData& data) {
     emit pageShown(data);
 }
 
-void HPageView::CommitBeforePrint() {
+void HPageView::Commit() {
     FinishTyping(true);
-    CommitForPrint();
+    CommitPage();
 }
 
 void HPageView::DocumentUpdated() {

@@ -22,8 +22,9 @@ class HPageView : public QWidget {
     void PageLeave();
     // The frame shows this page with its data: it loads and shows it.
     void PageShow(const HPageShowData& data);
-    // A report is about to be printed: the shown values go into the image.
-    void CommitBeforePrint();
+    // The shown values go into the image without leaving the page: before a
+    // report is printed, or before the document is replaced or saved.
+    void Commit();
     // The document was replaced or reloaded: show it afresh.
     void DocumentUpdated();
 
@@ -45,8 +46,8 @@ class HPageView : public QWidget {
     virtual void StorePage() {}
     virtual void LoadPage(const HPageShowData& data) { static_cast<void>(data); }
     virtual void RefreshPage() { update(); }
-    // What a page does before a report is printed; most pages store as on leave.
-    virtual void CommitForPrint() { StorePage(); }
+    // Commit without leaving; most pages store as on leave.
+    virtual void CommitPage() { StorePage(); }
 
     // The refusal of an edit: "It is Illegal action." with the stop icon.
     void ShowIllegalAction();

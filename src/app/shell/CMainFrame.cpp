@@ -1,5 +1,7 @@
 #include "shell/CMainFrame.h"
 
+#include "document/CPL46Doc.h"
+#include "log/HLogPrint.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
@@ -10,13 +12,14 @@
 #include "pages/HSameCodeView.h"
 #include "pages/HWXChannelView.h"
 #include "session/HAppSettings.h"
-#include "session/HPageDataSource.h"
+#include "session/HDocumentPageSource.h"
 #include "session/HPageId.h"
 #include "session/HRecentFileList.h"
 #include "shell/AboutDialog.h"
 #include "shell/ConfigurationDialog.h"
 #include "shell/HCommandId.h"
 #include "shell/HDataFileDrop.h"
+#include "shell/HDocumentCommands.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -37,6 +40,9 @@ const QString CMainFrame::kMModeTitle = QStringLiteral("PL46Win for KH250S/350S 
 
 namespace {
 
+// The number of the page-show message, as the log has always named it.
+constexpr int kPageShowMessage = 0x04FB;
+
 // Help context of a highlighted menu command, as the help file numbers it.
 constexpr int kCommandContextBase = 0x10000;
 
@@ -54,10 +60,12 @@ QWidget* FirstFocusableIn(QWidget* page) {
 
 } // namespace
 
-CMainFrame::CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget* parent)
-    : QMainWindow(parent), m_settings(settings), m_source(source),
+CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_document(document),
+      m_source(std::make_unique<HDocumentPageSource>(document)),
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
-      m_tree(new HLeftTreeView(source)), m_splitter(new HPageSplitter(m_tree, this)),
+      m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
+      m_documentCommands(new HDocumentCommands(*this, document)),
       m_printer(std::make_unique<QPrinter>()),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -81,8 +89,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget*
         m_recentFiles->Load();
     }
     ShowRecentFiles();
-    SetDocumentTitle(QStringLiteral("<none>"));
-    m_tree->BuildTree();
+    UpdateAllViews();
 }
 
 CMainFrame::~CMainFrame() {
@@ -117,6 +124,7 @@ void CMainFrame::CreatePages() {
 }
 
 void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
+    page->SetDocument(&m_document);
     m_viewNumbers[kind] = m_splitter->AddView(page);
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
@@ -146,25 +154,32 @@ void CMainFrame::SwitchPage(int pageId) {
     if (target->sendShow) {
         HPageShowData data;
         if (target->channelIndex >= 0) {
-            data.channel = m_source.Channel(target->groupId, target->channelIndex);
+            data.channel = m_source->Channel(target->groupId, target->channelIndex);
         } else if (target->groupId >= 0) {
-            data.table = m_source.ChannelTable(target->groupId);
+            data.table = m_source->ChannelTable(target->groupId);
         }
         m_splitter->GetView(viewNumber)->PageShow(data);
     }
+    PL46_LOG(4, "[%s]%03d", "SendMessage", kPageShowMessage);
 }
 
 void CMainFrame::UpdateAllViews() {
+    SetDocumentTitle(QString::fromStdString(m_document.Title()));
+    ShowProductType();
     m_tree->BuildTree();
     for (const auto& entry : m_viewNumbers) {
         m_splitter->GetView(entry.second)->DocumentUpdated();
     }
 }
 
-void CMainFrame::SetPageDocument(CPL46Doc* document) {
-    for (const auto& entry : m_viewNumbers) {
-        m_splitter->GetView(entry.second)->SetDocument(document);
+void CMainFrame::CommitShownPage() {
+    if (HPageView* shown = m_splitter->ShownView()) {
+        shown->Commit();
     }
+}
+
+void CMainFrame::ShowProductType() {
+    m_commands->CheckProductType(m_document.GetProductType());
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
@@ -225,7 +240,27 @@ void CMainFrame::OnCommand(int commandId) {
     case HCommandId::kExit:
         close();
         break;
+    case HCommandId::kFileNew:
+        m_documentCommands->FileNew();
+        break;
+    case HCommandId::kFileOpen:
+        m_documentCommands->FileOpen();
+        break;
+    case HCommandId::kFileSave:
+        m_documentCommands->FileSave();
+        break;
+    case HCommandId::kFileSaveAs:
+        m_documentCommands->FileSaveAs();
+        break;
+    case HCommandId::kProductKH250S:
+    case HCommandId::kProductKH350S:
+        m_documentCommands->ChangeProductType(commandId - HCommandId::kProductKH250S);
+        break;
     default:
+        if (commandId >= HCommandId::kFirstRecentFile &&
+            commandId < HCommandId::kFirstRecentFile + HCommandId::kRecentFileCount) {
+            m_documentCommands->OpenRecent(commandId - HCommandId::kFirstRecentFile);
+        }
         break;
     }
 }
@@ -275,6 +310,11 @@ void CMainFrame::OnSelectChannelPage(int groupCode, int channelIndex) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A Yes whose Save As is cancelled or fails keeps the window, and the edits, open.
+    if (!m_printing && !m_documentCommands->QueryClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -307,4 +347,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
+    // The drop ends before the questions of Open come up.
+    QMetaObject::invokeMethod(
+        this, [this, path] { m_documentCommands->OpenPath(path); }, Qt::QueuedConnection);
 }

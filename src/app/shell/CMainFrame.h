@@ -7,9 +7,10 @@
 #include <map>
 #include <memory>
 
-class CPL46Doc;
 struct ChannelKeyRecord;
 struct HAppSettings;
+class CPL46Doc;
+class HDocumentCommands;
 class HFrameCommands;
 class HFrameStatusBar;
 class HHelpViewer;
@@ -33,20 +34,24 @@ class CMainFrame final : public QMainWindow {
     static constexpr int kMinimumWidth = 860;
     static constexpr int kMinimumHeight = 640;
 
-    CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget* parent = nullptr);
+    CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Leaves the shown page (it stores its edits), shows the page of pageId and
     // has it load its data. Page ids past the last channel change nothing.
     void SwitchPage(int pageId);
-    // The document changed as a whole: rebuild the tree, refresh every page.
+    // The document changed as a whole: rebuild the tree, refresh every page,
+    // show its title and product type.
     void UpdateAllViews();
+    // The shown page's edits go into the image; the page stays.
+    void CommitShownPage();
+    void ShowProductType();
+    // While a print job or preview runs, closing does not ask to save.
+    void SetPrintingInProgress(bool printing) { m_printing = printing; }
     // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
     void SetDocumentTitle(const QString& title);
     // Another start of the program asked for this window.
     void BringToFront();
-    // Hands every page the document whose image and settings it edits.
-    void SetPageDocument(CPL46Doc* document);
 
     // Help requests of the frame pass a filter: of the topic requests only Get
     // Started and Common Problems get through. Returns whether help was shown.
@@ -55,6 +60,8 @@ class CMainFrame final : public QMainWindow {
     bool ShowHelp(const HHelpRequest& request);
 
     HFrameCommands* Commands() const { return m_commands; }
+    HDocumentCommands* DocumentCommands() const { return m_documentCommands; }
+    CPL46Doc& Document() const { return m_document; }
     HLeftTreeView* TreeView() const { return m_tree; }
     HPageSplitter* Splitter() const { return m_splitter; }
     HFrameStatusBar* FrameStatusBar() const { return m_statusBar; }
@@ -83,13 +90,16 @@ class CMainFrame final : public QMainWindow {
     void OnSelectChannelPage(int groupCode, int channelIndex);
 
     HAppSettings& m_settings;
-    HPageDataSource& m_source;
+    CPL46Doc& m_document;
+    std::unique_ptr<HPageDataSource> m_source;
     HFrameCommands* m_commands;
     HFrameStatusBar* m_statusBar;
     HLeftTreeView* m_tree;
     HPageSplitter* m_splitter;
+    HDocumentCommands* m_documentCommands;
     HHelpViewer* m_help = nullptr;
     std::map<HPageKind, int> m_viewNumbers;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
+    bool m_printing = false;
 };

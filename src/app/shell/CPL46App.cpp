@@ -1,16 +1,20 @@
 #include "shell/CPL46App.h"
 
+#include "document/CPL46Doc.h"
+#include "document/HDataFile.h"
+#include "document/HMessages.h"
 #include "log/HLogPrint.h"
 #include "session/HCommandLine.h"
+#include "session/HRecentFileList.h"
 #include "shell/CMainFrame.h"
 #include "shell/HSingleInstance.h"
 #include "shell/PasswordDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
-CPL46App::CPL46App(const QStringList& arguments, HPageDataSource& source, QObject* parent)
-    : QObject(parent), m_arguments(arguments), m_source(source),
-      m_instanceName(HSingleInstance::DefaultName()) {}
+CPL46App::CPL46App(const QStringList& arguments, QObject* parent)
+    : QObject(parent), m_arguments(arguments), m_instanceName(HSingleInstance::DefaultName()) {}
 
 CPL46App::~CPL46App() {
     ExitInstance();
@@ -36,7 +40,17 @@ bool CPL46App::InitInstance() {
     const HCommandLine commandLine(arguments);
     m_settings.MMode = CheckMMode(commandLine.AsksForMMode());
 
-    m_frame = std::make_unique<CMainFrame>(m_settings, m_source);
+    m_document =
+        std::make_unique<CPL46Doc>(m_prompts, QCoreApplication::applicationDirPath().toStdString());
+    OpenFirstDocument(commandLine.FileName());
+
+    m_frame = std::make_unique<CMainFrame>(m_settings, *m_document);
+    m_prompts.SetParent(m_frame.get());
+    if (!commandLine.FileName().empty() &&
+        m_document->CurrentFilePath() == commandLine.FileName()) {
+        m_frame->RecentFiles().Add(commandLine.FileName());
+        m_frame->ShowRecentFiles();
+    }
     connect(m_instance.get(), &HSingleInstance::activationRequested, m_frame.get(),
             &CMainFrame::BringToFront);
     m_frame->show();
@@ -49,6 +63,7 @@ int CPL46App::ExitInstance() {
     }
     m_exited = true;
     m_frame.reset();
+    m_document.reset();
     m_instance.reset();
     LogEnd();
     return 0;
@@ -61,4 +76,23 @@ bool CPL46App::CheckMMode(bool flag) {
     PasswordDialog dialog;
     return dialog.exec() == QDialog::Accepted &&
            HCommandLine::IsAccessCode(dialog.Text().toStdString());
+}
+
+void CPL46App::OpenFirstDocument(const std::string& fileName) {
+    if (fileName.empty()) {
+        m_document->BuildDocument(KH250S);
+        return;
+    }
+    // A file named on the command line gets the checks of File Open. When it
+    // is refused the program still starts, with a new document.
+    const int check = HDataFile::CheckDataFile(fileName);
+    if (check == HDataFile::kUsable) {
+        m_document->LoadFile(fileName);
+        return;
+    }
+    const int message = check == HDataFile::kWrongSize    ? kMsgInvalidFormat
+                        : check == HDataFile::kCannotRead ? kMsgReadFailed
+                                                          : kMsgOpenFailed;
+    m_prompts.ShowMessage(HMessages::Format(message, fileName), HDocumentPrompts::Icon::Error);
+    m_document->BuildDocument(KH250S);
 }

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "session/HAppSettings.h"
+#include "shell/HPromptBridge.h"
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
 class CMainFrame;
-class HPageDataSource;
+class CPL46Doc;
 class HSingleInstance;
 
-// Starts and stops the program: log, single instance, settings, the M mode and
-// the main window.
+// Starts and stops the program: log, single instance, settings, the M mode, the
+// document and the main window.
 class CPL46App final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CPL46App)
 
   public:
     // arguments: everything after the program name.
-    CPL46App(const QStringList& arguments, HPageDataSource& source, QObject* parent = nullptr);
+    explicit CPL46App(const QStringList& arguments, QObject* parent = nullptr);
     ~CPL46App() override;
 
     // Tests run several copies in one process under names of their own.
@@ -33,14 +34,18 @@ class CPL46App final : public QObject {
     bool CheckMMode(bool flag);
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
+    CPL46Doc* Document() const { return m_document.get(); }
     HAppSettings& Settings() { return m_settings; }
 
   private:
+    void OpenFirstDocument(const std::string& fileName);
+
     QStringList m_arguments;
-    HPageDataSource& m_source;
     QString m_instanceName;
     HAppSettings m_settings;
     std::unique_ptr<HSingleInstance> m_instance;
+    HPromptBridge m_prompts;
+    std::unique_ptr<CPL46Doc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_exited = false;
 };

@@ -22,15 +22,6 @@ inline constexpr int kFirstExpChannel = 256;
 inline constexpr int kLast = 295;
 } // namespace HPageId
 
-// Group ids of the channel tables and of the page messages.
-namespace HGroupId {
-inline constexpr int kUsa = 0;
-inline constexpr int kIntl = 1;
-inline constexpr int kCanada = 2;
-inline constexpr int kWx = 3;
-inline constexpr int kExp = 4;
-} // namespace HGroupId
-
 // Index of a group's enable among the available-group settings; differs from
 // the group id for EXP and WX.
 namespace HAvailableIndex {

@@ -1,5 +1,6 @@
 #include "session/HPageTarget.h"
 
+#include "params/HChannelLayout.h"
 #include "session/HPageId.h"
 
 namespace {
@@ -11,10 +12,10 @@ struct ChannelRange {
 };
 
 constexpr ChannelRange kChannelRanges[] = {
-    {HGroupId::kUsa, HPageId::kFirstUsaChannel, 81},
-    {HGroupId::kIntl, HPageId::kFirstIntlChannel, 81},
-    {HGroupId::kCanada, HPageId::kFirstCanadaChannel, 81},
-    {HGroupId::kExp, HPageId::kFirstExpChannel, 40},
+    {kGroupUSA, HPageId::kFirstUsaChannel, 81},
+    {kGroupINTL, HPageId::kFirstIntlChannel, 81},
+    {kGroupCANADA, HPageId::kFirstCanadaChannel, 81},
+    {kGroupEXP, HPageId::kFirstExpChannel, 40},
 };
 
 HPageTarget Page(HPageKind kind, bool sendShow, int groupId = -1, int channelIndex = -1) {
@@ -35,13 +36,13 @@ std::optional<HPageTarget> HPageTarget::Of(int pageId) {
     }
     switch (pageId) {
     case HPageId::kExpChannel:
-        return Page(HPageKind::Channels, true, HGroupId::kExp);
+        return Page(HPageKind::Channels, true, kGroupEXP);
     case HPageId::kUsa:
-        return Page(HPageKind::Channels, true, HGroupId::kUsa);
+        return Page(HPageKind::Channels, true, kGroupUSA);
     case HPageId::kIntl:
-        return Page(HPageKind::Channels, true, HGroupId::kIntl);
+        return Page(HPageKind::Channels, true, kGroupINTL);
     case HPageId::kCanada:
-        return Page(HPageKind::Channels, true, HGroupId::kCanada);
+        return Page(HPageKind::Channels, true, kGroupCANADA);
     case HPageId::kWeather:
         return Page(HPageKind::WXChannel, true);
     case HPageId::kAvailableSetup:
@@ -77,5 +78,5 @@ int HPageTarget::ChannelCount(int groupId) {
             return range.count;
         }
     }
-    return groupId == HGroupId::kWx ? 10 : 0;
+    return groupId == kGroupWX ? 10 : 0;
 }

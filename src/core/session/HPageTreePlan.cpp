@@ -1,5 +1,6 @@
 #include "session/HPageTreePlan.h"
 
+#include "params/HChannelLayout.h"
 #include "session/HPageDataSource.h"
 #include "session/HPageId.h"
 #include "session/HPageTarget.h"
@@ -48,23 +49,23 @@ std::vector<HPageNode> HPageTreePlan::Build(const HPageDataSource& source) {
         nodes.push_back({HPageId::kWeather, HPageId::kProgrammableChannel, "Weather"});
     }
     if (usa) {
-        AddChannels(source, nodes, HGroupId::kUsa, HPageId::kUsa);
+        AddChannels(source, nodes, kGroupUSA, HPageId::kUsa);
     }
     if (intl) {
-        AddChannels(source, nodes, HGroupId::kIntl, HPageId::kIntl);
+        AddChannels(source, nodes, kGroupINTL, HPageId::kIntl);
     }
     if (canada) {
-        AddChannels(source, nodes, HGroupId::kCanada, HPageId::kCanada);
+        AddChannels(source, nodes, kGroupCANADA, HPageId::kCanada);
     }
     if (exp) {
-        AddChannels(source, nodes, HGroupId::kExp, HPageId::kExpChannel);
+        AddChannels(source, nodes, kGroupEXP, HPageId::kExpChannel);
     }
     return nodes;
 }
 
 std::string HPageTreePlan::ChannelLabel(const HPageDataSource& source, int groupId,
                                         int channelIndex) {
-    std::string label = groupId == HGroupId::kExp
+    std::string label = groupId == kGroupEXP
                             ? "EXP" + std::to_string(channelIndex + 1)
                             : "CH" + source.ChannelNumberText(groupId, channelIndex);
     if (source.IsChannelUsed(groupId, channelIndex)) {
