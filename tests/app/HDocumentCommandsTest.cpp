@@ -6,6 +6,7 @@
 #include "document/HMessages.h"
 #include "image/HDefaultImages.h"
 #include "pages/HPageView.h"
+#include "print/PrintingInProgress.h"
 #include "session/HAppSettings.h"
 #include "session/HPageId.h"
 #include "session/HRecentFileList.h"
@@ -213,9 +214,17 @@ void HDocumentCommandsTest::closingWhilePrintingDoesNotAsk() {
     Fixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    f.frame->SetPrintingInProgress(true);
+    {
+        // Closing while the report is shown ends the preview, unasked; the
+        // window and its edits stay.
+        const PrintingInProgress::Scope printing;
+        QVERIFY(!f.frame->close());
+        QCOMPARE(f.prompt.SaveChangesAsked(), 0);
+        QVERIFY(f.frame->isVisible());
+    }
+    f.prompt.SetNextAnswer(Answer::No);
     QVERIFY(f.frame->close());
-    QCOMPARE(f.prompt.SaveChangesAsked(), 0);
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
 }
 
 void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {

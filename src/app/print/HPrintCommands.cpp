@@ -94,6 +94,10 @@ void HPrintCommands::FilePrintPreview() {
     }
 }
 
+QPrintPreviewDialog* HPrintCommands::Preview() const {
+    return m_preview;
+}
+
 void HPrintCommands::EndPreview() {
     if (m_preview) {
         m_preview->reject();

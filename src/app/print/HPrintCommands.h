@@ -36,7 +36,7 @@ class HPrintCommands final : public QObject {
     void EndPreview();
 
     // The open preview, or null.
-    QPrintPreviewDialog* Preview() const { return m_preview; }
+    QPrintPreviewDialog* Preview() const;
     // Tests answer the print dialog without showing it.
     void SetPrintDialog(PrintDialog dialog) { m_printDialog = std::move(dialog); }
 

@@ -11,6 +11,8 @@
 #include "pages/HGeneralView.h"
 #include "pages/HSameCodeView.h"
 #include "pages/HWXChannelView.h"
+#include "print/HPrintCommands.h"
+#include "print/PrintingInProgress.h"
 #include "session/HAppSettings.h"
 #include "session/HDocumentPageSource.h"
 #include "session/HPageId.h"
@@ -66,7 +68,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
       m_documentCommands(new HDocumentCommands(*this, document)),
-      m_printer(std::make_unique<QPrinter>()),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
@@ -79,6 +81,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     }
     setAcceptDrops(true);
     CreatePages();
+    m_print = new HPrintCommands(*this, *m_printer, document, [this] { CommitShownPage(); });
 
     connect(m_commands, &HFrameCommands::triggered, this, &CMainFrame::OnCommand);
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
@@ -230,6 +233,12 @@ void CMainFrame::OnCommand(int commandId) {
     case HCommandId::kToolHelpTopics:
         WinHelp(HHelpRequest::Contents());
         break;
+    case HCommandId::kFilePrint:
+        m_print->FilePrint();
+        break;
+    case HCommandId::kFilePrintPreview:
+        m_print->FilePrintPreview();
+        break;
     case HCommandId::kFilePrintSetup:
         OnFilePrintSetup();
         break;
@@ -310,8 +319,15 @@ void CMainFrame::OnSelectChannelPage(int groupCode, int channelIndex) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Closing while the report is shown ends the preview without a question;
+    // the window stays, as closing it unasked would drop unsaved edits.
+    if (PrintingInProgress::IsSet()) {
+        m_print->EndPreview();
+        event->ignore();
+        return;
+    }
     // A Yes whose Save As is cancelled or fails keeps the window, and the edits, open.
-    if (!m_printing && !m_documentCommands->QueryClose()) {
+    if (!m_documentCommands->QueryClose()) {
         event->ignore();
         return;
     }

@@ -18,6 +18,7 @@ class HLeftTreeView;
 class HPageDataSource;
 class HPageSplitter;
 class HPageView;
+class HPrintCommands;
 class HRecentFileList;
 class QPrinter;
 
@@ -46,8 +47,6 @@ class CMainFrame final : public QMainWindow {
     // The shown page's edits go into the image; the page stays.
     void CommitShownPage();
     void ShowProductType();
-    // While a print job or preview runs, closing does not ask to save.
-    void SetPrintingInProgress(bool printing) { m_printing = printing; }
     // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
     void SetDocumentTitle(const QString& title);
     // Another start of the program asked for this window.
@@ -69,6 +68,7 @@ class CMainFrame final : public QMainWindow {
     HPageView* Page(HPageKind kind) const;
     int ViewNumber(HPageKind kind) const;
     QPrinter& Printer() const { return *m_printer; }
+    HPrintCommands* PrintCommands() const { return m_print; }
     HRecentFileList& RecentFiles() const { return *m_recentFiles; }
     // Shows the recent-file list in the File menu as it is now.
     void ShowRecentFiles();
@@ -101,5 +101,5 @@ class CMainFrame final : public QMainWindow {
     std::map<HPageKind, int> m_viewNumbers;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
-    bool m_printing = false;
+    HPrintCommands* m_print = nullptr;
 };

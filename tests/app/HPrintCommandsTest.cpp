@@ -1,0 +1,269 @@
+#include "print/HPrintCommands.h"
+
+#include "HScriptedPrompt.h"
+#include "HTestDirectory.h"
+#include "PdfText.h"
+#include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
+#include "document/CPL46Doc.h"
+#include "pages/HChannelIndividualView.h"
+#include "pages/HCommonView.h"
+#include "params/HUSAChannelParams.h"
+#include "print/PrintingInProgress.h"
+#include "report/HReportLayout.h"
+#include "session/HAppSettings.h"
+#include "session/HPageId.h"
+#include "shell/CMainFrame.h"
+#include "shell/HCommandId.h"
+#include "shell/HFrameCommands.h"
+#include "shell/HLeftTreeView.h"
+#include "shell/HPromptBridge.h"
+
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using Answer = HUserPrompt::Answer;
+using Edit = void (*)(CMainFrame&);
+
+// Stands for the page of the first USA channel in use (01A of the default).
+constexpr int kFirstUsedUsaChannel = -1;
+
+// A main window on a new KH250S document; its print dialog answered by script.
+struct Fixture {
+    HTestDirectory dir;
+    HScriptedPrompt prompt;
+    HPromptBridge bridge;
+    CPL46Doc document{bridge, dir.Root()};
+    HAppSettings settings;
+    std::unique_ptr<CMainFrame> frame;
+    QStringList events;
+    int dialogPageCount = 0;
+
+    Fixture() {
+        settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
+        document.BuildDocument(0);
+        frame = std::make_unique<CMainFrame>(settings, document);
+        frame->show();
+    }
+
+    // The next print dialog prints pages from..to (0: all) into a PDF file;
+    // an empty path cancels it.
+    void AnswerPrintDialog(const QString& pdf, int from = 0, int to = 0) {
+        frame->PrintCommands()->SetPrintDialog(
+            [this, pdf, from, to](QPrinter& printer, int pageCount, QWidget*) {
+                events << QStringLiteral("dialog");
+                dialogPageCount = pageCount;
+                if (pdf.isEmpty()) {
+                    return false;
+                }
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                if (from > 0) {
+                    printer.setPrintRange(QPrinter::PageRange);
+                    printer.setFromTo(from, to);
+                }
+                return true;
+            });
+    }
+
+    void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
+
+    HReportLayout Layout() {
+        return HReportLayout(document.Usa(), document.Intl(), document.Canada(), document.Exp(),
+                             document.Available(), document.Image(), document.CurrentFilePath());
+    }
+};
+
+void TypeName(CMainFrame& frame) {
+    auto* page = static_cast<HChannelIndividualView*>(frame.Page(HPageKind::ChannelIndividual));
+    HChannelEdit* edit = page->NameEdit();
+    QVERIFY(edit->isEnabled());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("HARBOR 1"));
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void ChooseScanResume(CMainFrame& frame) {
+    HListCombo* list = static_cast<HCommonView*>(frame.Page(HPageKind::Common))->List(0);
+    list->setCurrentIndex(list->findText(QStringLiteral("3  secs")));
+}
+
+// Whether a line of the PDF, spaces squeezed, starts with the text.
+bool PdfHasLineStartingWith(const QString& pdf, const std::string& start) {
+    for (const std::string& page : PdfText::LayoutPages(pdf.toStdString())) {
+        for (const std::string& text : PdfText::Normalised(PdfText::SplitLines(page))) {
+            if (text.starts_with(start)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class HPrintCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void printCommitsTheShownPageFirst_data();
+    void printCommitsTheShownPageFirst();
+    void printHonoursTheChosenRange();
+    void cancelPrintsNothing();
+    void failedJobIsReported();
+    void previewShowsEveryPageAndClosingEndsIt();
+};
+
+void HPrintCommandsTest::initTestCase() {
+    if (!PdfText::Available()) {
+        QSKIP("pdftotext is not installed; the PDF output cannot be read back");
+    }
+}
+
+void HPrintCommandsTest::printCommitsTheShownPageFirst_data() {
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<Edit>("edit");
+    // The start of a line the report must print.
+    QTest::addColumn<QString>("printedLine");
+
+    const Edit none = [](CMainFrame&) {};
+    const QString title = QStringLiteral("************ Kestrel Harbour KH250S/KH350S ************");
+    QTest::newRow("General") << HPageId::kGeneral << none << title;
+    QTest::newRow("USA table") << HPageId::kUsa << none << title;
+    QTest::newRow("Weather") << HPageId::kWeather << none << title;
+    QTest::newRow("Available groups") << HPageId::kAvailableSetup << none << title;
+    QTest::newRow("DSC") << HPageId::kDscSetup << none << title;
+    QTest::newRow("ATIS") << HPageId::kAtisSetup << none << title;
+    QTest::newRow("SAME") << HPageId::kSameSetup << none << title;
+    QTest::newRow("Common, edited") << HPageId::kCommonSetup << Edit(ChooseScanResume)
+                                    << QStringLiteral("SCAN Resume Time : 3 secs");
+    QTest::newRow("USA channel, edited")
+        << kFirstUsedUsaChannel << Edit(TypeName) << QStringLiteral("01A HARBOR 1 ");
+}
+
+void HPrintCommandsTest::printCommitsTheShownPageFirst() {
+    QFETCH(int, pageId);
+    QFETCH(Edit, edit);
+    QFETCH(QString, printedLine);
+
+    Fixture f;
+    if (pageId == kFirstUsedUsaChannel) {
+        int index = 0;
+        while (!f.document.Usa().IsUsed(index)) {
+            ++index;
+        }
+        pageId = HPageId::kFirstUsaChannel + index;
+    }
+    f.frame->TreeView()->SelectPage(pageId);
+    edit(*f.frame);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString pdf = f.dir.Path(QStringLiteral("report.pdf"));
+    f.AnswerPrintDialog(pdf);
+    f.Trigger(HCommandId::kFilePrint);
+
+    QCOMPARE(f.events, QStringList{QStringLiteral("dialog")});
+    QCOMPARE(f.dialogPageCount, f.Layout().TotalPages());
+    QCOMPARE(static_cast<int>(PdfText::LayoutPages(pdf.toStdString()).size()),
+             f.Layout().TotalPages());
+    QVERIFY2(PdfHasLineStartingWith(pdf, printedLine.toStdString()), qPrintable(printedLine));
+    QVERIFY(!PrintingInProgress::IsSet());
+}
+
+void HPrintCommandsTest::printHonoursTheChosenRange() {
+    Fixture f;
+    const QString pdf = f.dir.Path(QStringLiteral("range.pdf"));
+    f.AnswerPrintDialog(pdf, 2, 3);
+    f.Trigger(HCommandId::kFilePrint);
+
+    const auto pages = PdfText::LayoutPages(pdf.toStdString());
+    QCOMPARE(pages.size(), std::size_t{2});
+    const HReportLayout layout = f.Layout();
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(PdfText::Normalised(PdfText::SplitLines(pages[static_cast<std::size_t>(k)])),
+                 PdfText::Normalised(layout.PageLines(2 + k)));
+    }
+
+    // The next job starts from every page again.
+    const QString all = f.dir.Path(QStringLiteral("all.pdf"));
+    f.frame->PrintCommands()->SetPrintDialog([&all](QPrinter& printer, int, QWidget*) {
+        printer.setOutputFileName(all);
+        return true;
+    });
+    f.Trigger(HCommandId::kFilePrint);
+    QCOMPARE(static_cast<int>(PdfText::LayoutPages(all.toStdString()).size()), layout.TotalPages());
+}
+
+void HPrintCommandsTest::cancelPrintsNothing() {
+    Fixture f;
+    f.AnswerPrintDialog(QString());
+    f.Trigger(HCommandId::kFilePrint);
+    QCOMPARE(f.events, QStringList{QStringLiteral("dialog")});
+    QVERIFY(f.prompt.Messages().isEmpty());
+    QVERIFY(!QFileInfo::exists(f.dir.Path(QStringLiteral("report.pdf"))));
+}
+
+void HPrintCommandsTest::failedJobIsReported() {
+    Fixture f;
+    f.AnswerPrintDialog(f.dir.Path(QStringLiteral("no-such-folder/report.pdf")));
+    f.Trigger(HCommandId::kFilePrint);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY(f.prompt.Messages().at(0).text.startsWith(
+        QStringLiteral("The report could not be printed.")));
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+}
+
+void HPrintCommandsTest::previewShowsEveryPageAndClosingEndsIt() {
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    // A range printed before must not narrow the preview.
+    f.AnswerPrintDialog(f.dir.Path(QStringLiteral("range.pdf")), 2, 2);
+    f.Trigger(HCommandId::kFilePrint);
+
+    int previewPages = -1;
+    bool printingWhileOpen = false;
+    bool closed = true;
+    bool previewClosed = false;
+    QTimer::singleShot(0, f.frame.get(), [&] {
+        QPrintPreviewDialog* preview = f.frame->PrintCommands()->Preview();
+        if (preview == nullptr) {
+            return;
+        }
+        previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        printingWhileOpen = PrintingInProgress::IsSet();
+        closed = f.frame->close();
+        previewClosed = !preview->isVisible();
+        // Not left open whatever happened, so that the test ends.
+        preview->reject();
+    });
+    f.Trigger(HCommandId::kFilePrintPreview);
+
+    QCOMPARE(previewPages, f.Layout().TotalPages());
+    QVERIFY(printingWhileOpen);
+    QVERIFY(previewClosed);
+    // The close ended the preview without a question; the window stays.
+    QCOMPARE(f.prompt.SaveChangesAsked(), 0);
+    QVERIFY(!closed);
+    QVERIFY(f.frame->isVisible());
+    QVERIFY(f.frame->PrintCommands()->Preview() == nullptr);
+    QVERIFY(!PrintingInProgress::IsSet());
+
+    // Without the preview, closing asks again.
+    f.prompt.SetNextAnswer(Answer::No);
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
+}
+
+QTEST_MAIN(HPrintCommandsTest)
+#include "HPrintCommandsTest.moc"
