@@ -19,7 +19,9 @@ class HReportCommand final : public HCliCommand {
     explicit HReportCommand(PdfWriter pdfWriter = {}) : m_pdfWriter(std::move(pdfWriter)) {}
 
     std::string_view Name() const override { return "report"; }
-    std::string_view Summary() const override { return "print the report of a data file as text"; }
+    std::string_view Summary() const override {
+        return "print the report of a data file as text or PDF";
+    }
     std::string Usage() const override;
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
 

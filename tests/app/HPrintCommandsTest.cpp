@@ -20,6 +20,9 @@
 #include "shell/HPromptBridge.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -121,6 +124,7 @@ class HPrintCommandsTest : public QObject {
     void printHonoursTheChosenRange();
     void cancelPrintsNothing();
     void failedJobIsReported();
+    void printSetupCarriesToPrinting();
     void previewShowsEveryPageAndClosingEndsIt();
 };
 
@@ -222,6 +226,35 @@ void HPrintCommandsTest::failedJobIsReported() {
     QVERIFY(f.prompt.Messages().at(0).text.startsWith(
         QStringLiteral("The report could not be printed.")));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+}
+
+void HPrintCommandsTest::printSetupCarriesToPrinting() {
+    Fixture f;
+    bool chosen = false;
+    QTimer::singleShot(0, f.frame.get(), [&chosen] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        for (QComboBox* sizes : dialog->findChildren<QComboBox*>()) {
+            const int letter = sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+            if (letter >= 0) {
+                sizes->setCurrentIndex(letter);
+                chosen = true;
+            }
+        }
+        dialog->accept();
+    });
+    f.Trigger(HCommandId::kFilePrintSetup);
+    QVERIFY(chosen);
+
+    const QString pdf = f.dir.Path(QStringLiteral("letter.pdf"));
+    f.AnswerPrintDialog(pdf);
+    f.Trigger(HCommandId::kFilePrint);
+    const auto pages = PdfText::WordPages(pdf.toStdString());
+    QCOMPARE(static_cast<int>(pages.size()), f.Layout().TotalPages());
+    QCOMPARE(qRound(pages[0].width), 612);
+    QCOMPARE(qRound(pages[0].height), 792);
 }
 
 void HPrintCommandsTest::previewShowsEveryPageAndClosingEndsIt() {
