@@ -164,8 +164,8 @@ void CMainFrameTest::treeFollowsTheDocument() {
     // Labels come from the document's USA table.
     HChannelParams& usa = *f.document.Table(0);
     for (int i : {0, 20, 80}) {
-        const QString expected = "CH" + QString::fromStdString(usa.GetNumberText(i)) +
-                                 (usa.IsUsed(i) ? "[Enable]" : "");
+        const QString expected =
+            "CH" + QString::fromStdString(usa.GetNumberText(i)) + (usa.IsUsed(i) ? "[Enable]" : "");
         QCOMPARE(tree->ItemOfPage(HPageId::kFirstUsaChannel + i)->text(0), expected);
     }
 }
