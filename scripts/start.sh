@@ -4,4 +4,5 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
-exec "$top/build/src/cli/pl46" --help
+# The window needs a display; PL46Win.ini and the log go to the current directory.
+exec "$top/build/src/app/PL46Win" "$@"

@@ -1,9 +1,12 @@
 #include "HCliApp.h"
 
 #include "HCheckCommand.h"
+#include "HDownloadCommand.h"
 #include "HNewCommand.h"
+#include "HPortsCommand.h"
 #include "HReportCommand.h"
 #include "HShowCommand.h"
+#include "HUploadCommand.h"
 
 #include <iomanip>
 
@@ -12,6 +15,9 @@ HCliApp::HCliApp() {
     m_commands.push_back(std::make_unique<HNewCommand>());
     m_commands.push_back(std::make_unique<HShowCommand>());
     m_commands.push_back(std::make_unique<HReportCommand>());
+    m_commands.push_back(std::make_unique<HUploadCommand>());
+    m_commands.push_back(std::make_unique<HDownloadCommand>());
+    m_commands.push_back(std::make_unique<HPortsCommand>());
 }
 
 void HCliApp::PrintHelp(std::ostream& out) const {

@@ -112,6 +112,7 @@ class CMainFrameTest : public QObject {
     void f1OnHighlightedMenuItem_data();
     void f1OnHighlightedMenuItem();
     void configureOpensTheDialogModally();
+    void f6MovesTheFocusBetweenTreeAndPage();
 };
 
 void CMainFrameTest::pagesExistWithTheirViewNumbers() {
@@ -543,6 +544,33 @@ void CMainFrameTest::configureOpensTheDialogModally() {
     f.frame->Commands()->Action(HCommandId::kConfigure)->trigger();
     QCOMPARE(seen, QStringLiteral("Configuration"));
     QCOMPARE(f.settings.ComPort, 3);
+}
+
+void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
+    Fixture f;
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    f.frame->activateWindow();
+    f.frame->TreeView()->setFocus();
+    QTRY_VERIFY(f.frame->TreeView()->hasFocus());
+    HPageView* page = f.frame->Splitter()->ShownView();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool onTree;
+    } presses[] = {
+        {Qt::Key_F6, Qt::NoModifier, false},
+        {Qt::Key_F6, Qt::NoModifier, true},
+        {Qt::Key_F6, Qt::ShiftModifier, false},
+        {Qt::Key_F6, Qt::ShiftModifier, true},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(press.key), press.modifiers);
+        QCOMPARE(f.frame->TreeView()->hasFocus(), press.onTree);
+        QCOMPARE(page->isAncestorOf(QApplication::focusWidget()) ||
+                     QApplication::focusWidget() == page,
+                 !press.onTree);
+    }
 }
 
 QTEST_MAIN(CMainFrameTest)

@@ -40,11 +40,10 @@ AboutDialog::AboutDialog(QWidget* parent)
                                                 "4 Chandlers Quay\n"
                                                 "Port Kestrel, ME 04101"),
                                  this);
-    QLabel* legal = CentredLabel(QStringLiteral("Copyright (C) Kestrel Harbour. All rights "
-                                                "reserved.\nUnauthorised copying or distribution "
-                                                "is prohibited."),
-                                 this);
-    legal->setWordWrap(true);
+    QLabel* legal =
+        CentredLabel(QStringLiteral("Copyright (C) Kestrel Harbour. All rights reserved.\n"
+                                    "Copying without permission is prohibited."),
+                     this);
     QLabel* region = CentredLabel(QStringLiteral("USA"), this);
     region->setFont(CourierFont(15));
 

@@ -84,6 +84,11 @@ bool HHelpViewer::Show(const HHelpRequest& request) {
             m_browser->setSource(PageUrl(page));
         }
     }
+    if (!isVisible() && parentWidget() != nullptr) {
+        // First shown over the window that asked, not wherever the system puts it.
+        const QRect over = parentWidget()->window()->frameGeometry();
+        move(over.center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

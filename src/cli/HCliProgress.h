@@ -1,0 +1,44 @@
+#pragma once
+
+#include "comm/HCommObserver.h"
+
+#include <ostream>
+#include <string>
+
+// Shows a transfer on a terminal: the radio's instructions as lines and a
+// progress bar redrawn in place. Quiet when the stream is not a terminal.
+// Remembers how far the transfer got either way.
+class HCliProgress final : public HCommObserver {
+  public:
+    HCliProgress(std::ostream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
+
+    void StatusText(const std::string& text) override;
+    void ProgressRange(int low, int high) override;
+    void ProgressPos(int position) override;
+    void TransferFinished(const HCommParam& param, bool errorIcon) override;
+
+    // Blocks read and written, as far as the progress bar knows.
+    int BlocksRead() const;
+    int BlocksWritten() const;
+
+    bool Finished() const { return m_finished; }
+    const std::string& ResultText() const { return m_resultText; }
+    bool ErrorIcon() const { return m_errorIcon; }
+    const std::string& BackupPath() const { return m_backupPath; }
+
+    // True when `out` is the process's standard error and that is a terminal.
+    static bool IsTerminal(const std::ostream& out);
+
+  private:
+    void EndBar();
+
+    std::ostream& m_out;
+    bool m_terminal;
+    bool m_barShown = false;
+    int m_high = 0;
+    int m_position = -1;
+    bool m_finished = false;
+    std::string m_resultText;
+    bool m_errorIcon = false;
+    std::string m_backupPath;
+};

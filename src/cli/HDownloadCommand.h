@@ -1,0 +1,14 @@
+#pragma once
+
+#include "HTransferCommand.h"
+
+// `pl46 download`: writes the settings of a data file into the radio.
+class HDownloadCommand final : public HTransferCommand {
+  public:
+    std::string_view Name() const override { return "download"; }
+    std::string_view Summary() const override {
+        return "write a data file's settings into a radio";
+    }
+    std::string Usage() const override;
+    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+};

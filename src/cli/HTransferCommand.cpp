@@ -1,0 +1,99 @@
+#include "HTransferCommand.h"
+
+#include "HCliProgress.h"
+#include "comm/HPL46Communication.h"
+#include "comm/HSerialDevices.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+// The transfer Ctrl+C stops; only ever touched through atomics.
+std::atomic<HPlCommonCommunication*> g_running{nullptr};
+
+extern "C" void OnInterrupt(int) {
+    if (HPlCommonCommunication* comm = g_running.load()) {
+        comm->RequestCancel();
+    }
+}
+
+// Routes Ctrl+C to the transfer for the life of the object.
+class InterruptGuard {
+  public:
+    explicit InterruptGuard(HPlCommonCommunication& comm) {
+        g_running = &comm;
+        m_previous = std::signal(SIGINT, OnInterrupt);
+    }
+    ~InterruptGuard() {
+        std::signal(SIGINT, m_previous);
+        g_running = nullptr;
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+  private:
+    void (*m_previous)(int) = SIG_DFL;
+};
+
+} // namespace
+
+const char* HTransferCommand::LineUsage() {
+    return "  -p, --port DEV     the serial device: a path (/dev/ttyUSB0) or COMn\n"
+           "  -b, --baud N       line speed (default 9600)\n"
+           "      --kli30        the radio is reached through the KLI-30 USB interface\n";
+}
+
+bool HTransferCommand::TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
+                                      LineOptions& options, std::string& problem) {
+    const std::string& arg = args[k];
+    const bool hasValue = k + 1 < args.size() && !args[k + 1].empty();
+    if (arg == "--kli30") {
+        options.kli30 = true;
+    } else if (arg == "-p" || arg == "--port") {
+        if (!hasValue) {
+            problem = "--port needs a device";
+            return true;
+        }
+        options.port = args[++k];
+    } else if (arg == "-b" || arg == "--baud") {
+        char* end = nullptr;
+        const long baud = hasValue ? std::strtol(args[k + 1].c_str(), &end, 10) : 0;
+        if (!hasValue || *end != '\0' || baud <= 0 || baud > 4000000) {
+            problem = "--baud needs a line speed such as 9600";
+            return true;
+        }
+        options.baud = static_cast<int>(baud);
+        ++k;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
+                                   HImageBytes& documentImage, HCliProgress& progress) {
+    HImageBytes radioImage{};
+    auto record = std::make_unique<HCommParam>();
+    record->eventNumber = direction;
+    record->portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
+    record->baudRate = options.baud;
+    record->devicePath = HSerialDevices::ResolveDeviceArgument(options.port);
+    record->radioImage = &radioImage;
+    record->documentImage = &documentImage;
+
+    auto comm = std::make_unique<HPL46Communication>(direction);
+    comm->InitDialog();
+    comm->SetObserver(&progress);
+    comm->SetTiming(m_timing);
+    if (m_timeouts) {
+        comm->SetTimeouts(*m_timeouts);
+    }
+    comm->SetBackup(HImageBackup());
+    {
+        InterruptGuard guard(*comm);
+        comm->HandleDlgEvent(std::move(record));
+    }
+    HDlgBase::Dispose(std::move(comm));
+}

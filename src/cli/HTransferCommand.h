@@ -1,0 +1,42 @@
+#pragma once
+
+#include "HCliCommand.h"
+#include "comm/HCloneTiming.h"
+#include "comm/HSerialTimeouts.h"
+#include "image/HMemoryImage.h"
+
+#include <optional>
+#include <string>
+
+class HCliProgress;
+
+// What `pl46 upload` and `pl46 download` share: the line options, running
+// one transfer through the same handlers as the window, and Ctrl+C, which
+// stops the transfer at the next block and closes the port.
+class HTransferCommand : public HCliCommand {
+  public:
+    // Tests shorten the protocol's pauses and time-outs; the tool never does.
+    void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
+    void SetTimeouts(const HSerialTimeouts& timeouts) { m_timeouts = timeouts; }
+
+  protected:
+    struct LineOptions {
+        std::string port;
+        int baud = 9600;
+        bool kli30 = false;
+    };
+
+    // Takes a line option at args[k] (advancing k past its value). Returns
+    // false when args[k] is not one; sets `problem` when it is one but wrong.
+    static bool TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
+                               LineOptions& options, std::string& problem);
+    static const char* LineUsage();
+
+    // Runs the transfer; the progress observer holds its outcome.
+    void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
+                     HCliProgress& progress);
+
+  private:
+    HCloneTiming m_timing;
+    std::optional<HSerialTimeouts> m_timeouts;
+};

@@ -1,0 +1,83 @@
+#include "HUploadCommand.h"
+
+#include "HCliProgress.h"
+#include "HCliText.h"
+#include "comm/HPL46Communication.h"
+#include "document/HAtomicFileWriter.h"
+#include "document/HMessages.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string HUploadCommand::Usage() const {
+    return std::string("Usage: pl46 upload --port DEV [--baud N] [--kli30] -o FILE [--force]\n"
+                       "Reads the radio's memory into the data file FILE. Switch the radio off\n"
+                       "and on again in clone mode when asked.\n") +
+           LineUsage() +
+           "  -o, --output FILE  the data file to write\n"
+           "  -f, --force        replace FILE when it exists\n"
+           "Every image read is also kept in the backup folder, whose file is named.\n"
+           "Exit code 0 only when the upload succeeded.\n";
+}
+
+int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
+                        std::ostream& err) {
+    LineOptions line;
+    std::string output;
+    bool force = false;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string problem;
+        if (IsHelp(args[k])) {
+            out << Usage();
+            return kSuccess;
+        }
+        if (TakeLineOption(args, k, line, problem)) {
+            if (!problem.empty()) {
+                return UsageError(err, problem);
+            }
+        } else if (args[k] == "-f" || args[k] == "--force") {
+            force = true;
+        } else if (args[k] == "-o" || args[k] == "--output") {
+            if (k + 1 >= args.size() || args[k + 1].empty()) {
+                return UsageError(err, "--output needs a FILE");
+            }
+            output = args[++k];
+        } else {
+            return UsageError(err, "unexpected argument '" + args[k] + "'");
+        }
+    }
+    if (line.port.empty()) {
+        return UsageError(err, "missing --port DEV");
+    }
+    if (output.empty()) {
+        return UsageError(err, "missing -o FILE");
+    }
+    std::error_code ec;
+    if (!force && std::filesystem::exists(output, ec)) {
+        // Found out now, not after the radio has been read.
+        err << "pl46 upload: " << output << " already exists; use --force to replace it\n";
+        return kFailure;
+    }
+
+    HImageBytes image{};
+    HCliProgress progress(err, HCliProgress::IsTerminal(err));
+    RunTransfer(HPL46Communication::kUpload, line, image, progress);
+    if (!progress.BackupPath().empty()) {
+        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
+    }
+    if (progress.ResultText() != HPL46Communication::kUploadComplete) {
+        if (progress.ResultText() == HPL46Communication::kCancelled) {
+            err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << output
+                << " was not written.\n";
+        }
+        err << progress.ResultText() << "\n";
+        return kFailure;
+    }
+    HAtomicFileWriter writer;
+    if (writer.Write(output, image) != HAtomicFileWriter::kOk) {
+        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, output)) << "\n";
+        return kFailure;
+    }
+    out << "Wrote " << output << "\n" << progress.ResultText() << "\n";
+    return kSuccess;
+}

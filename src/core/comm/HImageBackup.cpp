@@ -1,0 +1,110 @@
+#include "comm/HImageBackup.h"
+
+#include "document/HAtomicFileWriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrefix = "radio-";
+constexpr const char* kExtension = ".L46";
+
+fs::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
+}
+
+std::string TimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = static_cast<unsigned>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03u", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  millis);
+    return text;
+}
+
+bool IsBackupName(const std::string& name) {
+    return name.rfind(kPrefix, 0) == 0 && name.size() > 4 &&
+           name.compare(name.size() - 4, 4, kExtension) == 0;
+}
+
+} // namespace
+
+HImageBackup::HImageBackup(fs::path folder) : m_folder(std::move(folder)) {}
+
+fs::path HImageBackup::DefaultFolder() {
+#if defined(_WIN32)
+    fs::path base = FromEnvironment("LOCALAPPDATA");
+#elif defined(__APPLE__)
+    fs::path base = FromEnvironment("HOME");
+    if (!base.empty()) {
+        base /= "Library/Application Support";
+    }
+#else
+    fs::path base = FromEnvironment("XDG_DATA_HOME");
+    if (base.empty()) {
+        base = FromEnvironment("HOME");
+        if (!base.empty()) {
+            base /= ".local/share";
+        }
+    }
+#endif
+    if (base.empty()) {
+        std::error_code error;
+        base = fs::temp_directory_path(error);
+    }
+    return base / "PL46" / "backups";
+}
+
+fs::path HImageBackup::Save(const HImageBytes& image, std::string_view what) {
+    std::error_code error;
+    fs::create_directories(m_folder, error);
+    const std::string stem = kPrefix + TimeStamp() + "-" + std::string(what);
+    fs::path target = m_folder / (stem + kExtension);
+    for (int n = 2; fs::exists(target, error); ++n) {
+        target = m_folder / (stem + "-" + std::to_string(n) + kExtension);
+    }
+    HAtomicFileWriter writer;
+    if (writer.Write(target, image) != HAtomicFileWriter::kOk) {
+        return {};
+    }
+    Prune();
+    return target;
+}
+
+void HImageBackup::Prune() const {
+    std::vector<fs::path> backups;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(m_folder, error)) {
+        if (entry.is_regular_file(error) && IsBackupName(entry.path().filename().string())) {
+            backups.push_back(entry.path());
+        }
+    }
+    if (backups.size() <= kKeep) {
+        return;
+    }
+    // The names sort by time.
+    std::sort(backups.begin(), backups.end());
+    for (std::size_t i = 0; i + kKeep < backups.size(); ++i) {
+        fs::remove(backups[i], error);
+    }
+}

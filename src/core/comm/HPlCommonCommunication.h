@@ -1,0 +1,71 @@
+#pragma once
+
+#include "comm/HCloneTiming.h"
+#include "comm/HCommObserver.h"
+#include "comm/HCommParam.h"
+#include "comm/HDlgBase.h"
+#include "comm/HSerialPort.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+// The radio's clone protocol over the serial line: open and configure the
+// line, bring the radio into clone mode, read one block, write one block,
+// switch the radio over to taking blocks. Every operation reads its settings
+// from the transfer's HCommParam and leaves its error code and block counter
+// there; the order of a whole transfer is the caller's. The operations block
+// the calling thread, which is the dialog's worker thread, never a window's.
+class HPlCommonCommunication : public HDlgBase, public HSerialPort {
+  public:
+    static constexpr int kBlockCount = 104;
+    static constexpr int kBlockSize = 128;
+    static constexpr int kFrameSize = 132;
+    static constexpr std::uint8_t kAck = 0x06;
+    static constexpr std::uint8_t kNak = 0x15;
+    static constexpr std::uint8_t kFrameMark = 0x82;
+
+    HPlCommonCommunication();
+    explicit HPlCommonCommunication(std::unique_ptr<HSerialLine> line);
+    ~HPlCommonCommunication() override;
+
+    // Not owned; must outlive the transfer. Null: nobody watches.
+    void SetObserver(HCommObserver* observer) { m_observer = observer; }
+    void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
+    const HCloneTiming& Timing() const { return m_timing; }
+
+    virtual bool OpenPort(HCommParam& param);
+    virtual bool SetCloneMode(HCommParam& param);
+    virtual void SetInterfaceParams(HCommParam& param);
+    virtual void ApplyLineSettings(HCommParam& param);
+    // The record's block counter names the block; `block` is not used.
+    virtual bool ReadSpecifiedBlock(HCommParam& param, int block);
+    virtual bool WriteSpecifiedBlock(HCommParam& param, int block);
+    virtual bool ChangeCloneMode(HCommParam& param);
+
+    // Stops the transfer at the next block or wait for Check. Only stores a
+    // flag, so a signal handler may call it.
+    void RequestCancel() noexcept { m_cancel.store(true); }
+    bool CancelRequested() const noexcept { return m_cancel.load(); }
+
+    // The 8-bit sum over a frame's first 131 bytes.
+    static std::uint8_t FrameSum(const std::uint8_t* frame);
+
+  protected:
+    HCommObserver* Observer() const { return m_observer; }
+    void ShowStatusText(const std::string& text);
+    void ShowProgressRange(int low, int high);
+    void ShowProgressPos(int position);
+
+  private:
+    enum class Probe { InCloneMode, Silent, Failed };
+    Probe ProbeCloneMode(HCommParam& param);
+    bool AwaitCheck(HCommParam& param);
+    bool ReceiveFrame(HCommParam& param, std::uint8_t* frame);
+    bool SendAnswer(bool stored);
+    void LogLineSettings(const HLineSettings& settings);
+
+    HCommObserver* m_observer = nullptr;
+    HCloneTiming m_timing;
+    std::atomic<bool> m_cancel{false};
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "comm/HSerialLine.h"
+
+#include <termios.h>
+
+// A serial line over termios (Linux, macOS). Waits use poll() with the
+// remaining time-out, never a busy loop. Pseudo-terminals work too: they
+// have no modem lines, and that is not counted as a failure.
+class HPosixSerialLine final : public HSerialLine {
+  public:
+    HPosixSerialLine() = default;
+    ~HPosixSerialLine() override;
+
+    HPosixSerialLine(const HPosixSerialLine&) = delete;
+    HPosixSerialLine& operator=(const HPosixSerialLine&) = delete;
+
+    bool Open(const std::string& device) override;
+    bool IsOpen() const override { return m_fd >= 0; }
+    void Close() override;
+
+    bool SetQueueSizes(std::size_t receive, std::size_t transmit) override;
+    bool SetTimeouts(const HSerialTimeouts& timeouts) override;
+    bool Configure(const HLineSettings& settings) override;
+    bool SetDtr(bool raised) override;
+
+    long Write(const std::uint8_t* data, std::size_t count) override;
+    long Read(std::uint8_t* data, std::size_t count) override;
+
+    bool ClearErrors() override { return IsOpen(); }
+    void Purge() override;
+    void ClearEventMask() override {}
+
+    // The termios form of a settings record; false for a speed or character
+    // size termios cannot express.
+    static bool ToTermios(const HLineSettings& settings, termios& tio);
+
+  private:
+    bool SetModemLine(int line, bool raised);
+
+    int m_fd = -1;
+    HSerialTimeouts m_timeouts;
+};

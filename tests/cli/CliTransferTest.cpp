@@ -1,0 +1,266 @@
+#include "CliRun.h"
+#include "CommTestSupport.h"
+#include "FileTestUtil.h"
+#include "HDownloadCommand.h"
+#include "HUploadCommand.h"
+#include "ImagePattern.h"
+#include "RadioSimProcess.h"
+#include "ShowListing.h"
+#include "TempDir.h"
+#include "image/HDefaultImages.h"
+#include "params/HATISParams.h"
+#include "params/HDSCParams.h"
+#include "params/HUSAChannelParams.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+struct Output {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a transfer command in-process with the protocol's pauses shortened.
+template <typename Command> Output RunShort(const std::vector<std::string>& args) {
+    Command command;
+    command.SetTiming(ShortPauses());
+    std::ostringstream out;
+    std::ostringstream err;
+    Output result;
+    result.code = command.Run(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::string LastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') {
+        trimmed.pop_back();
+    }
+    const auto cut = trimmed.rfind('\n');
+    return cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+}
+
+// Backups go to a folder of the test's own.
+class CliTransferTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("XDG_DATA_HOME")) {
+            m_oldDataHome = old;
+        }
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        radio = RandomImage(77);
+        radio[4] = 0x00;
+        radio[5] = 0x03;
+        radio[7] &= 0x7F;
+        WriteBytes(dir / "radio.l46", Bytes(radio.begin(), radio.end()));
+    }
+    void TearDown() override {
+        if (m_oldDataHome) {
+            ::setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+    }
+
+    void StartRadio(std::vector<std::string> options) {
+        options.push_back("-i");
+        options.push_back((dir / "radio.l46").string());
+        sim = std::make_unique<RadioSimProcess>(options);
+        ASSERT_FALSE(sim->Device().empty());
+    }
+
+    // A data file of the default KH250S image with a few settings changed.
+    std::string EditedDataFile() {
+        HImageBytes image = *HDefaultImages::Find(KH250S);
+        HUSAChannelParams usa;
+        HATISParams atis;
+        HDSCParams dsc;
+        usa.Load(image);
+        atis.Load(image);
+        dsc.Load(image);
+        usa.SetText(5, HChannelData::kNameText, "MARINA");
+        atis.SetATISCodeText("9876543210");
+        dsc.SetMMSIText("211234567");
+        usa.Store(image);
+        atis.Store(image);
+        dsc.Store(image);
+        const auto path = (dir / "settings.L46").string();
+        WriteBytes(path, Bytes(image.begin(), image.end()));
+        return path;
+    }
+
+    TempDir dir;
+    HImageBytes radio{};
+    std::unique_ptr<RadioSimProcess> sim;
+
+  private:
+    std::optional<std::string> m_oldDataHome;
+};
+
+TEST_F(CliTransferTest, UploadWritesTheRadiosImageAndNamesTheBackup) {
+    StartRadio({"--clone-mode"});
+    const auto file = (dir / "up.L46").string();
+    const Output run = RunShort<HUploadCommand>({"--port", sim->Device(), "-o", file});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out), "Upload Complete!");
+    EXPECT_EQ(ReadBytes(file), Bytes(radio.begin(), radio.end()));
+    const std::string prefix = "Backup of the radio's image: ";
+    ASSERT_THAT(run.out, StartsWith(prefix));
+    const std::string backup = run.out.substr(prefix.size(), run.out.find('\n') - prefix.size());
+    EXPECT_THAT(backup, StartsWith((dir / "data" / "PL46" / "backups").string()));
+    EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
+    EXPECT_TRUE(run.err.empty()) << "no progress bar when not on a terminal: " << run.err;
+    EXPECT_EQ(sim->Finish(), 0);
+}
+
+TEST_F(CliTransferTest, FailedUploadWritesNoFile) {
+    const struct {
+        std::vector<std::string> options;
+        const char* text;
+    } cases[] = {
+        {{"--clone-mode", "--product-number", "0004"}, "Product Number is mismatched."},
+        {{"--clone-mode", "--bad-checksum", "20"}, "Communication Error!"},
+    };
+    for (const auto& c : cases) {
+        StartRadio(c.options);
+        const auto file = (dir / "up.L46").string();
+        const Output run = RunShort<HUploadCommand>({"-p", sim->Device(), "-o", file});
+        EXPECT_EQ(run.code, 1) << c.text;
+        EXPECT_EQ(LastLine(run.err), c.text);
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.text;
+        sim->Finish();
+    }
+}
+
+TEST_F(CliTransferTest, UploadRefusesAnExistingFileBeforeTouchingTheRadio) {
+    StartRadio({"--clone-mode"});
+    const auto file = (dir / "there.L46").string();
+    WriteBytes(file, {1, 2, 3});
+    const Output run = RunShort<HUploadCommand>({"--port", sim->Device(), "-o", file});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("already exists"));
+    EXPECT_EQ(ReadBytes(file), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(sim->Received().empty());
+}
+
+TEST_F(CliTransferTest, DownloadLeavesTheDocumentsSettingsInTheRadio) {
+    StartRadio({"--clone-mode"});
+    const std::string file = EditedDataFile();
+    const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out), "Download Complete!");
+    ASSERT_EQ(sim->Finish(), 0);
+    const Bytes end = sim->Image();
+    ASSERT_EQ(end.size(), static_cast<std::size_t>(kImageSize));
+    const auto endFile = (dir / "end.L46").string();
+    WriteBytes(endFile, end);
+
+    // Every setting reads as in the data file. The ATIS checksum also covers
+    // bytes of the radio's own, so it is the radio's sum, checked below; a
+    // weather channel's number and frequencies are the radio's, only its use
+    // and scan bits are settings.
+    const ShowListing radioShows(CliRun({"show", endFile}).out);
+    const ShowListing fileShows(CliRun({"show", file}).out);
+    ASSERT_TRUE(radioShows.wellFormed);
+    EXPECT_EQ(radioShows.keys, fileShows.keys);
+    for (const auto& key : fileShows.keys) {
+        if (key.rfind("wx.", 0) == 0) {
+            for (const char* field : {"used", "scan"}) {
+                EXPECT_EQ(radioShows.Fields(key)[field], fileShows.Fields(key)[field]) << key;
+            }
+        } else if (key != "atis.checksum") {
+            EXPECT_EQ(radioShows.Value(key), fileShows.Value(key)) << key;
+        }
+    }
+    EXPECT_THAT(radioShows.Value("usa.5"), HasSubstr("MARINA"));
+    EXPECT_EQ(radioShows.Value("atis.code"), "9876543210");
+    int sum = 0;
+    for (int i = 0x1100; i <= 0x1135; ++i) {
+        sum += end[static_cast<std::size_t>(i)];
+    }
+    EXPECT_EQ(end[2] << 8 | end[3], sum & 0xFFFF);
+    EXPECT_EQ(Bytes(end.begin() + 4, end.begin() + 8), Bytes(radio.begin() + 4, radio.begin() + 8));
+}
+
+TEST_F(CliTransferTest, DownloadToAnotherProductTypeFailsWithoutWriting) {
+    StartRadio({"--clone-mode", "--product-type", "1"});
+    const std::string file = EditedDataFile();
+    const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(LastLine(run.err), "Product Type mismatched.");
+    sim->Finish();
+    const Bytes received = sim->Received();
+    EXPECT_EQ(std::count(received.begin(), received.end(), 0x60), 0) << "no mode change";
+    EXPECT_EQ(received.size(), 105u) << "Send and 104 ACKs, nothing written";
+}
+
+TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
+    StartRadio({"--clone-mode", "--pull-cable-write", "50"});
+    const std::string file = EditedDataFile();
+    const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(LastLine(run.err), "Communication Error!");
+    EXPECT_THAT(run.err, HasSubstr("50 of 104 blocks were written"));
+    const std::string restore = "To restore it, download ";
+    const auto at = run.err.find(restore);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const std::string backup =
+        run.err.substr(at + restore.size(), run.err.find('\n', at) - at - restore.size());
+    EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
+    sim->Finish();
+}
+
+TEST(CliTransferUsage, BadArguments) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"upload", "-o", "x.L46"}, "missing --port"},
+        {{"upload", "--port", "/dev/null"}, "missing -o"},
+        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"}, "--baud needs"},
+        {{"upload", "--port"}, "--port needs"},
+        {{"download", "--port", "/dev/null"}, "missing the data FILE"},
+        {{"download", "x.L46"}, "missing --port"},
+        {{"download", "--port", "COM1", "a.L46", "b.L46"}, "unexpected argument"},
+        {{"ports", "--all"}, "unexpected argument"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run(c.args);
+        EXPECT_EQ(run.code, 2) << c.args[0] << " " << c.problem;
+        EXPECT_THAT(run.err, HasSubstr(c.problem)) << run.err;
+    }
+}
+
+TEST(CliTransferUsage, DownloadRefusesAFileThatIsNotAnImage) {
+    TempDir dir;
+    WriteBytes(dir / "short.L46", Bytes(100, 0));
+    const CliRun run({"download", "--port", "/dev/null", (dir / "short.L46").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_FALSE(run.err.empty());
+}
+
+TEST(CliTransferUsage, PortThatCannotBeOpened) {
+    TempDir dir;
+    const CliRun run(
+        {"upload", "--port", (dir / "nothing").string(), "-o", (dir / "x.L46").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(LastLine(run.err), "Port Open Error!");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "comm/HImageBackup.h"
+
+#include "ImagePattern.h"
+#include "TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ImageBackupTest, KeepsTheImageUnderATimeStampedName) {
+    TempDir dir;
+    HImageBackup backup(dir / "deep" / "backups");
+    const HImageBytes image = RandomImage(3);
+    const fs::path path = backup.Save(image, "upload");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.parent_path(), dir / "deep" / "backups");
+    const std::string name = path.filename().string();
+    EXPECT_EQ(name.rfind("radio-", 0), 0u) << name;
+    EXPECT_NE(name.find("-upload.L46"), std::string::npos) << name;
+    HImageBytes read{};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(read.data()), kImageSize);
+    EXPECT_EQ(read, image);
+}
+
+TEST(ImageBackupTest, KeepsTheNewestFiftyAndNothingElseIsTouched) {
+    TempDir dir;
+    // Older backups, named as the program names them, and a file of the user's.
+    for (int i = 0; i < 60; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "radio-20200101-0000%02d-000-upload.L46", i);
+        std::ofstream(dir / name) << "old";
+    }
+    std::ofstream(dir / "mine.L46") << "keep";
+    HImageBackup backup(dir.Path());
+    const fs::path newest = backup.Save(RandomImage(4), "download");
+    ASSERT_FALSE(newest.empty());
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), HImageBackup::kKeep + 1);
+    EXPECT_TRUE(names.count("mine.L46"));
+    EXPECT_TRUE(names.count(newest.filename().string()));
+    EXPECT_FALSE(names.count("radio-20200101-000010-000-upload.L46")) << "the oldest go";
+    EXPECT_TRUE(names.count("radio-20200101-000011-000-upload.L46"));
+}
+
+TEST(ImageBackupTest, UnwritableFolderGivesNoPath) {
+    TempDir dir;
+    std::ofstream(dir / "file") << "x"; // a file where the folder should be
+    HImageBackup backup(dir / "file" / "backups");
+    EXPECT_TRUE(backup.Save(RandomImage(5), "upload").empty());
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name, m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(ImageBackupTest, DefaultFolderFollowsTheDataHome) {
+    {
+        ScopedEnv data("XDG_DATA_HOME", "/data/home");
+        EXPECT_EQ(HImageBackup::DefaultFolder(), fs::path("/data/home/PL46/backups"));
+    }
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "/home/skipper");
+    EXPECT_EQ(HImageBackup::DefaultFolder(), fs::path("/home/skipper/.local/share/PL46/backups"));
+}
+
+} // namespace

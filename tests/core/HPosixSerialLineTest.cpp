@@ -1,0 +1,206 @@
+#include "comm/HPosixSerialLine.h"
+
+#include "comm/HSerialPort.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <thread>
+#include <unistd.h>
+
+using ::testing::ElementsAre;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A pseudo-terminal pair: the port opens the slave by name, the test plays
+// the far end on the master.
+class PtyPortTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[256] = {};
+        ASSERT_EQ(::openpty(&m_master, &m_slave, name, nullptr, nullptr), 0);
+        termios raw{};
+        ::tcgetattr(m_slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_slave, TCSANOW, &raw);
+        port.SetDevicePath(name);
+    }
+    void TearDown() override {
+        port.Close();
+        if (m_far.joinable()) {
+            m_far.join();
+        }
+        CloseMaster();
+        ::close(m_slave);
+    }
+
+    void CloseMaster() {
+        if (m_master >= 0) {
+            ::close(m_master);
+            m_master = -1;
+        }
+    }
+    void Send(std::initializer_list<std::uint8_t> bytes) {
+        const std::vector<std::uint8_t> v(bytes);
+        ASSERT_EQ(::write(m_master, v.data(), v.size()), static_cast<ssize_t>(v.size()));
+    }
+    std::vector<std::uint8_t> Receive(std::size_t count) {
+        std::vector<std::uint8_t> got;
+        while (got.size() < count) {
+            pollfd pfd{m_master, POLLIN, 0};
+            if (::poll(&pfd, 1, 2000) <= 0) {
+                break;
+            }
+            std::uint8_t buffer[256];
+            const ssize_t n = ::read(m_master, buffer, std::min(sizeof buffer, count - got.size()));
+            if (n <= 0) {
+                break;
+            }
+            got.insert(got.end(), buffer, buffer + n);
+        }
+        return got;
+    }
+    // The far end runs on its own thread, joined at tear-down.
+    template <typename F> void FarEnd(F&& f) { m_far = std::thread(std::forward<F>(f)); }
+
+    HSerialPort port;
+    int m_master = -1;
+    int m_slave = -1;
+    std::thread m_far;
+};
+
+TEST_F(PtyPortTest, OpensAPseudoTerminalWithoutModemLines) {
+    port.SetPortType(HSerialPort::kComPort);
+    EXPECT_EQ(port.Open(), HSerialPort::kOk);
+    port.Close();
+    port.SetPortType(HSerialPort::kKli30);
+    EXPECT_EQ(port.Open(), HSerialPort::kOk);
+    EXPECT_THAT(Receive(8), ElementsAre(0x51, 0xAE, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(PtyPortTest, WriteReadsTheEchoBackAndReadGetsTheAnswer) {
+    port.SetEchoSuppressed(0);
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    FarEnd([this] {
+        const auto got = Receive(3);
+        ::write(m_master, got.data(), got.size()); // the cable's echo
+        Send({0x06});
+    });
+    const std::uint8_t frame[3] = {0x20, 0x82, 0x00};
+    EXPECT_EQ(port.Write(frame, 3), HSerialPort::kOk);
+    std::uint8_t answer = 0;
+    EXPECT_EQ(port.ReadByte(answer), HSerialPort::kOk);
+    EXPECT_EQ(answer, 0x06);
+}
+
+TEST_F(PtyPortTest, SilentLineTimesOutAfterTheTotalTime) {
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    const auto start = Clock::now();
+    std::uint8_t b = 0;
+    EXPECT_EQ(port.ReadByte(b), HSerialPort::kTimeout);
+    EXPECT_GE(Clock::now() - start, 1005ms);
+}
+
+TEST_F(PtyPortTest, GapBetweenBytesEndsTheRead) {
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    // The late bytes come well inside the total time of 1020 ms, so only the
+    // 100 ms between bytes can end this read.
+    FarEnd([this] {
+        Send({1, 2});
+        std::this_thread::sleep_for(600ms);
+        Send({3, 4});
+    });
+    std::uint8_t buffer[4] = {};
+    EXPECT_EQ(port.Read(buffer, 4), HSerialPort::kTimeout);
+    EXPECT_EQ(buffer[0], 1);
+    EXPECT_EQ(buffer[2], 0) << "bytes after the gap were taken";
+}
+
+TEST_F(PtyPortTest, TrickleIsCutByTheTotalTime) {
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    // One byte every 40 ms never trips the gap limit; 100 bytes would take
+    // 4 s but the read may last 1000 + 5 * 100 ms only.
+    std::atomic<bool> done{false};
+    FarEnd([this, &done] {
+        for (int i = 0; i < 100 && !done; ++i) {
+            const std::uint8_t b = static_cast<std::uint8_t>(i);
+            if (::write(m_master, &b, 1) != 1) {
+                break;
+            }
+            std::this_thread::sleep_for(40ms);
+        }
+    });
+    std::vector<std::uint8_t> buffer(100);
+    EXPECT_EQ(port.Read(buffer.data(), buffer.size()), HSerialPort::kTimeout);
+    done = true;
+    m_far.join();
+}
+
+TEST_F(PtyPortTest, FarEndGoneFailsReadsAndWrites) {
+    port.SetEchoSuppressed(0);
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    ::close(m_slave); // only the port holds the slave now
+    m_slave = -1;
+    CloseMaster();
+    std::uint8_t b = 0;
+    EXPECT_EQ(port.ReadByte(b), HSerialPort::kTimeout);
+    EXPECT_EQ(port.WriteByte(0x70), HSerialPort::kCommError);
+}
+
+TEST(PosixSerialLineTest, OpenFailsOnMissingDevicesAndPlainFiles) {
+    const auto file = std::filesystem::temp_directory_path() / "pl46-not-a-tty";
+    std::ofstream(file) << "x";
+    for (const std::string& path : {std::string("/dev/pl46-no-such-device"), file.string()}) {
+        HSerialPort port;
+        port.SetDevicePath(path);
+        EXPECT_EQ(port.Open(), HSerialPort::kCommError) << path;
+        port.Close();
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(PosixSerialLineTest, SettingsMapOntoTermios) {
+    const struct {
+        std::uint32_t baud;
+        std::uint8_t size, parity, stop;
+        bool ok;
+        speed_t speed;
+        tcflag_t cflagSet, cflagClear;
+    } cases[] = {
+        {9600, 8, 0, 0, true, B9600, CS8 | CREAD | CLOCAL, PARENB | CSTOPB | CRTSCTS},
+        {38400, 7, 2, 2, true, B38400, CS7 | PARENB | CSTOPB, PARODD},
+        {4800, 8, 1, 0, true, B4800, CS8 | PARENB | PARODD, CSTOPB},
+        {1234, 8, 0, 0, false, 0, 0, 0},
+        {9600, 9, 0, 0, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        HLineSettings s;
+        s.BaudRate = c.baud;
+        s.ByteSize = c.size;
+        s.Parity = c.parity;
+        s.StopBits = c.stop;
+        termios tio{};
+        tio.c_lflag = ICANON | ECHO;
+        tio.c_oflag = OPOST;
+        ASSERT_EQ(HPosixSerialLine::ToTermios(s, tio), c.ok) << c.baud;
+        if (!c.ok) {
+            continue;
+        }
+        EXPECT_EQ(::cfgetospeed(&tio), c.speed) << c.baud;
+        EXPECT_EQ(tio.c_cflag & c.cflagSet, c.cflagSet) << c.baud;
+        EXPECT_EQ(tio.c_cflag & c.cflagClear, 0u) << c.baud;
+        EXPECT_EQ(tio.c_lflag, 0u) << "raw: no echo, no line editing";
+        EXPECT_EQ(tio.c_oflag, 0u);
+        EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | ICRNL), 0u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,420 @@
+#include "CommTestSupport.h"
+#include "FakeSerialLine.h"
+#include "ImagePattern.h"
+#include "RadioSimProcess.h"
+#include "TempDir.h"
+#include "comm/HPL46Communication.h"
+#include "image/HDefaultImages.h"
+#include "params/HATISParams.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HCANADAChannelParams.h"
+#include "params/HCommonParams.h"
+#include "params/HDSCParams.h"
+#include "params/HEXPChannelParams.h"
+#include "params/HINTLChannelParams.h"
+#include "params/HSameCodeParams.h"
+#include "params/HUSAChannelParams.h"
+#include "params/HWXChannelParams.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+// Every setting the ten parameter sets hold, decoded from `image` and
+// encoded into an empty image: two images hold the same settings exactly
+// when their canonical forms are equal.
+HImageBytes Canonical(const HImageBytes& image) {
+    HUSAChannelParams usa;
+    HINTLChannelParams intl;
+    HCANADAChannelParams canada;
+    HEXPChannelParams exp;
+    HAvailableChannelParams available(usa, intl, canada, exp);
+    HWXChannelParams wx;
+    HCommonParams common;
+    HDSCParams dsc;
+    HATISParams atis;
+    HSameCodeParams same;
+    usa.Load(image);
+    intl.Load(image);
+    canada.Load(image);
+    exp.Load(image);
+    wx.Load(image);
+    available.Load(image);
+    common.Load(image);
+    dsc.Load(image);
+    atis.Load(image);
+    same.Load(image);
+    HImageBytes out{};
+    usa.Store(out);
+    intl.Store(out);
+    canada.Store(out);
+    exp.Store(out);
+    available.StoreLists(out);
+    available.Store(out);
+    wx.Store(out);
+    common.Store(out);
+    dsc.Store(out);
+    atis.Store(out);
+    same.Store(out);
+    return out;
+}
+
+HImageBytes ToImage(const Bytes& bytes) {
+    HImageBytes image{};
+    if (bytes.size() == image.size()) {
+        std::copy(bytes.begin(), bytes.end(), image.begin());
+    }
+    return image;
+}
+
+int AtisChecksum(const HImageBytes& image) {
+    int sum = 0;
+    for (int i = 0x1100; i <= 0x1135; ++i) {
+        sum += image[static_cast<std::size_t>(i)];
+    }
+    return sum & 0xFFFF;
+}
+
+// Transfers against the simulated radio, whose memory starts as a random
+// image with the right product information; the document is the default
+// image with a few settings changed.
+class TransferTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        radioStart = RandomImage(250);
+        radioStart[4] = 0x00;
+        radioStart[5] = 0x03;
+        radioStart[7] &= 0x7F; // KH250S
+        std::ofstream(dir / "radio.l46", std::ios::binary)
+            .write(reinterpret_cast<const char*>(radioStart.data()), kImageSize);
+
+        document = *HDefaultImages::Find(KH250S);
+        HUSAChannelParams usa;
+        HINTLChannelParams intl;
+        HCANADAChannelParams canada;
+        HEXPChannelParams exp;
+        HAvailableChannelParams available(usa, intl, canada, exp);
+        HATISParams atis;
+        HDSCParams dsc;
+        usa.Load(document);
+        intl.Load(document);
+        canada.Load(document);
+        exp.Load(document);
+        available.Load(document);
+        atis.Load(document);
+        dsc.Load(document);
+        usa.SetText(3, HChannelData::kNameText, "HARBOUR");
+        atis.SetATISCodeText("9123456780");
+        dsc.SetMMSIText("366123456");
+        usa.Store(document);
+        available.StoreLists(document);
+        available.Store(document);
+        atis.Store(document);
+        dsc.Store(document);
+        documentBefore = document;
+    }
+
+    void StartRadio(std::vector<std::string> options) {
+        options.push_back("-i");
+        options.push_back((dir / "radio.l46").string());
+        sim = std::make_unique<RadioSimProcess>(options);
+        ASSERT_FALSE(sim->Device().empty());
+    }
+
+    std::unique_ptr<HPL46Communication> Make(int direction,
+                                             std::unique_ptr<HSerialLine> line = nullptr) {
+        auto comm = line ? std::make_unique<HPL46Communication>(direction, std::move(line))
+                         : std::make_unique<HPL46Communication>(direction);
+        comm->InitDialog();
+        comm->SetTiming(ShortPauses());
+        comm->SetObserver(&observer);
+        comm->SetBackup(HImageBackup(backups.Path()));
+        return comm;
+    }
+
+    std::unique_ptr<HCommParam> Record(int event) {
+        auto record = std::make_unique<HCommParam>();
+        record->eventNumber = event;
+        record->devicePath = sim ? sim->Device() : std::string();
+        record->radioImage = &radioBuffer;
+        record->documentImage = &document;
+        return record;
+    }
+
+    // Runs one transfer on this thread; the result text and icon.
+    std::pair<std::string, bool> Run(HPL46Communication& comm, int event) {
+        observer.finished.clear();
+        comm.HandleDlgEvent(Record(event));
+        if (observer.finished.size() != 1) {
+            return {"(no result)", true};
+        }
+        return observer.finished[0];
+    }
+
+    TempDir dir;
+    TempDir backups;
+    HImageBytes radioStart{};
+    HImageBytes document{};
+    HImageBytes documentBefore{};
+    HImageBytes radioBuffer{};
+    RecordingObserver observer;
+    std::unique_ptr<RadioSimProcess> sim;
+};
+
+using Result = std::pair<std::string, bool>;
+
+TEST_F(TransferTest, UploadFromARadioInCloneModeReplacesTheDocumentsImage) {
+    StartRadio({"--clone-mode"});
+    auto comm = Make(HPL46Communication::kUpload);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
+    EXPECT_EQ(document, radioStart);
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_THAT(observer.ranges, ElementsAre(std::pair(0, 104)));
+    // Block 0 comes with the handshake and moves no bar.
+    ASSERT_EQ(observer.positions.size(), 103u);
+    EXPECT_EQ(observer.positions.front(), 1);
+    EXPECT_EQ(observer.positions.back(), 103);
+    // The image read is kept as a backup data file.
+    ASSERT_FALSE(observer.backupPath.empty());
+    EXPECT_EQ(std::filesystem::path(observer.backupPath).parent_path(), backups.Path());
+    HImageBytes backup{};
+    std::ifstream(observer.backupPath, std::ios::binary)
+        .read(reinterpret_cast<char*>(backup.data()), kImageSize);
+    EXPECT_EQ(backup, radioStart);
+    EXPECT_EQ(sim->Finish(), 0);
+}
+
+TEST_F(TransferTest, UploadOfAWrongProductNumberLeavesTheDocumentAlone) {
+    StartRadio({"--clone-mode", "--product-number", "0004"});
+    auto comm = Make(HPL46Communication::kUpload);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent),
+              Result("Product Number is mismatched.", true));
+    EXPECT_EQ(document, documentBefore);
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_EQ(sim->Finish(), 0);
+}
+
+TEST_F(TransferTest, UploadAcceptsEitherProductType) {
+    StartRadio({"--clone-mode", "--product-type", "1"});
+    auto comm = Make(HPL46Communication::kUpload);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
+    EXPECT_EQ(document[7] & 0x80, 0x80) << "the radio's product type reaches the document";
+}
+
+TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
+    StartRadio({"--clone-mode"});
+    auto comm = Make(HPL46Communication::kDownload);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Download Complete!", false));
+    EXPECT_EQ(sim->Finish(), 0);
+    const HImageBytes radioEnd = ToImage(sim->Image());
+    EXPECT_EQ(document, documentBefore) << "a download does not touch the document";
+
+    // The settings are the document's.
+    EXPECT_EQ(Canonical(radioEnd), Canonical(document));
+    // Every bit no parameter set writes keeps the radio's value: merging into
+    // the radio's image and into its complement shows which bits those are.
+    HImageBytes inverse = radioStart;
+    for (std::size_t i = 8; i < inverse.size(); ++i) {
+        inverse[i] = static_cast<std::uint8_t>(~inverse[i]);
+    }
+    const auto merged = [this](HImageBytes radio) {
+        auto comm = Make(HPL46Communication::kDownload);
+        HCommParam param;
+        param.radioImage = &radio;
+        param.documentImage = &document;
+        comm->MergeSettings(param);
+        return radio;
+    };
+    const HImageBytes a = merged(radioStart);
+    const HImageBytes b = merged(inverse);
+    int keptBits = 0;
+    for (std::size_t i = 0; i < radioEnd.size(); ++i) {
+        if (i == 2 || i == 3) {
+            continue; // the checksum, below
+        }
+        const auto radioOwned = static_cast<std::uint8_t>(a[i] ^ b[i]);
+        EXPECT_EQ(radioEnd[i] & radioOwned, radioStart[i] & radioOwned) << "byte " << i;
+        keptBits += __builtin_popcount(radioOwned);
+    }
+    EXPECT_GT(keptBits, 8 * 1000) << "most of the radio's memory is its own";
+    EXPECT_EQ(radioEnd[2] << 8 | radioEnd[3], AtisChecksum(radioEnd));
+    EXPECT_EQ(Bytes(radioEnd.begin() + 4, radioEnd.begin() + 8),
+              Bytes(radioStart.begin() + 4, radioStart.begin() + 8))
+        << "product information stays the radio's";
+
+    EXPECT_THAT(observer.ranges, ElementsAre(std::pair(0, 208)));
+    ASSERT_EQ(observer.positions.size(), 103u + 104u);
+    EXPECT_EQ(observer.positions[102], 103);
+    EXPECT_EQ(observer.positions[103], 104);
+    EXPECT_EQ(observer.positions.back(), 207);
+    EXPECT_THAT(observer.texts, ElementsAre("Now uploading", "Now,Starting Download."));
+    EXPECT_EQ(ToImage(Bytes(std::istreambuf_iterator<char>(
+                                std::ifstream(observer.backupPath, std::ios::binary).rdbuf()),
+                            std::istreambuf_iterator<char>())),
+              radioStart)
+        << "the radio's image is kept before anything is written";
+}
+
+TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
+    const struct {
+        std::vector<std::string> option;
+        const char* text;
+    } cases[] = {
+        {{"--product-type", "1"}, "Product Type mismatched."},
+        {{"--product-number", "0004"}, "Product Number is mismatched."},
+    };
+    for (const auto& c : cases) {
+        auto options = c.option;
+        options.push_back("--clone-mode");
+        StartRadio(options);
+        auto comm = Make(HPL46Communication::kDownload);
+        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result(c.text, false));
+        EXPECT_FALSE(comm->IsOpen());
+        EXPECT_EQ(sim->Finish(), 0);
+        Bytes expected = {0x70};
+        expected.resize(105, 0x06);
+        EXPECT_EQ(sim->Received(), expected) << c.text;
+    }
+}
+
+TEST_F(TransferTest, DownloadFailingAtBlock50LeavesBlocks0To49InTheRadio) {
+    StartRadio({"--clone-mode", "--pull-cable-write", "50"});
+    auto comm = Make(HPL46Communication::kDownload);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
+    EXPECT_FALSE(comm->IsOpen());
+    sim->Finish();
+    const HImageBytes radioEnd = ToImage(sim->Image());
+    HImageBytes merged = radioStart;
+    HCommParam param;
+    param.radioImage = &merged;
+    param.documentImage = &document;
+    comm->MergeSettings(param);
+    EXPECT_EQ(Bytes(radioEnd.begin(), radioEnd.begin() + 50 * 128),
+              Bytes(merged.begin(), merged.begin() + 50 * 128));
+    EXPECT_EQ(Bytes(radioEnd.begin() + 50 * 128, radioEnd.end()),
+              Bytes(radioStart.begin() + 50 * 128, radioStart.end()));
+}
+
+TEST_F(TransferTest, HandshakeFailuresNameTheirCause) {
+    const struct {
+        int event;
+        std::vector<std::string> options;
+        Result result;
+    } cases[] = {
+        {HPL46Communication::kUploadEvent, {"--never-on"}, {"Switch radio On!", true}},
+        {HPL46Communication::kDownloadEvent, {"--never-on"}, {"TimeOut!", true}},
+        {HPL46Communication::kUploadEvent,
+         {"--clone-mode", "--wrong-block", "0"},
+         {"Communication Error!", true}},
+        {HPL46Communication::kUploadEvent,
+         {"--clone-mode", "--bad-checksum", "9"},
+         {"Communication Error!", true}},
+    };
+    for (const auto& c : cases) {
+        StartRadio(c.options);
+        auto comm = Make(c.event);
+        HSerialTimeouts quick;
+        quick.readConstant = 100;
+        comm->SetTimeouts(quick);
+        EXPECT_EQ(Run(*comm, c.event), c.result) << c.result.first;
+        EXPECT_EQ(document, documentBefore);
+        sim->Finish();
+    }
+}
+
+TEST_F(TransferTest, PortThatCannotBeOpened) {
+    for (int event : {0, 1}) {
+        auto comm = Make(event);
+        observer.finished.clear();
+        auto record = Record(event);
+        record->devicePath = (dir / "no-such-device").string();
+        comm->HandleDlgEvent(std::move(record));
+        EXPECT_THAT(observer.finished, ElementsAre(Result("Port Open Error!", true)));
+    }
+}
+
+TEST_F(TransferTest, TransferRunsOnTheWorkerThreadWhenPosted) {
+    StartRadio({"--clone-mode"});
+    auto comm = Make(HPL46Communication::kUpload);
+    ASSERT_EQ(comm->PTMessage1(Record(HPL46Communication::kUploadEvent)), 0);
+    ASSERT_TRUE(observer.AwaitFinished(20s));
+    EXPECT_EQ(observer.finished[0], Result("Upload Complete!", false));
+    EXPECT_EQ(observer.finishedOn, comm->WorkerThreadId());
+    EXPECT_NE(observer.finishedOn, std::this_thread::get_id());
+    HDlgBase::Dispose(std::move(comm));
+    EXPECT_EQ(document, radioStart);
+}
+
+TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
+    StartRadio({"--clone-mode"});
+    auto comm = Make(HPL46Communication::kUpload);
+    struct Canceller final : HCommObserver {
+        HPL46Communication* comm = nullptr;
+        RecordingObserver* inner = nullptr;
+        void StatusText(const std::string& t) override { inner->StatusText(t); }
+        void ProgressRange(int l, int h) override { inner->ProgressRange(l, h); }
+        void ProgressPos(int p) override {
+            inner->ProgressPos(p);
+            if (p == 10) {
+                comm->RequestCancel();
+            }
+        }
+        void TransferFinished(const HCommParam& p, bool e) override {
+            inner->TransferFinished(p, e);
+        }
+    } canceller;
+    canceller.comm = comm.get();
+    canceller.inner = &observer;
+    comm->SetObserver(&canceller);
+    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Transfer cancelled.", true));
+    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_EQ(observer.positions.back(), 10);
+    EXPECT_EQ(document, documentBefore);
+    EXPECT_EQ(sim->Finish(), 0);
+    Bytes expected = {0x70};
+    expected.resize(12, 0x06); // blocks 0..10 acknowledged, nothing after
+    EXPECT_EQ(sim->Received(), expected);
+}
+
+TEST_F(TransferTest, ModeChangeThatCannotBeWrittenFailsTheDownload) {
+    // A radio in memory, already in clone mode; the line dies at the mode change.
+    auto line = std::make_shared<FakeSerialLine::State>();
+    auto next = std::make_shared<int>(0);
+    line->respond = [this, next](FakeSerialLine::State& s, const Bytes& chunk) {
+        if (chunk == Bytes{0x70}) {
+            *next = 0;
+        } else if (chunk != Bytes{0x06} || ++*next > 103) {
+            return;
+        }
+        const auto frame = RadioFrame(*next, radioStart.data() + *next * 128);
+        s.incoming.insert(s.incoming.end(), frame.begin(), frame.end());
+    };
+    line->writeBudget = 1 + 104; // Send and 104 ACKs, then the line fails
+    auto comm = Make(HPL46Communication::kDownload, std::make_unique<FakeSerialLine>(line));
+    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
+    EXPECT_EQ(line->written.size(), 105u) << "no block written";
+    EXPECT_FALSE(line->open);
+}
+
+TEST_F(TransferTest, EventMatrix) {
+    auto comm = Make(HPL46Communication::kDownload);
+    observer.finished.clear();
+    auto spare = Record(HPL46Communication::kSpareEvent);
+    spare->resultText = "untouched";
+    comm->HandleDlgEvent(std::move(spare));
+    EXPECT_THAT(observer.finished, ElementsAre(Result("untouched", false)));
+    observer.finished.clear();
+    comm->HandleDlgEvent(Record(3));
+    auto plain = std::make_unique<HEventData>();
+    comm->HandleDlgEvent(std::move(plain));
+    EXPECT_TRUE(observer.finished.empty()) << "nothing runs for an unknown event or record";
+    EXPECT_STREQ(comm->Title(), "Download");
+    EXPECT_STREQ(Make(HPL46Communication::kUpload)->Title(), "Upload");
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the simulated radio is told on its command line.
+struct SimOptions {
+    std::string imageFile;  // image to start from; empty for the built-in one
+    std::string outputFile; // where the image goes after each session; empty: nowhere
+    std::string linkPath;   // symlink to the pseudo-terminal; empty: none
+    std::string rxLogFile;  // every byte received, raw; empty: none
+
+    bool cloneMode = false; // already in clone mode when a session starts
+    bool neverOn = false;   // nobody switches the radio on
+    int switchOnAfterMs = 1500;
+    int checkRepeatMs = 2000;
+    bool echo = true;
+    bool kli30 = false;
+
+    int badChecksumBlock = -1;
+    int wrongBlockBlock = -1;
+    int nakWriteBlock = -1;
+    int pullReadBlock = -1;
+    int pullWriteBlock = -1;
+
+    std::optional<int> productNumber;
+    std::optional<int> productType;
+
+    int baud = 0; // 0: no pacing
+    bool once = false;
+    bool verbose = false;
+    bool help = false;
+
+    // Fills the options from argv; on a bad argument returns false and sets `error`.
+    bool Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
