@@ -1,0 +1,25 @@
+#include "controls/HChannelEdit.h"
+
+#include "params/HCharFilter.h"
+#include "params/HEditFormatter.h"
+
+HChannelEdit::HChannelEdit(QWidget* parent) : HCommitEdit(parent) {}
+
+HChannelEdit::~HChannelEdit() = default;
+
+void HChannelEdit::CommitNumber() {
+    const double typed = HEditFormatter::LeadingNumber(TakeBoxText());
+    SetNumber(
+        HEditFormatter(Format()).FromShownExact(HEditFormatter::TruncateToChannelStep(typed)));
+}
+
+bool HChannelEdit::FilterChar(QChar ch) const {
+    switch (Format().filter) {
+    case HCharFilter::kChannelName:
+        return HCharFilter::IsChannelName(ch.unicode());
+    case HCharFilter::kChannelNumber:
+        return HCharFilter::IsChannelNumber(ch.unicode());
+    default:
+        return HCommitEdit::FilterChar(ch);
+    }
+}

@@ -1,0 +1,210 @@
+#include "controls/HValueEdit.h"
+
+#include "params/HCharFilter.h"
+#include "params/HEditFormatter.h"
+
+#include <QColor>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <limits>
+
+namespace {
+
+QString FromRadio(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Editing keys such as Delete arrive as a single control character.
+bool IsEditingKey(const QString& typed) {
+    return typed.size() == 1 && typed.at(0).category() == QChar::Other_Control &&
+           typed.at(0) != u'\t';
+}
+
+} // namespace
+
+HValueEdit::HValueEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, &HValueEdit::RaiseCase);
+}
+
+HValueEdit::~HValueEdit() = default;
+
+void HValueEdit::SetFormat(const EditFormat& format) {
+    m_format = format;
+    // No length installed means no limit.
+    setMaxLength(format.maxLength > 0 ? format.maxLength : std::numeric_limits<int>::max());
+}
+
+void HValueEdit::SetRawText(const std::string& text) {
+    m_rawText = text;
+    Show(HEditFormatter(m_format).RawTextShown(m_rawText));
+}
+
+void HValueEdit::SetNumber(double number) {
+    m_number = ClampValue(number);
+    Show(HEditFormatter(m_format).NumberText(m_number));
+}
+
+QString HValueEdit::GetShownText() const {
+    return FromRadio(m_shownText);
+}
+
+void HValueEdit::CommitNumber() {
+    const HEditFormatter formatter(m_format);
+    SetNumber(formatter.FromShown(HEditFormatter::LeadingNumber(TakeBoxText())));
+}
+
+void HValueEdit::CommitText() {
+    SetRawText(BoxText());
+}
+
+void HValueEdit::SetTextColor(const QColor& color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, color);
+    setPalette(colours);
+}
+
+QColor HValueEdit::GetTextColor() const {
+    return palette().color(QPalette::Text);
+}
+
+void HValueEdit::SetBackgroundColor(const QColor& color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, color);
+    setPalette(colours);
+}
+
+QColor HValueEdit::GetBackgroundColor() const {
+    return palette().color(QPalette::Base);
+}
+
+void HValueEdit::SetUpperCase(bool upperCase) {
+    m_upperCase = upperCase;
+}
+
+bool HValueEdit::FilterChar(QChar) const {
+    return true;
+}
+
+double HValueEdit::ClampValue(double number) const {
+    return HEditFormatter(m_format).Clamp(number);
+}
+
+bool HValueEdit::event(QEvent* event) {
+    // Escape belongs to the box: no shortcut of the window may take it first.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void HValueEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(event->key())) {
+        Commit();
+        // Then on its normal way, e.g. to a dialog's default button.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        // Discards the typing; the page never sees the Escape.
+        setText(GetShownText());
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    // Clipboard shortcuts and Backspace pass unfiltered; the length limit still holds.
+    if (typed.isEmpty() || event->modifiers().testFlag(Qt::ControlModifier) ||
+        event->key() == Qt::Key_Backspace || IsEditingKey(typed)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString kept = Filtered(typed);
+    if (kept.isEmpty()) {
+        event->accept();
+        return;
+    }
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                       event->count());
+    QLineEdit::keyPressEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+void HValueEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString kept = Filtered(event->commitString());
+    if (kept == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void HValueEdit::Commit() {
+    if (m_format.kind == EditFormat::kText) {
+        CommitText();
+    } else if (BoxText() != m_shownText) {
+        // An untouched box keeps its number: the shown text is rounded, and
+        // reading it back would change a value nobody edited.
+        CommitNumber();
+    }
+    emit committed();
+}
+
+std::string HValueEdit::BoxText() const {
+    return text().toLatin1().toStdString();
+}
+
+std::string HValueEdit::TakeBoxText() {
+    m_shownText = HEditFormatter(m_format).CutAtSuffix(BoxText());
+    return m_shownText;
+}
+
+bool HValueEdit::Accepts(QChar ch) const {
+    const char32_t code = ch.unicode();
+    if (HCharFilter::IsNeverInserted(code)) {
+        return false;
+    }
+    if (HCharFilter::IsCommon(m_format.filter)) {
+        return HCharFilter::AcceptsCommon(m_format.filter, m_format.kind, code);
+    }
+    return FilterChar(ch);
+}
+
+QString HValueEdit::Filtered(const QString& typed) const {
+    QString kept;
+    for (const QChar ch : typed) {
+        if (Accepts(ch)) {
+            kept += ch;
+        }
+    }
+    return kept;
+}
+
+void HValueEdit::Show(const std::string& text) {
+    setText(FromRadio(text));
+    // What the box really holds: a text longer than the limit is cut.
+    m_shownText = BoxText();
+}
+
+void HValueEdit::RaiseCase(const QString& text) {
+    if (!m_upperCase) {
+        return;
+    }
+    const QString upper = text.toUpper();
+    if (upper != text) {
+        const int cursor = cursorPosition();
+        setText(upper);
+        setCursorPosition(cursor);
+    }
+}

@@ -1,0 +1,7 @@
+#include "pages/HATISView.h"
+
+HATISView::HATISView(QWidget* parent) : HPageView(parent) {
+    setObjectName(QStringLiteral("HATISView"));
+}
+
+HATISView::~HATISView() = default;

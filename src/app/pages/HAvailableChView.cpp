@@ -1,0 +1,7 @@
+#include "pages/HAvailableChView.h"
+
+HAvailableChView::HAvailableChView(QWidget* parent) : HPageView(parent) {
+    setObjectName(QStringLiteral("HAvailableChView"));
+}
+
+HAvailableChView::~HAvailableChView() = default;

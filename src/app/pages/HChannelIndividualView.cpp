@@ -1,0 +1,7 @@
+#include "pages/HChannelIndividualView.h"
+
+HChannelIndividualView::HChannelIndividualView(QWidget* parent) : HPageView(parent) {
+    setObjectName(QStringLiteral("HChannelIndividualView"));
+}
+
+HChannelIndividualView::~HChannelIndividualView() = default;

@@ -1,0 +1,7 @@
+#include "pages/HCommonView.h"
+
+HCommonView::HCommonView(QWidget* parent) : HPageView(parent) {
+    setObjectName(QStringLiteral("HCommonView"));
+}
+
+HCommonView::~HCommonView() = default;

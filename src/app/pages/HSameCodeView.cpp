@@ -1,0 +1,7 @@
+#include "pages/HSameCodeView.h"
+
+HSameCodeView::HSameCodeView(QWidget* parent) : HPageView(parent) {
+    setObjectName(QStringLiteral("HSameCodeView"));
+}
+
+HSameCodeView::~HSameCodeView() = default;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "session/HPageTarget.h"
+#include "shell/HHelpRequest.h"
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+struct ChannelKeyRecord;
+struct HAppSettings;
+class HFrameCommands;
+class HFrameStatusBar;
+class HHelpViewer;
+class HLeftTreeView;
+class HPageDataSource;
+class HPageSplitter;
+class HPageView;
+class HRecentFileList;
+class QPrinter;
+
+// The single top-level window: menus, toolbar, status bar, the page tree on
+// the left and one page at a time on the right. It turns tree selections into
+// page switches and answers the window's commands.
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CMainFrame)
+
+  public:
+    static const QString kTitle;
+    static const QString kMModeTitle;
+    static constexpr int kMinimumWidth = 860;
+    static constexpr int kMinimumHeight = 640;
+
+    CMainFrame(HAppSettings& settings, HPageDataSource& source, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Leaves the shown page (it stores its edits), shows the page of pageId and
+    // has it load its data. Page ids past the last channel change nothing.
+    void SwitchPage(int pageId);
+    // The document changed as a whole: rebuild the tree, refresh every page.
+    void UpdateAllViews();
+    // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
+    void SetDocumentTitle(const QString& title);
+    // Another start of the program asked for this window.
+    void BringToFront();
+
+    // Help requests of the frame pass a filter: of the topic requests only Get
+    // Started and Common Problems get through. Returns whether help was shown.
+    bool WinHelp(const HHelpRequest& request);
+    // Requests of dialogs go to the help unfiltered.
+    bool ShowHelp(const HHelpRequest& request);
+
+    HFrameCommands* Commands() const { return m_commands; }
+    HLeftTreeView* TreeView() const { return m_tree; }
+    HPageSplitter* Splitter() const { return m_splitter; }
+    HFrameStatusBar* FrameStatusBar() const { return m_statusBar; }
+    HHelpViewer* HelpViewer() const { return m_help; }
+    HPageView* Page(HPageKind kind) const;
+    int ViewNumber(HPageKind kind) const;
+    QPrinter& Printer() const { return *m_printer; }
+    HRecentFileList& RecentFiles() const { return *m_recentFiles; }
+    // Shows the recent-file list in the File menu as it is now.
+    void ShowRecentFiles();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void CreatePages();
+    void AddPage(HPageKind kind, HPageView* page);
+    void OnCommand(int commandId);
+    void OnConfigure();
+    void OnHelpCommand(int commandId);
+    void OnFilePrintSetup();
+    void MoveFocusToOtherPane();
+    void OnSelectChannelPage(int groupCode, int channelIndex);
+
+    HAppSettings& m_settings;
+    HPageDataSource& m_source;
+    HFrameCommands* m_commands;
+    HFrameStatusBar* m_statusBar;
+    HLeftTreeView* m_tree;
+    HPageSplitter* m_splitter;
+    HHelpViewer* m_help = nullptr;
+    std::map<HPageKind, int> m_viewNumbers;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<HRecentFileList> m_recentFiles;
+};

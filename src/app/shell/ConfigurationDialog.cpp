@@ -1,0 +1,78 @@
+#include "shell/ConfigurationDialog.h"
+
+#include "session/HAppSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_usb(new QCheckBox(QStringLiteral("&KLI-30"), this)),
+      m_comPorts(new QComboBox(this)), m_baudRates(new QComboBox(this)) {
+    setObjectName(QStringLiteral("configurationDialog"));
+    setWindowTitle(QStringLiteral("Configuration"));
+
+    m_usb->setChecked(m_settings.PortType == 1);
+    connect(m_usb, &QCheckBox::clicked, this,
+            [this] { m_settings.PortType = m_usb->checkState() == Qt::Checked ? 1 : 0; });
+
+    for (int port = 1; port <= kComPortCount; ++port) {
+        m_comPorts->addItem(QStringLiteral("COM %1").arg(port));
+    }
+    const bool knownPort = m_settings.ComPort >= 1 && m_settings.ComPort <= kComPortCount;
+    m_comPorts->setCurrentIndex(knownPort ? m_settings.ComPort - 1 : 0);
+    m_comPorts->setMaxVisibleItems(16);
+
+    for (int rate : kBaudRates) {
+        m_baudRates->addItem(QString::number(rate), rate);
+    }
+    const int rateIndex = m_baudRates->findData(m_settings.BaudRate);
+    m_baudRates->setCurrentIndex(rateIndex < 0 ? 0 : rateIndex);
+
+    auto* group = new QGroupBox(QStringLiteral("Select COM Port"), this);
+    auto* form = new QFormLayout(group);
+    form->addRow(m_usb);
+    form->addRow(QStringLiteral("COM Port"), m_comPorts);
+    form->addRow(QStringLiteral("BaudRate"), m_baudRates);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    m_ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ConfigurationDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ConfigurationDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ConfigurationDialog::~ConfigurationDialog() = default;
+
+void ConfigurationDialog::accept() {
+    m_settings.ComPort = m_comPorts->currentIndex() + 1;
+    m_settings.BaudRate = m_baudRates->currentData().toInt();
+    QDialog::accept();
+}
+
+void ConfigurationDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter closes the dialog only from its OK or Cancel button.
+    if (enter && focusWidget() != m_ok && focusWidget() != m_cancel) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        emit helpRequested(HHelpRequest::Topic(HHelpRequest::kConfiguration));
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

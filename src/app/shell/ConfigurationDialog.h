@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/HHelpRequest.h"
+
+#include <QDialog>
+
+struct HAppSettings;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+// Chooses how the radio is reached: COM port, baud rate, and whether the
+// KLI-30 USB interface is used. The check box takes effect on the click; the
+// port and rate only on OK.
+class ConfigurationDialog final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ConfigurationDialog)
+
+  public:
+    static constexpr int kComPortCount = 256;
+    static constexpr int kBaudRates[] = {4800, 9600, 19200, 38400};
+
+    explicit ConfigurationDialog(HAppSettings& settings, QWidget* parent = nullptr);
+    ~ConfigurationDialog() override;
+
+    QCheckBox* UsbCheckBox() const { return m_usb; }
+    QComboBox* ComPortList() const { return m_comPorts; }
+    QComboBox* BaudRateList() const { return m_baudRates; }
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
+
+  signals:
+    void helpRequested(const HHelpRequest& request);
+
+  public slots:
+    void accept() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    HAppSettings& m_settings;
+    QCheckBox* m_usb;
+    QComboBox* m_comPorts;
+    QComboBox* m_baudRates;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};

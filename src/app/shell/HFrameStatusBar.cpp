@@ -1,0 +1,66 @@
+#include "shell/HFrameStatusBar.h"
+
+#include "shell/HLockKeyState.h"
+
+#include <QLabel>
+
+const QString HFrameStatusBar::kIdlePrompt = QStringLiteral("F1 for Help   F10 for Menus");
+
+namespace {
+
+QLabel* AddPane(HFrameStatusBar* bar, const QString& widest, const QString& initial) {
+    auto* pane = new QLabel(initial, bar);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameShape(QFrame::StyledPanel);
+    pane->setFrameShadow(QFrame::Sunken);
+    // At least the classic 30 pixels, and never narrower than its widest text.
+    pane->setMinimumWidth(std::max(30, pane->fontMetrics().horizontalAdvance(widest) + 10));
+    bar->addPermanentWidget(pane);
+    return pane;
+}
+
+void ShowLock(QLabel* pane, HLockKeyState::Key key, const QString& text) {
+    pane->setText(HLockKeyState::IsOn(key).value_or(false) ? text : QString());
+}
+
+} // namespace
+
+HFrameStatusBar::HFrameStatusBar(QWidget* parent)
+    : QStatusBar(parent), m_idle(new QLabel(kIdlePrompt, this)) {
+    setObjectName(QStringLiteral("statusBar"));
+    // A normal widget: a command prompt hides it, and it shows again when the prompt clears.
+    addWidget(m_idle, 1);
+    m_caps = AddPane(this, QStringLiteral("CAP"), QString());
+    m_num = AddPane(this, QStringLiteral("NUM"), QString());
+    m_scroll = AddPane(this, QStringLiteral("SCRL"), QString());
+    m_clock = AddPane(this, QStringLiteral(" 00:00"), QStringLiteral("00:00"));
+    m_clock->setObjectName(QStringLiteral("clockPane"));
+
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &HFrameStatusBar::Refresh);
+    m_timer.start();
+    Refresh();
+}
+
+HFrameStatusBar::~HFrameStatusBar() {
+    m_timer.stop();
+}
+
+QString HFrameStatusBar::ClockText(const QTime& time) {
+    return QStringLiteral(" %1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+QString HFrameStatusBar::ShownClock() const {
+    return m_clock->text();
+}
+
+QString HFrameStatusBar::ShownPrompt() const {
+    return currentMessage().isEmpty() ? m_idle->text() : currentMessage();
+}
+
+void HFrameStatusBar::Refresh() {
+    m_clock->setText(ClockText(QTime::currentTime()));
+    ShowLock(m_caps, HLockKeyState::Key::CapsLock, QStringLiteral("CAP"));
+    ShowLock(m_num, HLockKeyState::Key::NumLock, QStringLiteral("NUM"));
+    ShowLock(m_scroll, HLockKeyState::Key::ScrollLock, QStringLiteral("SCRL"));
+}

@@ -1,0 +1,18 @@
+#include "shell/HUserPrompt.h"
+
+#include "shell/HQtUserPrompt.h"
+
+namespace {
+
+HUserPrompt* g_installed = nullptr;
+
+} // namespace
+
+HUserPrompt& HUserPrompt::Current() {
+    static HQtUserPrompt dialogs;
+    return g_installed != nullptr ? *g_installed : dialogs;
+}
+
+void HUserPrompt::Install(HUserPrompt* prompt) {
+    g_installed = prompt;
+}

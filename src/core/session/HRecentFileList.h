@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The files used last, most recent first, kept in the settings file under
+// "Recent File List" as File1 to File4.
+class HRecentFileList {
+  public:
+    static constexpr int kSize = 4;
+    static constexpr const char* kSection = "Recent File List";
+
+    explicit HRecentFileList(std::filesystem::path iniPath);
+
+    void Load();
+    bool Save() const;
+
+    // Puts a path at the front; an entry already listed moves there.
+    void Add(const std::string& path);
+    void Remove(const std::string& path);
+
+    const std::vector<std::string>& Paths() const { return m_paths; }
+
+  private:
+    std::filesystem::path m_iniPath;
+    std::vector<std::string> m_paths;
+};

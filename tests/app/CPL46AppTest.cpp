@@ -1,0 +1,188 @@
+#include "shell/CPL46App.h"
+
+#include "HFakePageSource.h"
+#include "log/HIniFile.h"
+#include "shell/CMainFrame.h"
+#include "shell/HSingleInstance.h"
+#include "shell/PasswordDialog.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+namespace {
+
+// Runs each test in a fresh current directory, where the settings file lives.
+class CurrentDirectory {
+  public:
+    CurrentDirectory() : m_old(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~CurrentDirectory() { QDir::setCurrent(m_old); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_old;
+};
+
+QString UniqueInstanceName() {
+    return QStringLiteral("pl46-test-%1-%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Answers the access-code dialog when it comes up: types the text and presses
+// OK, or cancels for a null text. Records whether the dialog was seen; the
+// answer is dropped with its guard when no dialog came.
+void AnswerPasswordDialog(QObject* guard, const QString& text, bool* seen) {
+    QTimer::singleShot(0, guard, [text, seen] {
+        auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget());
+        *seen = dialog != nullptr;
+        if (dialog == nullptr) {
+            return;
+        }
+        if (text.isNull()) {
+            dialog->reject();
+            return;
+        }
+        QTest::keyClicks(dialog->Field(), text);
+        dialog->accept();
+    });
+}
+
+std::string IniValue(const QString& path, const char* key) {
+    return HIniFile(path.toStdString()).ReadString("Initialize", key, "<missing>");
+}
+
+} // namespace
+
+class CPL46AppTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void settingsAreCorrectedAndWrittenBack();
+    void mModeCaption_data();
+    void mModeCaption();
+    void secondStartRaisesTheFirstAndEnds();
+    void bothCopiesBeginAndEndTheirLogs();
+};
+
+void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
+    CurrentDirectory dir;
+    const QString ini = dir.Path(QStringLiteral("PL46Win.ini"));
+    std::ofstream(ini.toStdString())
+        << "[Initialize]\nPORT_TYPE=5\nCOM_PORT=17\nBAUDRATE=1234\nCX=400\nCY=500\n";
+    HFakePageSource source;
+    CPL46App app({}, source);
+    app.SetInstanceName(UniqueInstanceName());
+    QVERIFY(app.InitInstance());
+    QCOMPARE(app.MainFrame()->size(), QSize(860, 640));
+    QCOMPARE(app.Settings().ComPort, 1);
+    QCOMPARE(app.Settings().PortType, 0);
+    QCOMPARE(app.Settings().BaudRate, 1234);
+    // Start-up already wrote the corrected port type and port.
+    QCOMPARE(IniValue(ini, "COM_PORT"), "1");
+    QCOMPARE(IniValue(ini, "PORT_TYPE"), "0");
+    QCOMPARE(IniValue(ini, "CX"), "400");
+
+    app.MainFrame()->resize(1000, 700);
+    app.ExitInstance();
+    QCOMPARE(IniValue(ini, "CX"), "1000");
+    QCOMPARE(IniValue(ini, "CY"), "700");
+    QCOMPARE(IniValue(ini, "COM_PORT"), "1");
+    QCOMPARE(IniValue(ini, "PORT_TYPE"), "0");
+    QCOMPARE(IniValue(ini, "BAUDRATE"), "1234");
+
+    // An unchanged window writes its raised size.
+    CPL46App again({}, source);
+    again.SetInstanceName(UniqueInstanceName());
+    std::ofstream(ini.toStdString()) << "[Initialize]\nCX=400\n";
+    QVERIFY(again.InitInstance());
+    again.ExitInstance();
+    QCOMPARE(IniValue(ini, "CX"), "860");
+    QCOMPARE(IniValue(ini, "CY"), "640");
+}
+
+void CPL46AppTest::mModeCaption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("captionEnd");
+    const QString normal = QStringLiteral("- PL46Win for KH250S/350S");
+    const QString mMode = QStringLiteral("- PL46Win for KH250S/350S (M)");
+    QTest::newRow("no arguments") << QStringList{} << "" << false << normal;
+    QTest::newRow("/m right code") << QStringList{"/m"} << "plume-tarot" << true << mMode;
+    QTest::newRow("-M typed in capitals") << QStringList{"-M"} << "PLUME-TAROT" << true << mMode;
+    QTest::newRow("/M wrong code") << QStringList{"/M"} << "plume" << true << normal;
+    QTest::newRow("-m cancelled") << QStringList{"-m"} << QString() << true << normal;
+    QTest::newRow("/m with a file") << QStringList{"/m", "boat.L46"} << "" << false << normal;
+}
+
+void CPL46AppTest::mModeCaption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, typed);
+    QFETCH(bool, asked);
+    QFETCH(QString, captionEnd);
+    CurrentDirectory dir;
+    HFakePageSource source;
+    CPL46App app(arguments, source);
+    app.SetInstanceName(UniqueInstanceName());
+    bool seen = false;
+    QObject guard;
+    AnswerPasswordDialog(&guard, typed, &seen);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(seen, asked);
+    QVERIFY2(app.MainFrame()->windowTitle().endsWith(captionEnd),
+             qPrintable(app.MainFrame()->windowTitle()));
+}
+
+void CPL46AppTest::secondStartRaisesTheFirstAndEnds() {
+    CurrentDirectory dir;
+    const QString name = UniqueInstanceName();
+    HFakePageSource source;
+    CPL46App first({}, source);
+    first.SetInstanceName(name);
+    QVERIFY(first.InitInstance());
+    first.MainFrame()->showMinimized();
+    QVERIFY(first.MainFrame()->isMinimized());
+
+    CPL46App second({}, source);
+    second.SetInstanceName(name);
+    QVERIFY(!second.InitInstance());
+    QVERIFY(second.MainFrame() == nullptr);
+    QTRY_VERIFY(!first.MainFrame()->isMinimized());
+    QVERIFY(first.MainFrame()->isVisible());
+
+    // Once the first copy has ended, a new start runs normally.
+    first.ExitInstance();
+    CPL46App third({}, source);
+    third.SetInstanceName(name);
+    QVERIFY(third.InitInstance());
+}
+
+void CPL46AppTest::bothCopiesBeginAndEndTheirLogs() {
+    CurrentDirectory dir;
+    std::ofstream(dir.Path(QStringLiteral("INI_LOG.ini")).toStdString())
+        << "[LOG_INFO]\nDEF_LOG_NAME=pl46.log\nLOG_LEVEL0=3\n";
+    const QString name = UniqueInstanceName();
+    HFakePageSource source;
+    CPL46App first({}, source);
+    first.SetInstanceName(name);
+    QVERIFY(first.InitInstance());
+    CPL46App second({}, source);
+    second.SetInstanceName(name);
+    QVERIFY(!second.InitInstance());
+    second.ExitInstance();
+
+    QFile log(dir.Path(QStringLiteral("pl46.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count("The log output begins."), 2);
+    QCOMPARE(text.count("The log output ended."), 1);
+    first.ExitInstance();
+}
+
+QTEST_MAIN(CPL46AppTest)
+#include "CPL46AppTest.moc"

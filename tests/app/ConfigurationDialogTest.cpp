@@ -1,0 +1,217 @@
+#include "shell/ConfigurationDialog.h"
+
+#include "session/HAppSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+class ConfigurationDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listsHoldEveryPortAndRate();
+    void opensOnTheCurrentSettings_data();
+    void opensOnTheCurrentSettings();
+    void okAndCancel_data();
+    void okAndCancel();
+    void usbCheckBoxActsOnTheClick_data();
+    void usbCheckBoxActsOnTheClick();
+    void enterClosesOnlyFromTheButtons_data();
+    void enterClosesOnlyFromTheButtons();
+    void f1AsksForTheConfigurationTopic();
+};
+
+void ConfigurationDialogTest::listsHoldEveryPortAndRate() {
+    HAppSettings settings;
+    ConfigurationDialog dialog(settings);
+    QComboBox* ports = dialog.ComPortList();
+    QCOMPARE(ports->count(), 256);
+    QCOMPARE(ports->itemText(0), QStringLiteral("COM 1"));
+    QCOMPARE(ports->itemText(9), QStringLiteral("COM 10"));
+    QCOMPARE(ports->itemText(255), QStringLiteral("COM 256"));
+    QVERIFY(!ports->isEditable());
+    QComboBox* rates = dialog.BaudRateList();
+    QStringList texts;
+    QList<int> data;
+    for (int i = 0; i < rates->count(); ++i) {
+        texts << rates->itemText(i);
+        data << rates->itemData(i).toInt();
+    }
+    QCOMPARE(texts, (QStringList{"4800", "9600", "19200", "38400"}));
+    QCOMPARE(data, (QList<int>{4800, 9600, 19200, 38400}));
+    QVERIFY(!rates->isEditable());
+    QCOMPARE(dialog.UsbCheckBox()->text(), QStringLiteral("&KLI-30"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration"));
+}
+
+void ConfigurationDialogTest::opensOnTheCurrentSettings_data() {
+    QTest::addColumn<int>("portType");
+    QTest::addColumn<int>("comPort");
+    QTest::addColumn<int>("baudRate");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("defaults") << 0 << 1 << 9600 << false << "COM 1"
+                              << "9600";
+    QTest::newRow("KLI-30 on COM 16") << 1 << 16 << 38400 << true << "COM 16"
+                                      << "38400";
+    QTest::newRow("port chosen earlier") << 0 << 200 << 19200 << false << "COM 200"
+                                         << "19200";
+    QTest::newRow("unknown rate shows first") << 0 << 2 << 1234 << false << "COM 2"
+                                              << "4800";
+    QTest::newRow("port out of range shows first") << 0 << 0 << 4800 << false << "COM 1"
+                                                   << "4800";
+}
+
+void ConfigurationDialogTest::opensOnTheCurrentSettings() {
+    QFETCH(int, portType);
+    QFETCH(int, comPort);
+    QFETCH(int, baudRate);
+    QFETCH(bool, checked);
+    QFETCH(QString, port);
+    QFETCH(QString, rate);
+    HAppSettings settings;
+    settings.PortType = portType;
+    settings.ComPort = comPort;
+    settings.BaudRate = baudRate;
+    ConfigurationDialog dialog(settings);
+    QCOMPARE(dialog.UsbCheckBox()->isChecked(), checked);
+    QCOMPARE(dialog.ComPortList()->currentText(), port);
+    QCOMPARE(dialog.BaudRateList()->currentText(), rate);
+}
+
+void ConfigurationDialogTest::okAndCancel_data() {
+    QTest::addColumn<int>("portIndex");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("comPort");
+    QTest::addColumn<int>("baudRate");
+    // The settings start at COM 2 and the unlisted rate 1234.
+    QTest::newRow("OK unchanged stores the shown rate") << 1 << 0 << true << 2 << 4800;
+    QTest::newRow("Cancel keeps the unlisted rate") << 1 << 0 << false << 2 << 1234;
+    QTest::newRow("OK on COM 200") << 199 << 2 << true << 200 << 19200;
+    QTest::newRow("Cancel after choosing") << 199 << 3 << false << 2 << 1234;
+    QTest::newRow("OK on COM 256") << 255 << 3 << true << 256 << 38400;
+}
+
+void ConfigurationDialogTest::okAndCancel() {
+    QFETCH(int, portIndex);
+    QFETCH(int, rateIndex);
+    QFETCH(bool, ok);
+    QFETCH(int, comPort);
+    QFETCH(int, baudRate);
+    HAppSettings settings;
+    settings.ComPort = 2;
+    settings.BaudRate = 1234;
+    ConfigurationDialog dialog(settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ComPortList()->setCurrentIndex(portIndex);
+    dialog.BaudRateList()->setCurrentIndex(rateIndex);
+    QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(settings.ComPort, comPort);
+    QCOMPARE(settings.BaudRate, baudRate);
+}
+
+void ConfigurationDialogTest::usbCheckBoxActsOnTheClick_data() {
+    QTest::addColumn<int>("portType");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("tick then Cancel") << 0 << 1 << false << 1;
+    QTest::newRow("tick then OK") << 0 << 1 << true << 1;
+    QTest::newRow("clear then Cancel") << 1 << 1 << false << 0;
+    QTest::newRow("tick twice then Escape") << 0 << 2 << false << 0;
+}
+
+void ConfigurationDialogTest::usbCheckBoxActsOnTheClick() {
+    QFETCH(int, portType);
+    QFETCH(int, clicks);
+    QFETCH(bool, ok);
+    QFETCH(int, expected);
+    HAppSettings settings;
+    settings.PortType = portType;
+    ConfigurationDialog dialog(settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Click on the box itself, where a user would.
+    QCheckBox* box = dialog.UsbCheckBox();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    for (int i = 0; i < clicks; ++i) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+    }
+    // The click alone already changed the setting.
+    QCOMPARE(settings.PortType, expected);
+    if (ok) {
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(settings.PortType, expected);
+}
+
+void ConfigurationDialogTest::enterClosesOnlyFromTheButtons_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<int>("comPort");
+    QTest::newRow("COM port list") << "ports" << true << 1;
+    QTest::newRow("baud rate list") << "rates" << true << 1;
+    QTest::newRow("check box") << "usb" << true << 1;
+    QTest::newRow("OK button") << "ok" << false << 5;
+    QTest::newRow("Cancel button") << "cancel" << false << 1;
+}
+
+void ConfigurationDialogTest::enterClosesOnlyFromTheButtons() {
+    QFETCH(QString, focus);
+    QFETCH(bool, stillOpen);
+    QFETCH(int, comPort);
+    HAppSettings settings;
+    ConfigurationDialog dialog(settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    dialog.ComPortList()->setCurrentIndex(4);
+    QWidget* target = focus == QLatin1String("ports")   ? dialog.ComPortList()
+                      : focus == QLatin1String("rates") ? dialog.BaudRateList()
+                      : focus == QLatin1String("usb") ? static_cast<QWidget*>(dialog.UsbCheckBox())
+                      : focus == QLatin1String("ok")  ? dialog.OkButton()
+                                                      : dialog.CancelButton();
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(target, Qt::Key(key));
+        if (!stillOpen) {
+            break;
+        }
+    }
+    QCOMPARE(dialog.isVisible(), stillOpen);
+    QCOMPARE(settings.ComPort, comPort);
+}
+
+void ConfigurationDialogTest::f1AsksForTheConfigurationTopic() {
+    HAppSettings settings;
+    ConfigurationDialog dialog(settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy help(&dialog, &ConfigurationDialog::helpRequested);
+    QTest::keyClick(dialog.ComPortList(), Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+    const auto request = help.at(0).at(0).value<HHelpRequest>();
+    QCOMPARE(request.kind, HHelpRequest::Kind::Context);
+    QCOMPARE(request.context, 98386);
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(ConfigurationDialogTest)
+#include "ConfigurationDialogTest.moc"

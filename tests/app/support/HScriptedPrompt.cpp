@@ -1,0 +1,46 @@
+#include "HScriptedPrompt.h"
+
+HScriptedPrompt::HScriptedPrompt() {
+    Install(this);
+}
+
+HScriptedPrompt::~HScriptedPrompt() {
+    Install(nullptr);
+}
+
+HUserPrompt::Answer HScriptedPrompt::Message(QWidget*, const QString& text, Icon icon,
+                                             Buttons buttons) {
+    m_messages.append({text, icon, buttons});
+    // A plain message needs no script: it can only be acknowledged.
+    return buttons == Buttons::Ok ? Answer::Ok : NextAnswer(Answer::Cancel);
+}
+
+QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest&) {
+    return NextFileName();
+}
+
+QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest&) {
+    return NextFileName();
+}
+
+HUserPrompt::Answer HScriptedPrompt::SaveChanges(QWidget*, const QString& documentPath) {
+    ++m_saveChangesAsked;
+    m_saveChangesPaths.append(documentPath);
+    return NextAnswer(Answer::Cancel);
+}
+
+HUserPrompt::Answer HScriptedPrompt::NextAnswer(Answer ifNothingQueued) {
+    if (m_answers.isEmpty()) {
+        ++m_unanswered;
+        return ifNothingQueued;
+    }
+    return m_answers.dequeue();
+}
+
+QString HScriptedPrompt::NextFileName() {
+    if (m_fileNames.isEmpty()) {
+        ++m_unanswered;
+        return {};
+    }
+    return m_fileNames.dequeue();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/HUserPrompt.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers the program's questions from queues instead of modal boxes, and
+// records every message shown. Installed for its lifetime.
+class HScriptedPrompt final : public HUserPrompt {
+  public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    HScriptedPrompt();
+    ~HScriptedPrompt() override;
+
+    void SetNextAnswer(Answer answer) { m_answers.enqueue(answer); }
+    // An empty name answers the file dialog with Cancel.
+    void SetNextFileName(const QString& name) { m_fileNames.enqueue(name); }
+
+    const QList<Shown>& Messages() const { return m_messages; }
+    int SaveChangesAsked() const { return m_saveChangesAsked; }
+    const QStringList& SaveChangesPaths() const { return m_saveChangesPaths; }
+    // Questions asked with nothing queued; each was answered Cancel.
+    int Unanswered() const { return m_unanswered; }
+
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) override;
+    QString OpenFileName(QWidget* parent, const FileRequest& request) override;
+    QString SaveFileName(QWidget* parent, const FileRequest& request) override;
+    Answer SaveChanges(QWidget* parent, const QString& documentPath) override;
+
+  private:
+    Answer NextAnswer(Answer ifNothingQueued);
+    QString NextFileName();
+
+    QQueue<Answer> m_answers;
+    QQueue<QString> m_fileNames;
+    QList<Shown> m_messages;
+    QStringList m_saveChangesPaths;
+    int m_saveChangesAsked = 0;
+    int m_unanswered = 0;
+};

@@ -1,0 +1,116 @@
+#include "session/HAppSettings.h"
+
+#include "TempDir.h"
+#include "log/HIniFile.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppSettingsTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::filesystem::path ini = dir / "PL46Win.ini";
+
+    void WriteIni(const std::string& text) { std::ofstream(ini) << text; }
+    HAppSettings Settings() const {
+        HAppSettings settings;
+        settings.IniPath = ini;
+        return settings;
+    }
+    std::string Value(const char* key) const {
+        return HIniFile(ini).ReadString("Initialize", key, "<missing>");
+    }
+};
+
+TEST_F(AppSettingsTest, StartUpCorrectsPortTypeAndComPortAndWritesThemBack) {
+    struct Case {
+        const char* file;
+        int portType;
+        int comPort;
+        int baudRate;
+        const char* writtenPortType;
+        const char* writtenComPort;
+        const char* writtenBaudRate;
+    };
+    const Case cases[] = {
+        {"", 0, 1, 9600, "0", "1", "<missing>"},
+        {"[Initialize]\nPORT_TYPE=1\nCOM_PORT=16\nBAUDRATE=19200\n", 1, 16, 19200, "1", "16",
+         "19200"},
+        {"[Initialize]\nPORT_TYPE=5\nCOM_PORT=0\n", 0, 1, 9600, "0", "1", "<missing>"},
+        {"[Initialize]\nPORT_TYPE=-1\nCOM_PORT=17\nBAUDRATE=1234\n", 0, 1, 1234, "0", "1", "1234"},
+        {"[initialize]\nport_type=1x\nCOM_PORT=3 \nBAUDRATE=abc\n", 1, 3, 0, "1", "3", "abc"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(ini);
+        if (*c.file != '\0') {
+            WriteIni(c.file);
+        }
+        HAppSettings settings = Settings();
+        settings.LoadSerial();
+        EXPECT_EQ(settings.PortType, c.portType) << c.file;
+        EXPECT_EQ(settings.ComPort, c.comPort) << c.file;
+        EXPECT_EQ(settings.BaudRate, c.baudRate) << c.file;
+        EXPECT_EQ(Value("PORT_TYPE"), c.writtenPortType) << c.file;
+        EXPECT_EQ(Value("COM_PORT"), c.writtenComPort) << c.file;
+        // Start-up never writes the baud rate.
+        EXPECT_EQ(Value("BAUDRATE"), c.writtenBaudRate) << c.file;
+    }
+}
+
+TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain) {
+    WriteIni("[Other]\nKEEP=yes\n[Initialize]\nBAUDRATE=1234\n");
+    HAppSettings settings = Settings();
+    settings.LoadSerial();
+    settings.ComPort = 200;
+    settings.PortType = 1;
+    ASSERT_TRUE(settings.SaveSerial());
+    EXPECT_EQ(Value("COM_PORT"), "200");
+    EXPECT_EQ(Value("PORT_TYPE"), "1");
+    EXPECT_EQ(Value("BAUDRATE"), "1234");
+    EXPECT_EQ(HIniFile(ini).ReadString("Other", "KEEP", ""), "yes");
+
+    HAppSettings next = Settings();
+    next.LoadSerial();
+    EXPECT_EQ(next.ComPort, 1);
+    EXPECT_EQ(next.PortType, 1);
+    EXPECT_EQ(next.BaudRate, 1234);
+}
+
+TEST_F(AppSettingsTest, WindowSizeHasAMinimum) {
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"", 860, 640},
+        {"[Initialize]\nCX=400\nCY=300\n", 860, 640},
+        {"[Initialize]\nCX=1024\nCY=768\n", 1024, 768},
+        {"[Initialize]\nCX=859\nCY=641\n", 860, 641},
+        {"[Initialize]\nCX=wide\n", 860, 640},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(ini);
+        WriteIni(c.file);
+        const HAppSettings::WindowSize size = Settings().LoadWindowSize();
+        EXPECT_EQ(size.width, c.width) << c.file;
+        EXPECT_EQ(size.height, c.height) << c.file;
+    }
+    ASSERT_TRUE(Settings().SaveWindowSize({900, 700}));
+    EXPECT_EQ(Value("CX"), "900");
+    EXPECT_EQ(Value("CY"), "700");
+}
+
+TEST_F(AppSettingsTest, WithoutAFileNothingIsReadOrWritten) {
+    HAppSettings settings;
+    settings.PortType = 1;
+    settings.LoadSerial();
+    EXPECT_EQ(settings.PortType, 1);
+    EXPECT_FALSE(settings.SaveSerial());
+    EXPECT_FALSE(settings.SaveWindowSize({900, 700}));
+    EXPECT_EQ(settings.LoadWindowSize().width, 860);
+}
+
+} // namespace
