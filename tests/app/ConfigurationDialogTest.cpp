@@ -1,6 +1,8 @@
 #include "shell/ConfigurationDialog.h"
 
+#include "comm/HSerialDevices.h"
 #include "session/HAppSettings.h"
+#include "shell/HSerialDevicePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,27 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const char* const kCableLink = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0";
+
+// Two devices present: a built-in port and a USB cable with a stable link.
+std::vector<HSerialDevices::Device> TwoDevices() {
+    return {{"/dev/ttyS0", "Serial port", ""},
+            {"/dev/ttyUSB0", "FTDI FT232R USB UART", kCableLink}};
+}
+
+QStringList Rows(const QTreeWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+    }
+    return rows;
+}
+
+} // namespace
 
 class ConfigurationDialogTest : public QObject {
     Q_OBJECT
@@ -24,6 +47,10 @@ class ConfigurationDialogTest : public QObject {
     void enterClosesOnlyFromTheButtons_data();
     void enterClosesOnlyFromTheButtons();
     void f1AsksForTheConfigurationTopic();
+    void devicesShowWhatEachEntryMeans();
+    void deviceChoiceTakesEffectOnOk_data();
+    void deviceChoiceTakesEffectOnOk();
+    void configuredDeviceThatIsGoneStaysVisible();
 };
 
 void ConfigurationDialogTest::listsHoldEveryPortAndRate() {
@@ -168,6 +195,7 @@ void ConfigurationDialogTest::enterClosesOnlyFromTheButtons_data() {
     QTest::newRow("COM port list") << "ports" << true << 1;
     QTest::newRow("baud rate list") << "rates" << true << 1;
     QTest::newRow("check box") << "usb" << true << 1;
+    QTest::newRow("device list") << "devices" << true << 1;
     QTest::newRow("OK button") << "ok" << false << 5;
     QTest::newRow("Cancel button") << "cancel" << false << 1;
 }
@@ -182,7 +210,8 @@ void ConfigurationDialogTest::enterClosesOnlyFromTheButtons() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();
     dialog.ComPortList()->setCurrentIndex(4);
-    QWidget* target = focus == QLatin1String("ports")   ? dialog.ComPortList()
+    QWidget* target = focus == QLatin1String("devices") ? dialog.DevicePicker()->List()
+                      : focus == QLatin1String("ports") ? dialog.ComPortList()
                       : focus == QLatin1String("rates") ? dialog.BaudRateList()
                       : focus == QLatin1String("usb") ? static_cast<QWidget*>(dialog.UsbCheckBox())
                       : focus == QLatin1String("ok")  ? dialog.OkButton()
@@ -211,6 +240,69 @@ void ConfigurationDialogTest::f1AsksForTheConfigurationTopic() {
     QCOMPARE(request.kind, HHelpRequest::Kind::Context);
     QCOMPARE(request.context, 98386);
     QVERIFY(dialog.isVisible());
+}
+
+void ConfigurationDialogTest::devicesShowWhatEachEntryMeans() {
+    HAppSettings settings;
+    settings.ComPort = 3;
+    ConfigurationDialog dialog(settings, nullptr, TwoDevices);
+    HSerialDevicePicker* picker = dialog.DevicePicker();
+    QVERIFY(picker != nullptr);
+    const QString com3 = QString::fromStdString(HSerialDevices::PortDevicePath(3));
+    QCOMPARE(Rows(picker->List()),
+             (QStringList{com3 + " | the device of COM 3", "/dev/ttyS0 | Serial port",
+                          "/dev/ttyUSB0 | FTDI FT232R USB UART"}));
+    // The first row follows the COM entry chosen.
+    dialog.ComPortList()->setCurrentIndex(199);
+    QCOMPARE(picker->List()->topLevelItem(0)->text(0),
+             QString::fromStdString(HSerialDevices::PortDevicePath(200)));
+#if defined(Q_OS_LINUX)
+    QCOMPARE(picker->List()->topLevelItem(0)->text(0), QStringLiteral("/dev/ttyS199"));
+#endif
+}
+
+void ConfigurationDialogTest::deviceChoiceTakesEffectOnOk_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("USB cable, kept by its stable link") << 2 << true << kCableLink;
+    QTest::newRow("built-in port") << 1 << true << "/dev/ttyS0";
+    QTest::newRow("COM port's device") << 0 << true << "";
+    QTest::newRow("Cancel keeps the old device") << 2 << false << "/dev/old";
+}
+
+void ConfigurationDialogTest::deviceChoiceTakesEffectOnOk() {
+    QFETCH(int, row);
+    QFETCH(bool, ok);
+    QFETCH(QString, stored);
+    HAppSettings settings;
+    settings.DevicePath = "/dev/old";
+    ConfigurationDialog dialog(settings, nullptr, TwoDevices);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.DevicePicker()->List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(row)).center());
+    QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(settings.DevicePath), stored);
+}
+
+void ConfigurationDialogTest::configuredDeviceThatIsGoneStaysVisible() {
+    HAppSettings settings;
+    settings.DevicePath = "/dev/ttyUSB3";
+    std::vector<HSerialDevices::Device> present = TwoDevices();
+    ConfigurationDialog dialog(settings, nullptr, [&present] { return present; });
+    QTreeWidget* list = dialog.DevicePicker()->List();
+    QCOMPARE(list->currentItem()->text(0), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(list->currentItem()->text(1), QStringLiteral("(not present)"));
+
+    // Plugged in now: a refresh finds it and keeps it chosen.
+    present.push_back({"/dev/ttyUSB3", "Prolific USB-Serial", ""});
+    dialog.DevicePicker()->Refresh();
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QCOMPARE(list->currentItem()->text(1), QStringLiteral("Prolific USB-Serial"));
+    dialog.accept();
+    QCOMPARE(settings.DevicePath, std::string("/dev/ttyUSB3"));
 }
 
 QTEST_MAIN(ConfigurationDialogTest)

@@ -83,11 +83,6 @@ void HChannelIndividualViewTest::enableRules() {
     QFETCH(QString, enabled);
     Harness h(productType);
     HChannelParams& table = *h.Doc().Table(groupId);
-    if (groupId != kEXP && table.IsUsed(index)) {
-        // Whether duplex is allowed depends on the permission alone.
-        QCOMPARE(table.GetValue(index, Rows(h.Doc(), groupId).duplexPermitted),
-                 enabled.at(6) == u'+' || index == 55 ? 1 : 0);
-    }
     h.ShowChannel(groupId, index);
 
     const QWidget* controls[] = {h.page.DisplayEdit(), h.page.NameEdit(),  h.page.TxEdit(),

@@ -145,13 +145,15 @@ void HSettingsPagesTest::disabledPagesStillCommit() {
 
     HPageHarness<HDSCView> dsc(KH250S);
     HDSCParams params = Read<HDSCParams>(dsc.Doc().Image());
-    params.SetMMSIText("987654321");
     params.SetValue(HDSCParams::kEntryCount, 1);
     params.Store(dsc.Doc().Image());
-    const HImageBytes before = dsc.Doc().Image();
     dsc.Show();
+    QVERIFY(!dsc.page.MmsiEdit()->isEnabled());
+    dsc.page.MmsiEdit()->SetRawText("987654321");
     dsc.Leave();
-    QVERIFY(dsc.Doc().Image() == before);
+    const HDSCParams after = Read<HDSCParams>(dsc.Doc().Image());
+    QCOMPARE(QString::fromStdString(after.GetMMSIText().substr(0, 9)), QStringLiteral("987654321"));
+    QCOMPARE(after.GetValue(HDSCParams::kEntryCount), 1);
 }
 
 void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {

@@ -63,12 +63,15 @@ TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain)
     WriteIni("[Other]\nKEEP=yes\n[Initialize]\nBAUDRATE=1234\n");
     HAppSettings settings = Settings();
     settings.LoadSerial();
+    EXPECT_EQ(settings.DevicePath, "");
     settings.ComPort = 200;
     settings.PortType = 1;
+    settings.DevicePath = "/dev/serial/by-id/usb-Cable_0001-if00-port0";
     ASSERT_TRUE(settings.SaveSerial());
     EXPECT_EQ(Value("COM_PORT"), "200");
     EXPECT_EQ(Value("PORT_TYPE"), "1");
     EXPECT_EQ(Value("BAUDRATE"), "1234");
+    EXPECT_EQ(Value("DEVICE"), "/dev/serial/by-id/usb-Cable_0001-if00-port0");
     EXPECT_EQ(HIniFile(ini).ReadString("Other", "KEEP", ""), "yes");
 
     HAppSettings next = Settings();
@@ -76,6 +79,7 @@ TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain)
     EXPECT_EQ(next.ComPort, 1);
     EXPECT_EQ(next.PortType, 1);
     EXPECT_EQ(next.BaudRate, 1234);
+    EXPECT_EQ(next.DevicePath, "/dev/serial/by-id/usb-Cable_0001-if00-port0");
 }
 
 TEST_F(AppSettingsTest, WindowSizeHasAMinimum) {

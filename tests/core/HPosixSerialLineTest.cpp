@@ -144,6 +144,27 @@ TEST_F(PtyPortTest, TrickleIsCutByTheTotalTime) {
     m_far.join();
 }
 
+TEST_F(PtyPortTest, BytesReadAheadComeInOrderAndGoWithClose) {
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    Send({10, 11, 12, 13, 14, 15});
+    std::uint8_t b = 0;
+    ASSERT_EQ(port.ReadByte(b), HSerialPort::kOk);
+    EXPECT_EQ(b, 10);
+    std::uint8_t two[2] = {};
+    ASSERT_EQ(port.Read(two, 2), HSerialPort::kOk);
+    EXPECT_THAT(two, ElementsAre(11, 12));
+    // What was read ahead belongs to the session it came in; a closed port forgets it.
+    port.Close();
+    HSerialTimeouts quick;
+    quick.readConstant = 50;
+    port.SetTimeouts(quick);
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    EXPECT_EQ(port.ReadByte(b), HSerialPort::kTimeout);
+    Send({20});
+    ASSERT_EQ(port.ReadByte(b), HSerialPort::kOk);
+    EXPECT_EQ(b, 20);
+}
+
 TEST_F(PtyPortTest, FarEndGoneFailsReadsAndWrites) {
     port.SetEchoSuppressed(0);
     ASSERT_EQ(port.Open(), HSerialPort::kOk);

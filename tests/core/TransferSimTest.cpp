@@ -267,6 +267,8 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
     } cases[] = {
         {{"--product-type", "1"}, "Product Type mismatched."},
         {{"--product-number", "0004"}, "Product Number is mismatched."},
+        // Both wrong: the product number's text is the one shown.
+        {{"--product-type", "1", "--product-number", "0004"}, "Product Number is mismatched."},
     };
     for (const auto& c : cases) {
         auto options = c.option;

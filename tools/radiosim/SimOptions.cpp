@@ -48,6 +48,10 @@ const char* SimOptions::Usage() {
            "      --product-number HEX  product number in bytes 0004-0005\n"
            "      --product-type T      0 KH250S, 1 KH350S (bit 7 of byte 0007)\n"
            "      --baud N              take as long as a line at N baud would\n"
+           "      --chunk N             hand over received bytes N at a time, as a\n"
+           "                            UART FIFO or USB adapter does (default 1)\n"
+           "      --realtime            run at real-time priority where allowed, so a\n"
+           "                            busy machine does not stretch the wire's timing\n"
            "      --once                serve one session, then exit\n"
            "  -v, --verbose             tell what happens on stderr\n"
            "  -h, --help                this text\n";
@@ -96,12 +100,14 @@ bool SimOptions::Parse(int argc, char** argv, std::string& error) {
              return ok;
          }},
         {"--baud", number(baud, 1, 4000000)},
+        {"--chunk", number(chunk, 1, 4096)},
     };
     const std::map<std::string, bool*> flags = {
         {"--clone-mode", &cloneMode},
         {"--never-on", &neverOn},
         {"--kli30", &kli30},
         {"--once", &once},
+        {"--realtime", &realtime},
         {"-v", &verbose},
         {"--verbose", &verbose},
         {"-h", &help},

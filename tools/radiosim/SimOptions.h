@@ -26,7 +26,9 @@ struct SimOptions {
     std::optional<int> productNumber;
     std::optional<int> productType;
 
-    int baud = 0; // 0: no pacing
+    int baud = 0;  // 0: no pacing
+    int chunk = 1; // bytes handed to the computer at a time
+    bool realtime = false;
     bool once = false;
     bool verbose = false;
     bool help = false;

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <iostream>
 #include <poll.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -44,7 +46,7 @@ sigset_t BlockStopSignals() {
 } // namespace
 
 SimServer::SimServer(const SimOptions& options)
-    : m_options(options), m_wire(options.baud), m_radio(m_image, options, *this) {}
+    : m_options(options), m_wire(options.baud, options.chunk), m_radio(m_image, options, *this) {}
 
 SimServer::~SimServer() {
     if (m_rxLog != nullptr) {
@@ -53,6 +55,15 @@ SimServer::~SimServer() {
 }
 
 bool SimServer::Start() {
+    // Wake-ups as exact as the kernel allows: a byte at 38400 baud lasts 260 us.
+    ::prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+    if (m_options.realtime) {
+        sched_param priority{};
+        priority.sched_priority = 10;
+        if (::sched_setscheduler(0, SCHED_FIFO, &priority) != 0) {
+            std::cerr << "radiosim: real-time priority not allowed; running without it\n";
+        }
+    }
     std::string error;
     if (!m_options.imageFile.empty() && !m_image.Load(m_options.imageFile, error)) {
         std::cerr << "radiosim: " << error << "\n";
@@ -101,10 +112,14 @@ int SimServer::Run() {
             running = !m_options.once;
             continue;
         }
-        const int waitMs = WaitMillis(now, m_outputBlocked);
+        const auto wait = WaitTime(now, m_outputBlocked);
         pollfd pfd{m_pty.Master(), static_cast<short>(POLLIN | (m_outputBlocked ? POLLOUT : 0)), 0};
-        timespec timeout{waitMs / 1000, (waitMs % 1000) * 1000000L};
-        const int ready = ::ppoll(&pfd, 1, waitMs < 0 ? nullptr : &timeout, &waitMask);
+        timespec timeout{};
+        if (wait) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*wait).count();
+            timeout = {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        }
+        const int ready = ::ppoll(&pfd, 1, wait ? &timeout : nullptr, &waitMask);
         if (ready < 0 && errno != EINTR) {
             std::cerr << "radiosim: poll failed\n";
             return 1;
@@ -131,7 +146,8 @@ int SimServer::Run() {
     return 0;
 }
 
-int SimServer::WaitMillis(Clock::time_point now, bool& outputBlocked) const {
+std::optional<Clock::duration> SimServer::WaitTime(Clock::time_point now,
+                                                   bool outputBlocked) const {
     std::optional<Clock::time_point> next = m_wire.NextArrival();
     const auto consider = [&next](std::optional<Clock::time_point> t) {
         if (t && (!next || *t < *next)) {
@@ -146,13 +162,11 @@ int SimServer::WaitMillis(Clock::time_point now, bool& outputBlocked) const {
         consider(m_pullAt);
     }
     if (!next) {
-        return -1;
+        return std::nullopt;
     }
-    if (*next <= now) {
-        return 0;
-    }
-    // Rounded up: waking early would only spin.
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*next - now).count());
+    // To the nanosecond: at 38400 baud a byte lasts 260 us, and rounding
+    // every wait up to a millisecond would stretch each block's round trip.
+    return std::max(*next - now, Clock::duration::zero());
 }
 
 bool SimServer::ReadFromComputer(Clock::time_point now) {

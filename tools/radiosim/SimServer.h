@@ -9,6 +9,7 @@
 #include "SimWire.h"
 
 #include <cstdio>
+#include <optional>
 
 // Runs the simulated radio on its pseudo-terminal: one loop waits with
 // ppoll() for the computer's bytes or the next moment something is due on the
@@ -36,7 +37,8 @@ class SimServer final : public SimRadioHost {
     bool Flush(SimWire::Clock::time_point now);
     void EndSession(const char* why);
     void SaveImage();
-    int WaitMillis(SimWire::Clock::time_point now, bool& outputBlocked) const;
+    std::optional<SimWire::Clock::duration> WaitTime(SimWire::Clock::time_point now,
+                                                     bool outputBlocked) const;
 
     const SimOptions& m_options;
     SimImage m_image;

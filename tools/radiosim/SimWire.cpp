@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-SimWire::SimWire(int baud) {
+SimWire::SimWire(int baud, int chunk) : m_chunk(static_cast<std::size_t>(std::max(chunk, 1))) {
     if (baud > 0) {
         m_byteTime = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(10)) / baud;
     }
@@ -47,12 +47,19 @@ std::optional<SimWire::Clock::time_point> SimWire::NextDelivery() const {
     if (m_toComputer.empty()) {
         return std::nullopt;
     }
-    return m_toComputer.front().at;
+    return m_toComputer[std::min(m_chunk, m_toComputer.size()) - 1].at;
 }
 
 std::vector<std::uint8_t> SimWire::TakeDeliverable(Clock::time_point now) {
+    std::size_t due = 0;
+    while (due < m_toComputer.size() && m_toComputer[due].at <= now) {
+        ++due;
+    }
     std::vector<std::uint8_t> out;
-    while (!m_toComputer.empty() && m_toComputer.front().at <= now) {
+    if (due < m_chunk && due < m_toComputer.size()) {
+        return out; // the chunk is not complete yet
+    }
+    for (std::size_t i = 0; i < due; ++i) {
         out.push_back(m_toComputer.front().byte);
         m_toComputer.pop_front();
     }

@@ -14,7 +14,10 @@ class SimWire {
   public:
     using Clock = std::chrono::steady_clock;
 
-    explicit SimWire(int baud);
+    // `chunk` > 1 hands the computer its bytes in chunks of that many, as a
+    // UART's receive FIFO or a USB adapter does; the end of a transmission is
+    // handed over as soon as it has arrived.
+    explicit SimWire(int baud, int chunk = 1);
 
     Clock::duration ByteTime() const { return m_byteTime; }
 
@@ -43,6 +46,7 @@ class SimWire {
     };
 
     Clock::duration m_byteTime{};
+    std::size_t m_chunk = 1;
     std::deque<Timed> m_toRadio;
     std::deque<Timed> m_toComputer;
     Clock::time_point m_lastToRadio{};

@@ -110,11 +110,11 @@ void HAvailableChView::EnableGroupLists() {
 
 void HAvailableChView::StorePage() {
     if (Document() != nullptr) {
-        Commit();
+        CommitAndStore();
     }
 }
 
-void HAvailableChView::Commit() {
+void HAvailableChView::CommitAndStore() {
     CPL46Doc& document = *Document();
     HAvailableChannelParams& params = document.Available();
     for (int group = 0; group < kGroupCount; ++group) {

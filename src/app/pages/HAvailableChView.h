@@ -33,7 +33,7 @@ class HAvailableChView final : public HPageView {
   private:
     void BuildForm();
     void Fill();
-    void Commit();
+    void CommitAndStore();
     void EnableGroupLists();
     void OnGroupClicked(int group);
 

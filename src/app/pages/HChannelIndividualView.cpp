@@ -55,10 +55,6 @@ ListFormat ScrambleListFormat() {
     return list;
 }
 
-std::string RawText(const HChannelEdit* edit) {
-    return edit->GetRawText();
-}
-
 int Hz(const HChannelEdit* edit) {
     return static_cast<int>(edit->GetNumber());
 }
@@ -155,13 +151,13 @@ void HChannelIndividualView::StorePage() {
     if (Channel() == nullptr) {
         return;
     }
-    Commit();
+    CommitControls();
     Document()->Available().Store(Document()->Image());
 }
 
 void HChannelIndividualView::CommitPage() {
     if (Channel() != nullptr) {
-        Commit();
+        CommitControls();
     }
 }
 
@@ -171,7 +167,7 @@ void HChannelIndividualView::RefreshPage() {
     RefreshAll();
 }
 
-void HChannelIndividualView::Commit() {
+void HChannelIndividualView::CommitControls() {
     HChannelData& channel = *Channel();
     const HChannelRowIndex& rows = Rows();
     channel.SetValue(rows.used, m_enable->isChecked() ? 1 : 0);
@@ -185,8 +181,8 @@ void HChannelIndividualView::Commit() {
     }
     channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
 
-    channel.SetText(HChannelData::kNumberText, RawText(m_display));
-    channel.SetText(HChannelData::kNameText, RawText(m_name));
+    channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
+    channel.SetText(HChannelData::kNameText, m_name->GetRawText());
     if (IsStandard()) {
         // A standard channel always receives 4.6 MHz above its transmit frequency.
         channel.SetValue(rows.rxFrequency, Hz(m_tx) + kDuplexOffsetHz);
@@ -279,7 +275,7 @@ void HChannelIndividualView::OnEnableClicked(bool checked) {
         m_scan->setChecked(false);
     }
     Document()->Available().ClearGroupStateFlags();
-    Commit();
+    CommitControls();
     RefreshAll();
     emit channelLabelChanged(
         ChannelKeyRecord{ChannelKeyRecord::kChannelLabel, {}, m_groupId, m_index});
@@ -293,6 +289,6 @@ void HChannelIndividualView::OnDuplexClicked(bool checked) {
         Channel()->SetValue(Rows().duplex, checked ? 1 : 0);
         m_rx->SetNumber(m_tx->GetNumber() + (checked ? kDuplexOffsetHz : 0));
     }
-    Commit();
+    CommitControls();
     RefreshEdits();
 }

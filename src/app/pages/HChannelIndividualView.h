@@ -51,7 +51,7 @@ class HChannelIndividualView final : public HPageView {
     bool IsStandard() const { return m_groupId != 4; }
     const HChannelRowIndex& Rows() const;
     int Value(int row) const;
-    void Commit();
+    void CommitControls();
     void RefreshCheckBoxes();
     void RefreshLists();
     void RefreshEdits();

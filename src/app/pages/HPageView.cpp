@@ -1,6 +1,7 @@
 #include "pages/HPageView.h"
 
 #include "document/HMessages.h"
+#include "log/HLogPrint.h"
 #include "shell/HUserPrompt.h"
 
 #include <QApplication>
@@ -21,14 +22,18 @@ HPageView::HPageView(QWidget* parent) : QWidget(parent) {
 HPageView::~HPageView() = default;
 
 void HPageView::PageLeave() {
+    PL46_LOG(3, "[FUNC IN]%s", "OnPageLeave");
     FinishTyping(false);
     StorePage();
     emit pageLeft();
+    PL46_LOG(3, "[FUNC OUT]%s", "OnPageLeave");
 }
 
 void HPageView::PageShow(const HPageShowData& data) {
+    PL46_LOG(3, "[FUNC IN]%s", "OnPageShow");
     LoadPage(data);
     emit pageShown(data);
+    PL46_LOG(3, "[FUNC OUT]%s", "OnPageShow");
 }
 
 void HPageView::Commit() {

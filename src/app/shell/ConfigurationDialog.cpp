@@ -12,7 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent)
+HSerialDevicePicker::DeviceLister ConfigurationDialog::DefaultLister() {
+    return [] { return HSerialDevices::ListDevices(); };
+}
+
+ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent,
+                                         HSerialDevicePicker::DeviceLister lister)
     : QDialog(parent), m_settings(settings), m_usb(new QCheckBox(QStringLiteral("&KLI-30"), this)),
       m_comPorts(new QComboBox(this)), m_baudRates(new QComboBox(this)) {
     setObjectName(QStringLiteral("configurationDialog"));
@@ -50,6 +55,19 @@ ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+#if !defined(Q_OS_WIN)
+    auto* deviceGroup = new QGroupBox(QStringLiteral("Serial device"), this);
+    m_devices = new HSerialDevicePicker(std::move(lister), deviceGroup);
+    m_devices->SetComPort(m_comPorts->currentIndex() + 1);
+    m_devices->SelectDevice(m_settings.DevicePath);
+    connect(m_comPorts, &QComboBox::currentIndexChanged, m_devices,
+            [this](int index) { m_devices->SetComPort(index + 1); });
+    auto* deviceLayout = new QVBoxLayout(deviceGroup);
+    deviceLayout->addWidget(m_devices);
+    layout->addWidget(deviceGroup);
+#else
+    static_cast<void>(lister);
+#endif
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -59,6 +77,9 @@ ConfigurationDialog::~ConfigurationDialog() = default;
 void ConfigurationDialog::accept() {
     m_settings.ComPort = m_comPorts->currentIndex() + 1;
     m_settings.BaudRate = m_baudRates->currentData().toInt();
+    if (m_devices != nullptr) {
+        m_settings.DevicePath = m_devices->ChosenDevice();
+    }
     QDialog::accept();
 }
 

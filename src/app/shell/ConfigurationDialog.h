@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/HHelpRequest.h"
+#include "shell/HSerialDevicePicker.h"
 
 #include <QDialog>
 
@@ -11,7 +12,8 @@ class QPushButton;
 
 // Chooses how the radio is reached: COM port, baud rate, and whether the
 // KLI-30 USB interface is used. The check box takes effect on the click; the
-// port and rate only on OK.
+// port and rate only on OK. Where COM ports are device files, it also shows
+// which device a COM entry means and offers the serial devices present.
 class ConfigurationDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConfigurationDialog)
@@ -20,7 +22,10 @@ class ConfigurationDialog final : public QDialog {
     static constexpr int kComPortCount = 256;
     static constexpr int kBaudRates[] = {4800, 9600, 19200, 38400};
 
-    explicit ConfigurationDialog(HAppSettings& settings, QWidget* parent = nullptr);
+    // lister: the serial devices present (tests hand in their own).
+    explicit ConfigurationDialog(HAppSettings& settings, QWidget* parent = nullptr,
+                                 HSerialDevicePicker::DeviceLister lister = DefaultLister());
+    static HSerialDevicePicker::DeviceLister DefaultLister();
     ~ConfigurationDialog() override;
 
     QCheckBox* UsbCheckBox() const { return m_usb; }
@@ -28,6 +33,8 @@ class ConfigurationDialog final : public QDialog {
     QComboBox* BaudRateList() const { return m_baudRates; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
+    // Null where COM ports are not device files (Windows).
+    HSerialDevicePicker* DevicePicker() const { return m_devices; }
 
   signals:
     void helpRequested(const HHelpRequest& request);
@@ -43,6 +50,7 @@ class ConfigurationDialog final : public QDialog {
     QCheckBox* m_usb;
     QComboBox* m_comPorts;
     QComboBox* m_baudRates;
+    HSerialDevicePicker* m_devices = nullptr;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -1,5 +1,6 @@
 #include "comm/HPosixSerialLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -74,6 +75,7 @@ bool HPosixSerialLine::Open(const std::string& device) {
 }
 
 void HPosixSerialLine::Close() {
+    m_taken = m_filled = 0;
     if (m_fd >= 0) {
         ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
@@ -216,16 +218,26 @@ long HPosixSerialLine::Write(const std::uint8_t* data, std::size_t count) {
     return static_cast<long>(done);
 }
 
+std::size_t HPosixSerialLine::TakeBuffered(std::uint8_t* data, std::size_t count) {
+    const std::size_t n = std::min(count, m_filled - m_taken);
+    std::copy_n(m_buffer.begin() + static_cast<long>(m_taken), n, data);
+    m_taken += n;
+    if (m_taken == m_filled) {
+        m_taken = m_filled = 0;
+    }
+    return n;
+}
+
 long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
     if (!IsOpen()) {
         return -1;
     }
+    std::size_t got = TakeBuffered(data, count);
     const auto& t = m_timeouts;
     const auto total = Millis(t.readConstant + t.readMultiplier * count);
     const bool timed = total.count() != 0;
     const auto deadline = Clock::now() + total;
-    auto lastByte = Clock::time_point{};
-    std::size_t got = 0;
+    auto lastByte = Clock::now();
     while (got < count) {
         int wait = timed ? MillisUntil(deadline) : -1;
         if (got > 0 && t.readInterval != 0) {
@@ -245,9 +257,12 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
         if ((ready & POLLIN) == 0) {
             return got > 0 ? static_cast<long>(got) : -1; // hung up or failed
         }
-        const ssize_t n = ::read(m_fd, data + got, count - got);
+        // Whatever has arrived, not only what was asked for: a radio's frame
+        // is read a byte at a time, and this saves a system call per byte.
+        const ssize_t n = ::read(m_fd, m_buffer.data(), m_buffer.size());
         if (n > 0) {
-            got += static_cast<std::size_t>(n);
+            m_filled = static_cast<std::size_t>(n);
+            got += TakeBuffered(data + got, count - got);
             lastByte = Clock::now();
         } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             // The other end is gone (a pulled USB adapter, a closed pty).
@@ -258,6 +273,7 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
 }
 
 void HPosixSerialLine::Purge() {
+    m_taken = m_filled = 0;
     if (IsOpen()) {
         ::tcflush(m_fd, TCIOFLUSH);
     }

@@ -2,6 +2,7 @@
 
 #include "comm/HSerialLine.h"
 
+#include <array>
 #include <termios.h>
 
 // A serial line over termios (Linux, macOS). Waits use poll() with the
@@ -37,7 +38,12 @@ class HPosixSerialLine final : public HSerialLine {
 
   private:
     bool SetModemLine(int line, bool raised);
+    std::size_t TakeBuffered(std::uint8_t* data, std::size_t count);
 
     int m_fd = -1;
+    // Bytes read from the device ahead of the caller: m_buffer[m_taken..m_filled).
+    std::array<std::uint8_t, 4096> m_buffer{};
+    std::size_t m_taken = 0;
+    std::size_t m_filled = 0;
     HSerialTimeouts m_timeouts;
 };

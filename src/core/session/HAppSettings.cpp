@@ -18,6 +18,7 @@ void HAppSettings::LoadSerial() {
         ComPort = 1;
     }
     BaudRate = ini.ReadInt(kSection, "BAUDRATE", 9600);
+    DevicePath = ini.ReadString(kSection, "DEVICE", "", 4096);
     ini.WriteInt(kSection, "PORT_TYPE", PortType);
     ini.WriteInt(kSection, "COM_PORT", ComPort);
 }
@@ -31,7 +32,8 @@ bool HAppSettings::SaveSerial() const {
     const bool portType = ini.WriteInt(kSection, "PORT_TYPE", PortType);
     const bool comPort = ini.WriteInt(kSection, "COM_PORT", ComPort);
     const bool baudRate = ini.WriteInt(kSection, "BAUDRATE", BaudRate);
-    return portType && comPort && baudRate;
+    const bool device = ini.WriteString(kSection, "DEVICE", DevicePath);
+    return portType && comPort && baudRate && device;
 }
 
 HAppSettings::WindowSize HAppSettings::LoadWindowSize() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 class HIniFile;
 
@@ -16,15 +17,19 @@ struct HAppSettings {
     int ComPort = 1;     // COM port number
     int BaudRate = 9600; // line speed in bit/s
     bool MMode = false;
+    // A serial device opened in place of the COM port's, such as a USB cable's
+    // /dev/serial/by-id link; empty to use the COM port. Kept as "DEVICE".
+    std::string DevicePath;
 
     // The settings file; empty when nothing is to be read or written.
     std::filesystem::path IniPath;
 
     // Reads the serial settings as start-up takes them: a port type other than
     // 0 or 1 becomes 0, a COM port outside 1..16 becomes 1, the baud rate is
-    // taken as it stands. The corrected port type and COM port are written back.
+    // taken as it stands, as is the device. The corrected port type and COM
+    // port are written back.
     void LoadSerial();
-    // PORT_TYPE, COM_PORT and BAUDRATE as they are now.
+    // PORT_TYPE, COM_PORT, BAUDRATE and DEVICE as they are now.
     bool SaveSerial() const;
 
     struct WindowSize {

@@ -1,0 +1,53 @@
+#include "comm/HPortAdvice.h"
+
+#include <cerrno>
+#include <cstring>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+std::string HPortAdvice::ForError(const std::string& device, int error) {
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return device + " does not exist. Plug the cable in, then choose the device it appears "
+                        "as in File > Configure.";
+    case EACCES:
+    case EPERM:
+#if defined(__linux__)
+        return "Permission denied for " + device +
+               ". Add your user to the dialout group (sudo usermod -aG dialout $USER), then log "
+               "out and in again.";
+#else
+        return "Permission denied for " + device +
+               ". Ask the administrator to let your user use serial devices.";
+#endif
+    case EBUSY:
+        return device + " is in use by another program. Close that program and try again.";
+    case ENOTTY:
+        return device + " is not a serial device. Choose the cable's device in File > Configure.";
+    default:
+        return device + ": " + std::strerror(error) + ".";
+    }
+}
+
+std::string HPortAdvice::Explain(const std::string& device) {
+#if defined(_WIN32)
+    return device + " could not be opened. Check that the cable is plugged in and that no other "
+                    "program uses the port.";
+#else
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return ForError(device, errno);
+    }
+    termios settings{};
+    const bool isTerminal = ::tcgetattr(fd, &settings) == 0;
+    const int error = errno;
+    ::close(fd);
+    return isTerminal ? std::string() : ForError(device, error == 0 ? ENOTTY : error);
+#endif
+}

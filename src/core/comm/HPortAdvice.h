@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// What to tell a user whose serial device would not open: the system's reason
+// and what to do about it, in a sentence or two.
+class HPortAdvice {
+  public:
+    // Tries the device once more and explains why it fails; empty when it
+    // opens now (it was busy or unplugged only for a moment).
+    static std::string Explain(const std::string& device);
+
+    // The advice for a system error number from opening the device.
+    static std::string ForError(const std::string& device, int error);
+};
