@@ -140,6 +140,16 @@ TEST(ChannelTextsTest, PrintLinesLayOutTheTexts) {
     EXPECT_EQ(wx.GetPrintLine(9), "WX10[163.275MHz]  SKIP");
 }
 
+TEST(ChannelTextsTest, WeatherLabelsNumberTheChannelsFromOne) {
+    HWXChannelParams wx;
+    wx.SetValue(0, Rows(wx).txFrequency, 162'550'000);
+    wx.SetValue(9, Rows(wx).txFrequency, 163'275'000);
+    EXPECT_EQ(wx.GetLabelText(0), "WX01[162.550MHz]");
+    EXPECT_EQ(wx.GetLabelText(9), "WX10[163.275MHz]");
+    EXPECT_EQ(wx.GetLabelText(10), "");
+    EXPECT_EQ(wx.GetLabelText(-1), "");
+}
+
 TEST(ChannelTextsTest, IndicesAndRowsOutOfRangeAreHarmless) {
     HUSAChannelParams usa;
     for (int i : {-1, 81, 1000}) {

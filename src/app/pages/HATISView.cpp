@@ -1,7 +1,70 @@
 #include "pages/HATISView.h"
 
-HATISView::HATISView(QWidget* parent) : HPageView(parent) {
+#include "controls/HCodeEdit.h"
+#include "document/CPL46Doc.h"
+#include "pages/HEditFormats.h"
+#include "pages/HPageForm.h"
+#include "params/HATISParams.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr const char* kGroupTexts[HATISView::kGroupCount] = {"USA", "INTL", "CAN", "EXP"};
+
+} // namespace
+
+HATISView::HATISView(QWidget* parent)
+    : HPageView(parent), m_params(std::make_unique<HATISParams>()), m_code(new HCodeEdit(this)) {
     setObjectName(QStringLiteral("HATISView"));
+    auto* usable = new QGroupBox(QStringLiteral("Usable ATIS CH Group"), this);
+    auto* boxes = new QHBoxLayout(usable);
+    boxes->setSpacing(16);
+    HPageForm form(this);
+    form.AddWide(usable, false);
+    for (int i = 0; i < kGroupCount; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(kGroupTexts[i]), usable);
+        m_groups[static_cast<std::size_t>(i)] = box;
+        boxes->addWidget(box);
+        form.ChainTab(box);
+    }
+    form.AddSpace(8);
+    m_code->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 16);
+    form.AddRow(QStringLiteral("ATIS Code"), m_code);
 }
 
 HATISView::~HATISView() = default;
+
+void HATISView::LoadPage(const HPageShowData& data) {
+    static_cast<void>(data);
+    LoadAndFill();
+}
+
+void HATISView::RefreshPage() {
+    LoadAndFill();
+}
+
+void HATISView::LoadAndFill() {
+    if (Document() == nullptr) {
+        return;
+    }
+    m_params->Load(Document()->Image());
+    m_code->SetFormat(HEditFormats::DigitCode(HATISParams::kCodeDigits));
+    for (int i = 0; i < kGroupCount; ++i) {
+        GroupBox(i)->setChecked(m_params->GetValue(HATISParams::kUsableUSA + i) != 0);
+    }
+    m_code->SetRawText(m_params->GetATISCodeText());
+}
+
+void HATISView::StorePage() {
+    if (Document() == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kGroupCount; ++i) {
+        m_params->SetValue(HATISParams::kUsableUSA + i, GroupBox(i)->isChecked() ? 1 : 0);
+    }
+    m_params->SetATISCodeText(m_code->GetRawText());
+    m_params->Store(Document()->Image());
+}

@@ -2,12 +2,37 @@
 
 #include "pages/HPageView.h"
 
-// Page of the ATIS code and the channel groups that use ATIS.
+#include <array>
+#include <memory>
+
+class HATISParams;
+class HCodeEdit;
+class QCheckBox;
+
+// Page of the ATIS code and the channel groups in which ATIS is used.
 class HATISView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HATISView)
 
   public:
+    // USA, INTL, CANADA, EXP.
+    static constexpr int kGroupCount = 4;
+
     explicit HATISView(QWidget* parent = nullptr);
     ~HATISView() override;
+
+    QCheckBox* GroupBox(int i) const { return m_groups[static_cast<std::size_t>(i)]; }
+    HCodeEdit* CodeEdit() const { return m_code; }
+
+  protected:
+    void StorePage() override;
+    void LoadPage(const HPageShowData& data) override;
+    void RefreshPage() override;
+
+  private:
+    void LoadAndFill();
+
+    std::unique_ptr<HATISParams> m_params;
+    std::array<QCheckBox*, kGroupCount> m_groups{};
+    HCodeEdit* m_code;
 };

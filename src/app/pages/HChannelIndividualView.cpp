@@ -1,7 +1,294 @@
 #include "pages/HChannelIndividualView.h"
 
-HChannelIndividualView::HChannelIndividualView(QWidget* parent) : HPageView(parent) {
+#include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
+#include "document/CPL46Doc.h"
+#include "log/HLogPrint.h"
+#include "pages/HEditFormats.h"
+#include "pages/HPageForm.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HChannelParams.h"
+#include "params/HCharFilter.h"
+#include "params/ListFormat.h"
+
+#include <QCheckBox>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// Shown in MHz, held in hertz, limited to the marine band.
+EditFormat FrequencyFormat() {
+    EditFormat format;
+    format.kind = EditFormat::kReal;
+    format.maxLength = 8;
+    format.minimum = 155'000'000;
+    format.maximum = 163'575'000;
+    format.format = "%7.3f";
+    format.filter = HCharFilter::kDecimal;
+    format.operand = 1'000'000;
+    format.operation = EditFormat::kDivide;
+    return format;
+}
+
+ListFormat PowerListFormat() {
+    ListFormat list;
+    list.listKind = ListFormat::kNamedItems;
+    list.count = 4;
+    return list;
+}
+
+const std::vector<ListItem>& PowerItems() {
+    static const std::vector<ListItem> items{
+        {"Normal", 0, true}, {"Low", 1, true}, {"Power Up", 2, true}, {"TX INH", 3, true}};
+    return items;
+}
+
+// OFF, then codes 0 to 3: the stored value is the list position.
+ListFormat ScrambleListFormat() {
+    ListFormat list;
+    list.listKind = ListFormat::kNumericRange;
+    list.count = 5;
+    list.firstText = "OFF";
+    list.start = 0;
+    list.step = 10;
+    return list;
+}
+
+int Hz(const HChannelEdit* edit) {
+    return static_cast<int>(edit->GetNumber());
+}
+
+} // namespace
+
+HChannelIndividualView::HChannelIndividualView(QWidget* parent)
+    : HPageView(parent), m_enable(new QCheckBox(QStringLiteral("CH Enable"), this)),
+      m_display(new HChannelEdit(this)), m_name(new HChannelEdit(this)),
+      m_tx(new HChannelEdit(this)), m_rx(new HChannelEdit(this)), m_power(new HListCombo(this)),
+      m_scramble(new HListCombo(this)), m_duplex(new QCheckBox(QStringLiteral("Duplex"), this)),
+      m_scan(new QCheckBox(QStringLiteral("Scan Memory"), this)),
+      m_duplexPermission(new QCheckBox(QStringLiteral("Duplex Permission"), this)) {
     setObjectName(QStringLiteral("HChannelIndividualView"));
+    BuildForm();
+    InstallFormats();
+    connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
+    connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
+    RefreshAll();
 }
 
 HChannelIndividualView::~HChannelIndividualView() = default;
+
+void HChannelIndividualView::BuildForm() {
+    m_display->SetUpperCase(true);
+    m_name->SetUpperCase(true);
+    // Kept only so that the permission travels with the channel.
+    m_duplexPermission->hide();
+    m_duplexPermission->setEnabled(false);
+
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_display->setFixedWidth(digit * 4 + 16);
+    m_name->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12 + 16);
+    m_tx->setFixedWidth(digit * 8 + 16);
+    m_rx->setFixedWidth(digit * 8 + 16);
+    m_power->setMinimumWidth(m_name->width() * 2 / 3);
+    m_scramble->setMinimumWidth(m_power->minimumWidth());
+
+    HPageForm form(this);
+    form.AddWide(m_enable);
+    form.AddSpace(4);
+    form.AddRow(QStringLiteral("CH Display"), m_display);
+    form.AddRow(QStringLiteral("CH Name"), m_name);
+    form.AddRow(QStringLiteral("TX Frequency(MHz)"), m_tx);
+    form.AddRow(QStringLiteral("RX Frequency(MHz)"), m_rx);
+    form.AddRow(QStringLiteral("TX Power"), m_power);
+    form.AddRow(QStringLiteral("Scramble Code"), m_scramble);
+    form.AddSpace(4);
+    form.AddWide(m_duplex);
+    form.AddWide(m_scan);
+}
+
+void HChannelIndividualView::InstallFormats() {
+    m_power->Fill(PowerListFormat(), PowerItems());
+    m_scramble->Fill(ScrambleListFormat());
+    m_display->SetFormat(HEditFormats::Text(3, HCharFilter::kChannelNumber));
+    m_name->SetFormat(
+        HEditFormats::Text(HChannelLayout::kMaxNameLength, HCharFilter::kChannelName));
+    m_tx->SetFormat(FrequencyFormat());
+    m_rx->SetFormat(FrequencyFormat());
+}
+
+HChannelData* HChannelIndividualView::Channel() const {
+    if (Document() == nullptr || m_groupId < 0) {
+        return nullptr;
+    }
+    HChannelParams* table = Document()->Table(m_groupId);
+    return table == nullptr ? nullptr : table->GetChannel(m_index);
+}
+
+const HChannelRowIndex& HChannelIndividualView::Rows() const {
+    return Channel()->GetOwner().Layout().index;
+}
+
+int HChannelIndividualView::Value(int row) const {
+    return Channel()->GetValue(row);
+}
+
+void HChannelIndividualView::LoadPage(const HPageShowData& data) {
+    if (Document() == nullptr) {
+        return;
+    }
+    if (data.channel == nullptr) {
+        PL46_LOG(3, "Null Pointer ERR!");
+        return;
+    }
+    m_groupId = data.channel->GetGroupId();
+    m_index = data.channel->GetIndex();
+    Document()->Available().Load(Document()->Image());
+    RefreshAll();
+}
+
+void HChannelIndividualView::StorePage() {
+    if (Channel() == nullptr) {
+        return;
+    }
+    CommitControls();
+    Document()->Available().Store(Document()->Image());
+}
+
+void HChannelIndividualView::CommitPage() {
+    if (Channel() != nullptr) {
+        CommitControls();
+    }
+}
+
+void HChannelIndividualView::RefreshPage() {
+    InstallFormats();
+    // The channel is found again in the document as it is now.
+    RefreshAll();
+}
+
+void HChannelIndividualView::CommitControls() {
+    HChannelData& channel = *Channel();
+    const HChannelRowIndex& rows = Rows();
+    channel.SetValue(rows.used, m_enable->isChecked() ? 1 : 0);
+    channel.SetValue(rows.duplex, m_duplex->isChecked() ? 1 : 0);
+    channel.SetValue(rows.scan, m_scan->isChecked() ? 1 : 0);
+    channel.SetValue(rows.duplexPermitted, m_duplexPermission->isChecked() ? 1 : 0);
+
+    // EXP keeps three power codes that the radio wants equal.
+    for (int k = 0; k < rows.powerCount; ++k) {
+        channel.SetValue(rows.firstPower + k, m_power->GetSelectedValue());
+    }
+    channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
+
+    channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
+    channel.SetText(HChannelData::kNameText, m_name->GetRawText());
+    if (IsStandard()) {
+        // A standard channel always receives 4.6 MHz above its transmit frequency.
+        channel.SetValue(rows.rxFrequency, Hz(m_tx) + kDuplexOffsetHz);
+        channel.SetValue(rows.txFrequency, Hz(m_tx));
+    } else {
+        channel.SetValue(rows.rxFrequency, Hz(m_rx));
+        channel.SetValue(rows.txFrequency, Hz(m_tx));
+    }
+}
+
+void HChannelIndividualView::RefreshAll() {
+    const bool held = Channel() != nullptr;
+    // Nothing to edit before a channel is shown.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_enable, m_display, m_name, m_tx, m_rx, m_power, m_scramble, m_duplex, m_scan}) {
+        control->setEnabled(held);
+    }
+    if (held) {
+        RefreshCheckBoxes();
+        RefreshLists();
+        RefreshEdits();
+    }
+}
+
+void HChannelIndividualView::RefreshCheckBoxes() {
+    const HChannelRowIndex& rows = Rows();
+    const bool used = Value(rows.used) != 0;
+    m_enable->setChecked(used);
+    m_duplex->setChecked(Value(rows.duplex) != 0);
+    m_scan->setChecked(Value(rows.scan) != 0);
+    m_duplexPermission->setChecked(Value(rows.duplexPermitted) != 0);
+    m_scan->setEnabled(used);
+    m_duplex->setEnabled(m_index != kFixedChannelIndex && Value(rows.duplexPermitted) == 1 && used);
+}
+
+void HChannelIndividualView::RefreshLists() {
+    const HChannelRowIndex& rows = Rows();
+    const bool used = Value(rows.used) != 0;
+    // Of EXP's three equal power codes the last one is shown.
+    m_power->SelectValue(Value(rows.firstPower + rows.powerCount - 1), 0);
+    m_scramble->SelectValue(Value(rows.scramble), 0);
+    const bool fixedChannel = m_index == kFixedChannelIndex;
+    const bool fixedScramble = IsStandard() && m_index == kFixedScrambleIndex;
+    m_power->setEnabled(used && !fixedChannel);
+    m_scramble->setEnabled(used && !fixedChannel && !fixedScramble);
+    // The KH250S has no scrambler.
+    if (Document()->Available().GetProductType() == KH250S) {
+        m_scramble->setEnabled(false);
+    }
+}
+
+void HChannelIndividualView::RefreshEdits() {
+    const HChannelRowIndex& rows = Rows();
+    const HChannelData& channel = *Channel();
+    const bool used = Value(rows.used) != 0;
+    m_display->SetRawText(channel.GetText(HChannelData::kNumberText));
+    m_name->SetRawText(channel.GetText(HChannelData::kNameText));
+    m_name->setEnabled(used);
+    if (IsStandard()) {
+        const int tx = Value(rows.txFrequency);
+        m_rx->SetNumber(Value(rows.duplex) != 0 ? tx + kDuplexOffsetHz : tx);
+        m_tx->SetNumber(tx);
+        m_display->setEnabled(false);
+        m_rx->setEnabled(false);
+        m_tx->setEnabled(false);
+    } else {
+        m_rx->SetNumber(Value(rows.rxFrequency));
+        m_tx->SetNumber(Value(rows.txFrequency));
+        m_display->setEnabled(used);
+        m_rx->setEnabled(used);
+        m_tx->setEnabled(used);
+    }
+}
+
+void HChannelIndividualView::OnEnableClicked(bool checked) {
+    if (Channel() == nullptr) {
+        return;
+    }
+    HChannelData& channel = *Channel();
+    const int usedRow = Rows().used;
+    channel.SetValue(usedRow, checked ? 1 : 0);
+    if (channel.GetOwner().CountUsed() == 0) {
+        ShowIllegalAction();
+        // A group keeps at least one channel: undo in the box and the channel.
+        channel.SetValue(usedRow, 1);
+        m_enable->setChecked(true);
+        return;
+    }
+    if (!checked) {
+        m_scan->setChecked(false);
+    }
+    Document()->Available().ClearGroupStateFlags();
+    CommitControls();
+    RefreshAll();
+    emit channelLabelChanged(
+        ChannelKeyRecord{ChannelKeyRecord::kChannelLabel, {}, m_groupId, m_index});
+}
+
+void HChannelIndividualView::OnDuplexClicked(bool checked) {
+    if (Channel() == nullptr) {
+        return;
+    }
+    if (IsStandard()) {
+        Channel()->SetValue(Rows().duplex, checked ? 1 : 0);
+        m_rx->SetNumber(m_tx->GetNumber() + (checked ? kDuplexOffsetHz : 0));
+    }
+    CommitControls();
+    RefreshEdits();
+}

@@ -2,12 +2,34 @@
 
 #include "pages/HPageView.h"
 
+#include <memory>
+
+class HCommonParams;
+class HListCombo;
+
 // Page of the common settings: scan resume time and weather alert.
 class HCommonView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HCommonView)
 
   public:
+    static constexpr int kListCount = 2;
+
     explicit HCommonView(QWidget* parent = nullptr);
     ~HCommonView() override;
+
+    // List i edits row i: SCAN Resume Time, Weather Alert.
+    HListCombo* List(int i) const { return i == 0 ? m_scanResume : m_weatherAlert; }
+
+  protected:
+    void StorePage() override;
+    void LoadPage(const HPageShowData& data) override;
+    void RefreshPage() override;
+
+  private:
+    void LoadAndFill();
+
+    std::unique_ptr<HCommonParams> m_params;
+    HListCombo* m_scanResume;
+    HListCombo* m_weatherAlert;
 };

@@ -1,7 +1,88 @@
 #include "pages/HDSCView.h"
 
-HDSCView::HDSCView(QWidget* parent) : HPageView(parent) {
+#include "controls/HCodeEdit.h"
+#include "document/CPL46Doc.h"
+#include "pages/HEditFormats.h"
+#include "pages/HPageForm.h"
+#include "params/HCharFilter.h"
+#include "params/HDSCParams.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMmsiDigits = 9;
+
+EditFormat RemainFormat() {
+    EditFormat format;
+    format.kind = EditFormat::kInteger;
+    format.maxLength = 1;
+    format.minimum = 0;
+    format.maximum = HDSCParams::kMaxEntries;
+    format.format = "%d";
+    format.filter = HCharFilter::kDigits;
+    return format;
+}
+
+} // namespace
+
+HDSCView::HDSCView(QWidget* parent)
+    : HPageView(parent), m_params(std::make_unique<HDSCParams>()), m_mmsi(new HCodeEdit(this)),
+      m_remain(new HCodeEdit(this)), m_clear(new QPushButton(QStringLiteral("Clear"), this)) {
     setObjectName(QStringLiteral("HDSCView"));
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_mmsi->setFixedWidth(digit * 10 + 16);
+    m_remain->setFixedWidth(digit * 2 + 16);
+    // Only the radio and the Clear button change the count.
+    m_remain->setReadOnly(true);
+    m_remain->setFocusPolicy(Qt::NoFocus);
+    connect(m_clear, &QPushButton::clicked, this, &HDSCView::OnClear);
+
+    HPageForm form(this);
+    form.AddRow(QStringLiteral("User MMSI"), m_mmsi);
+    form.AddRow(QStringLiteral("Remain"), {m_remain, m_clear});
 }
 
 HDSCView::~HDSCView() = default;
+
+void HDSCView::LoadPage(const HPageShowData& data) {
+    static_cast<void>(data);
+    if (!LoadAndFill()) {
+        return;
+    }
+    // DSC settings belong to the KH350S; a KH250S shows them untouchable.
+    const bool dsc = m_params->GetValue(HDSCParams::kProductType) != 0;
+    m_mmsi->setEnabled(dsc);
+    m_remain->setEnabled(dsc);
+    m_clear->setEnabled(dsc);
+}
+
+void HDSCView::RefreshPage() {
+    LoadAndFill();
+}
+
+bool HDSCView::LoadAndFill() {
+    if (Document() == nullptr) {
+        return false;
+    }
+    m_params->Load(Document()->Image());
+    m_mmsi->SetFormat(HEditFormats::DigitCode(kMmsiDigits));
+    m_remain->SetFormat(RemainFormat());
+    m_mmsi->SetRawText(m_params->GetMMSIText());
+    m_remain->SetNumber(m_params->GetRemainCount());
+    return true;
+}
+
+void HDSCView::OnClear() {
+    m_params->ClearEntryCount();
+    m_remain->SetNumber(m_params->GetRemainCount());
+}
+
+void HDSCView::StorePage() {
+    if (Document() == nullptr) {
+        return;
+    }
+    m_params->SetMMSIText(m_mmsi->GetRawText());
+    m_params->SetRemainCount(static_cast<int>(m_remain->GetNumber()));
+    m_params->Store(Document()->Image());
+}

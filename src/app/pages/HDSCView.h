@@ -2,7 +2,14 @@
 
 #include "pages/HPageView.h"
 
-// Page of the user's DSC identity (MMSI).
+#include <memory>
+
+class HCodeEdit;
+class HDSCParams;
+class QPushButton;
+
+// Page of the user's DSC identity (MMSI) and the entries left on the radio.
+// Only a KH350S has DSC; for a KH250S the page shows the values disabled.
 class HDSCView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HDSCView)
@@ -10,4 +17,22 @@ class HDSCView final : public HPageView {
   public:
     explicit HDSCView(QWidget* parent = nullptr);
     ~HDSCView() override;
+
+    HCodeEdit* MmsiEdit() const { return m_mmsi; }
+    HCodeEdit* RemainEdit() const { return m_remain; }
+    QPushButton* ClearButton() const { return m_clear; }
+
+  protected:
+    void StorePage() override;
+    void LoadPage(const HPageShowData& data) override;
+    void RefreshPage() override;
+
+  private:
+    bool LoadAndFill();
+    void OnClear();
+
+    std::unique_ptr<HDSCParams> m_params;
+    HCodeEdit* m_mmsi;
+    HCodeEdit* m_remain;
+    QPushButton* m_clear;
 };

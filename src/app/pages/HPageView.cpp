@@ -1,5 +1,20 @@
 #include "pages/HPageView.h"
 
+#include "document/HMessages.h"
+#include "log/HLogPrint.h"
+#include "shell/HUserPrompt.h"
+
+#include <QApplication>
+
+namespace {
+
+QString IllegalActionText() {
+    const std::string_view text = HMessages::Text(kMsgIllegalAction);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 HPageView::HPageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -7,19 +22,43 @@ HPageView::HPageView(QWidget* parent) : QWidget(parent) {
 HPageView::~HPageView() = default;
 
 void HPageView::PageLeave() {
+    PL46_LOG(3, "[FUNC IN]%s", "OnPageLeave");
+    FinishTyping(false);
     StorePage();
     emit pageLeft();
+    PL46_LOG(3, "[FUNC OUT]%s", "OnPageLeave");
 }
 
 void HPageView::PageShow(const HPageShowData& data) {
+    PL46_LOG(3, "[FUNC IN]%s", "OnPageShow");
     LoadPage(data);
     emit pageShown(data);
+    PL46_LOG(3, "[FUNC OUT]%s", "OnPageShow");
 }
 
 void HPageView::Commit() {
-    StorePage();
+    FinishTyping(true);
+    CommitPage();
 }
 
 void HPageView::DocumentUpdated() {
     RefreshPage();
+}
+
+void HPageView::FinishTyping(bool keepFocus) {
+    // A box takes its typing in when it loses the focus; leaving the page or
+    // printing must not drop what was typed without Enter.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !isAncestorOf(focused)) {
+        return;
+    }
+    focused->clearFocus();
+    if (keepFocus) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void HPageView::ShowIllegalAction() {
+    HUserPrompt::Current().Message(this, IllegalActionText(), HUserPrompt::Icon::Error,
+                                   HUserPrompt::Buttons::Ok);
 }

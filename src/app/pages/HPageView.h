@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class CPL46Doc;
+
 // The one contract between the main frame and a page of the right pane: load
 // from the image when shown, store into the image when left, commit before a
 // report is printed. A page never keeps a copy of the image.
@@ -26,6 +28,11 @@ class HPageView : public QWidget {
     // The document was replaced or reloaded: show it afresh.
     void DocumentUpdated();
 
+    // The document whose image and settings the page edits; a page without
+    // one ignores what it is shown and stores nothing.
+    void SetDocument(CPL46Doc* document) { m_document = document; }
+    CPL46Doc* Document() const { return m_document; }
+
   signals:
     void pageLeft();
     void pageShown(const HPageShowData& data);
@@ -39,4 +46,14 @@ class HPageView : public QWidget {
     virtual void StorePage() {}
     virtual void LoadPage(const HPageShowData& data) { static_cast<void>(data); }
     virtual void RefreshPage() { update(); }
+    // Commit without leaving; most pages store as on leave.
+    virtual void CommitPage() { StorePage(); }
+
+    // The refusal of an edit: "It is Illegal action." with the stop icon.
+    void ShowIllegalAction();
+
+  private:
+    void FinishTyping(bool keepFocus);
+
+    CPL46Doc* m_document = nullptr;
 };

@@ -1,7 +1,56 @@
 #include "pages/HSameCodeView.h"
 
-HSameCodeView::HSameCodeView(QWidget* parent) : HPageView(parent) {
+#include "controls/HCodeEdit.h"
+#include "document/CPL46Doc.h"
+#include "pages/HEditFormats.h"
+#include "pages/HPageForm.h"
+#include "params/HSameCodeParams.h"
+
+HSameCodeView::HSameCodeView(QWidget* parent)
+    : HPageView(parent), m_params(std::make_unique<HSameCodeParams>()) {
     setObjectName(QStringLiteral("HSameCodeView"));
+    HPageForm form(this);
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 7 + 16;
+    for (int i = 0; i < kCodeCount; ++i) {
+        auto* edit = new HCodeEdit(this);
+        edit->setFixedWidth(width);
+        m_codes[static_cast<std::size_t>(i)] = edit;
+        form.AddRow(QStringLiteral("SAME Place Code %1").arg(i + 1), edit);
+    }
 }
 
 HSameCodeView::~HSameCodeView() = default;
+
+void HSameCodeView::LoadPage(const HPageShowData& data) {
+    static_cast<void>(data);
+    LoadAndFill();
+}
+
+void HSameCodeView::RefreshPage() {
+    LoadAndFill();
+}
+
+void HSameCodeView::LoadAndFill() {
+    if (Document() == nullptr) {
+        return;
+    }
+    m_params->Load(Document()->Image());
+    // SAME alerts belong to the KH350S; a KH250S shows the codes untouchable.
+    const bool same = m_params->GetProductType() != 0;
+    for (int i = 0; i < kCodeCount; ++i) {
+        CodeEdit(i)->SetFormat(HEditFormats::DigitCode(HSameCodeParams::kCodeLength));
+        CodeEdit(i)->SetRawText(m_params->GetSameCode(i));
+        CodeEdit(i)->setEnabled(same);
+    }
+}
+
+void HSameCodeView::StorePage() {
+    if (Document() == nullptr) {
+        return;
+    }
+    // Also when disabled: the codes go back as they were loaded.
+    for (int i = 0; i < kCodeCount; ++i) {
+        m_params->SetSameCode(i, CodeEdit(i)->GetRawText());
+    }
+    m_params->Store(Document()->Image());
+}

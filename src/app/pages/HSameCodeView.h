@@ -2,12 +2,34 @@
 
 #include "pages/HPageView.h"
 
-// Page of the six SAME place codes for weather alerts.
+#include <array>
+#include <memory>
+
+class HCodeEdit;
+class HSameCodeParams;
+
+// Page of the six SAME place codes that select weather alerts. Only a KH350S
+// uses them; for a KH250S the page shows them disabled.
 class HSameCodeView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HSameCodeView)
 
   public:
+    static constexpr int kCodeCount = 6;
+
     explicit HSameCodeView(QWidget* parent = nullptr);
     ~HSameCodeView() override;
+
+    HCodeEdit* CodeEdit(int i) const { return m_codes[static_cast<std::size_t>(i)]; }
+
+  protected:
+    void StorePage() override;
+    void LoadPage(const HPageShowData& data) override;
+    void RefreshPage() override;
+
+  private:
+    void LoadAndFill();
+
+    std::unique_ptr<HSameCodeParams> m_params;
+    std::array<HCodeEdit*, kCodeCount> m_codes{};
 };

@@ -1,7 +1,92 @@
 #include "pages/HWXChannelView.h"
 
-HWXChannelView::HWXChannelView(QWidget* parent) : HPageView(parent) {
+#include "document/CPL46Doc.h"
+#include "pages/HPageForm.h"
+#include "params/HWXChannelParams.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+
+HWXChannelView::HWXChannelView(QWidget* parent)
+    : HPageView(parent), m_params(std::make_unique<HWXChannelParams>()) {
     setObjectName(QStringLiteral("HWXChannelView"));
+    HPageForm form(this);
+    QGridLayout* grid = form.Grid();
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(new QLabel(QStringLiteral("Enable"), this), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Scan"), this), 0, 2, Qt::AlignHCenter);
+    // Row by row: a channel's Enable box, then its Scan box.
+    for (int i = 0; i < kChannelCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        m_labels[k] = new QLabel(QStringLiteral("Channel%1").arg(i + 1), this);
+        m_enables[k] = new QCheckBox(this);
+        m_scans[k] = new QCheckBox(this);
+        m_enables[k]->setAccessibleName(QStringLiteral("Enable %1").arg(i + 1));
+        m_scans[k]->setAccessibleName(QStringLiteral("Scan %1").arg(i + 1));
+        grid->addWidget(m_labels[k], i + 1, 0);
+        grid->addWidget(m_enables[k], i + 1, 1, Qt::AlignHCenter);
+        grid->addWidget(m_scans[k], i + 1, 2, Qt::AlignHCenter);
+        form.ChainTab(m_enables[k]);
+        form.ChainTab(m_scans[k]);
+        connect(m_enables[k], &QCheckBox::clicked, this, [this, i] { OnEnableClicked(i); });
+    }
 }
 
 HWXChannelView::~HWXChannelView() = default;
+
+void HWXChannelView::LoadPage(const HPageShowData& data) {
+    static_cast<void>(data);
+    LoadAndFill();
+}
+
+void HWXChannelView::RefreshPage() {
+    LoadAndFill();
+}
+
+void HWXChannelView::LoadAndFill() {
+    if (Document() == nullptr) {
+        return;
+    }
+    m_params->Load(Document()->Image());
+    for (int i = 0; i < kChannelCount; ++i) {
+        const std::string label = m_params->GetLabelText(i);
+        ChannelLabel(i)->setText(
+            QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+        EnableBox(i)->setChecked(m_params->GetValue(i, m_params->Layout().index.used) != 0);
+        ScanBox(i)->setChecked(m_params->GetValue(i, m_params->Layout().index.scan) != 0);
+        ScanBox(i)->setEnabled(m_params->IsUsed(i));
+    }
+}
+
+void HWXChannelView::OnEnableClicked(int i) {
+    bool anyOn = false;
+    for (int k = 0; k < kChannelCount; ++k) {
+        anyOn = anyOn || EnableBox(k)->isChecked();
+    }
+    if (!anyOn) {
+        ShowIllegalAction();
+        // One weather channel always stays on.
+        EnableBox(i)->setChecked(true);
+        return;
+    }
+    m_params->SetValue(i, m_params->Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
+    const bool used = m_params->IsUsed(i);
+    if (!used) {
+        m_params->SetValue(i, m_params->Layout().index.scan, 0);
+        ScanBox(i)->setChecked(false);
+    }
+    ScanBox(i)->setEnabled(used);
+}
+
+void HWXChannelView::StorePage() {
+    if (Document() == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kChannelCount; ++i) {
+        m_params->SetValue(i, m_params->Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
+        m_params->SetValue(i, m_params->Layout().index.scan, ScanBox(i)->isChecked() ? 1 : 0);
+    }
+    m_params->Store(Document()->Image());
+}

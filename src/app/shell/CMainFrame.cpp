@@ -126,6 +126,7 @@ void CMainFrame::CreatePages() {
 }
 
 void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
+    page->SetDocument(&m_document);
     m_viewNumbers[kind] = m_splitter->AddView(page);
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);

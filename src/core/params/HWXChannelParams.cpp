@@ -4,11 +4,17 @@
 
 HWXChannelParams::HWXChannelParams() : HChannelParams(HChannelLayout::WX()) {}
 
-std::string HWXChannelParams::GetPrintLine(int i) const {
+std::string HWXChannelParams::GetLabelText(int i) const {
     if (GetChannel(i) == nullptr) {
         return {};
     }
     const double txMHz = GetValue(i, Layout().index.txFrequency) / 1e6;
-    return FormatText("WX%02d[%7.3fMHz]", i + 1, txMHz) +
-           FormatText("  %s", GetScanText(i).c_str());
+    return FormatText("WX%02d[%7.3fMHz]", GetChannelIndex(i) + 1, txMHz);
+}
+
+std::string HWXChannelParams::GetPrintLine(int i) const {
+    if (GetChannel(i) == nullptr) {
+        return {};
+    }
+    return GetLabelText(i) + FormatText("  %s", GetScanText(i).c_str());
 }

@@ -9,8 +9,10 @@ class HWXChannelParams final : public HChannelParams {
   public:
     HWXChannelParams();
 
-    // "WX%02d[%7.3fMHz]" with the channel index plus 1 and the TX frequency,
-    // then "  %s" with the scan text.
+    // "WX%02d[%7.3fMHz]" with the channel index plus 1 and the TX frequency;
+    // empty for an index out of range.
+    std::string GetLabelText(int i) const;
+    // The label, then "  %s" with the scan text.
     std::string GetPrintLine(int i) const override;
 
     // Scan value 0 for all ten channels (the group has been disabled).

@@ -1,0 +1,308 @@
+#include "pages/HChannelIndividualView.h"
+
+#include "HPageHarness.h"
+#include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HChannelParams.h"
+#include "params/HEXPChannelParams.h"
+#include "params/HUSAChannelParams.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+
+namespace {
+
+using Harness = HPageHarness<HChannelIndividualView>;
+
+constexpr int kUSA = 0;
+constexpr int kEXP = 4;
+// Default USA plan: channel 09 (duplex permitted), 01A (not permitted), 02 (not used).
+constexpr int kChannel09 = 13;
+constexpr int kChannel01A = 1;
+constexpr int kUnusedChannel02 = 2;
+
+const HChannelRowIndex& Rows(CPL46Doc& doc, int groupId) {
+    return doc.Table(groupId)->Layout().index;
+}
+
+// Replaces what a box shows by typed text and commits it with Enter.
+void Type(HChannelEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class HChannelIndividualViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void enableRules_data();
+    void enableRules();
+    void duplexPermissionStaysHidden();
+    void tabVisitsTheFieldsInReadingOrder();
+    void lastUsedChannelCannotBeSwitchedOff();
+    void switchingAChannelOffClearsScanAndLocksItsControls();
+    void duplexClickMovesTheReceiveFrequency();
+    void expFrequenciesFollowTheChannelGrid_data();
+    void expFrequenciesFollowTheChannelGrid();
+    void expEditsSurviveSaveAndReopen();
+    void standardEditsSurviveSaveAndReopen();
+    void typingIsKeptWhenThePageIsLeftWithoutEnter();
+    void channelOfAReplacedDocumentIsNotUsed();
+};
+
+void HChannelIndividualViewTest::enableRules_data() {
+    QTest::addColumn<int>("productType");
+    QTest::addColumn<int>("groupId");
+    QTest::addColumn<int>("index");
+    // display, name, tx, rx, power, scramble, duplex, scan
+    QTest::addColumn<QString>("enabled");
+
+    QTest::newRow("USA channel 09") << int{KH350S} << kUSA << kChannel09 << "-+--++++";
+    QTest::newRow("USA index 20, channel 16") << int{KH350S} << kUSA << 20 << "-+--+-++";
+    QTest::newRow("USA index 55, channel 70") << int{KH350S} << kUSA << 55 << "-+-----+";
+    QTest::newRow("USA duplex not permitted") << int{KH350S} << kUSA << kChannel01A << "-+--++-+";
+    QTest::newRow("USA not used") << int{KH350S} << kUSA << kUnusedChannel02 << "--------";
+    QTest::newRow("USA on KH250S: no scrambler") << int{KH250S} << kUSA << kChannel09 << "-+--+-++";
+    QTest::newRow("INTL index 20") << int{KH350S} << 1 << 20 << "-+--+-++";
+    QTest::newRow("CANADA index 55") << int{KH350S} << 2 << 55 << "-+-----+";
+    QTest::newRow("EXP used: all editable") << int{KH350S} << kEXP << 0 << "++++++++";
+    QTest::newRow("EXP on KH250S") << int{KH250S} << kEXP << 0 << "+++++-++";
+    QTest::newRow("EXP not used") << int{KH350S} << kEXP << 5 << "--------";
+}
+
+void HChannelIndividualViewTest::enableRules() {
+    QFETCH(int, productType);
+    QFETCH(int, groupId);
+    QFETCH(int, index);
+    QFETCH(QString, enabled);
+    Harness h(productType);
+    HChannelParams& table = *h.Doc().Table(groupId);
+    h.ShowChannel(groupId, index);
+
+    const QWidget* controls[] = {h.page.DisplayEdit(), h.page.NameEdit(),  h.page.TxEdit(),
+                                 h.page.RxEdit(),      h.page.PowerList(), h.page.ScrambleList(),
+                                 h.page.DuplexBox(),   h.page.ScanBox()};
+    QString actual;
+    for (const QWidget* control : controls) {
+        actual += control->isEnabled() ? u'+' : u'-';
+    }
+    QCOMPARE(actual, enabled);
+    QVERIFY(h.page.EnableBox()->isEnabled());
+    QCOMPARE(h.page.EnableBox()->isChecked(), table.IsUsed(index));
+}
+
+void HChannelIndividualViewTest::duplexPermissionStaysHidden() {
+    Harness h(KH350S);
+    h.ShowChannel(kUSA, kChannel09);
+    QVERIFY(!h.page.DuplexPermissionBox()->isVisible());
+    QVERIFY(!h.page.DuplexPermissionBox()->isEnabled());
+    QVERIFY(h.page.DuplexPermissionBox()->isChecked());
+}
+
+void HChannelIndividualViewTest::tabVisitsTheFieldsInReadingOrder() {
+    Harness h(KH350S);
+    h.ShowChannel(kEXP, 0);
+    const QWidget* expected[] = {h.page.DisplayEdit(), h.page.NameEdit(),  h.page.TxEdit(),
+                                 h.page.RxEdit(),      h.page.PowerList(), h.page.ScrambleList(),
+                                 h.page.DuplexBox(),   h.page.ScanBox()};
+    h.page.EnableBox()->setFocus();
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void HChannelIndividualViewTest::lastUsedChannelCannotBeSwitchedOff() {
+    Harness h;
+    HEXPChannelParams& exp = h.Doc().Exp();
+    QCOMPARE(exp.CountUsed(), 1);
+    h.ShowChannel(kEXP, 0);
+    QSignalSpy labels(&h.page, &HPageView::channelLabelChanged);
+
+    ClickBox(h.page.EnableBox());
+    QCOMPARE(h.prompt.Messages().size(), 1);
+    QCOMPARE(h.prompt.Messages().at(0).text, QStringLiteral("It is Illegal action."));
+    QCOMPARE(h.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    QCOMPARE(h.prompt.Messages().at(0).buttons, HUserPrompt::Buttons::Ok);
+    QVERIFY(h.page.EnableBox()->isChecked());
+    QVERIFY(exp.IsUsed(0));
+    QCOMPARE(labels.count(), 0);
+
+    h.Leave();
+    QVERIFY(exp.IsUsed(0));
+}
+
+void HChannelIndividualViewTest::switchingAChannelOffClearsScanAndLocksItsControls() {
+    Harness h(KH350S);
+    HChannelParams& usa = *h.Doc().Table(kUSA);
+    const HChannelRowIndex& rows = Rows(h.Doc(), kUSA);
+    usa.SetValue(kChannel09, rows.scan, 1);
+    HAvailableChannelParams& available = h.Doc().Available();
+    for (int row : {HAvailableChannelParams::kGroupStateA, HAvailableChannelParams::kGroupStateB,
+                    HAvailableChannelParams::kGroupStateC}) {
+        available.SetValue(row, 1);
+    }
+    available.Store(h.Doc().Image());
+    h.ShowChannel(kUSA, kChannel09);
+    QVERIFY(h.page.ScanBox()->isChecked());
+    QSignalSpy labels(&h.page, &HPageView::channelLabelChanged);
+
+    ClickBox(h.page.EnableBox());
+    QVERIFY(h.prompt.Messages().isEmpty());
+    QVERIFY(!usa.IsUsed(kChannel09));
+    QCOMPARE(usa.GetValue(kChannel09, rows.scan), 0);
+    QVERIFY(!h.page.ScanBox()->isChecked());
+    for (const QWidget* control :
+         {static_cast<QWidget*>(h.page.NameEdit()), static_cast<QWidget*>(h.page.PowerList()),
+          static_cast<QWidget*>(h.page.ScrambleList()), static_cast<QWidget*>(h.page.DuplexBox()),
+          static_cast<QWidget*>(h.page.ScanBox())}) {
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+    QVERIFY(h.page.EnableBox()->isEnabled());
+    for (int row : {HAvailableChannelParams::kGroupStateA, HAvailableChannelParams::kGroupStateB,
+                    HAvailableChannelParams::kGroupStateC}) {
+        QCOMPARE(available.GetValue(row), 0);
+    }
+    QCOMPARE(labels.count(), 1);
+    const auto record = labels.at(0).at(0).value<ChannelKeyRecord>();
+    QCOMPARE(record.kind, ChannelKeyRecord::kChannelLabel);
+    QCOMPARE(record.groupCode, kUSA);
+    QCOMPARE(record.channelIndex, kChannel09);
+
+    // On again: Scan can be set again but stays off.
+    ClickBox(h.page.EnableBox());
+    QVERIFY(usa.IsUsed(kChannel09));
+    QVERIFY(h.page.ScanBox()->isEnabled());
+    QVERIFY(!h.page.ScanBox()->isChecked());
+    QCOMPARE(labels.count(), 2);
+}
+
+void HChannelIndividualViewTest::duplexClickMovesTheReceiveFrequency() {
+    Harness h(KH350S);
+    HChannelParams& usa = *h.Doc().Table(kUSA);
+    h.ShowChannel(kUSA, kChannel09);
+    QCOMPARE(h.page.TxEdit()->text(), QStringLiteral("156.450"));
+    QCOMPARE(h.page.RxEdit()->text(), QStringLiteral("156.450"));
+
+    ClickBox(h.page.DuplexBox());
+    QCOMPARE(h.page.RxEdit()->text(), QStringLiteral("161.050"));
+    QCOMPARE(usa.GetValue(kChannel09, Rows(h.Doc(), kUSA).duplex), 1);
+
+    ClickBox(h.page.DuplexBox());
+    QCOMPARE(h.page.RxEdit()->text(), QStringLiteral("156.450"));
+    QCOMPARE(usa.GetValue(kChannel09, Rows(h.Doc(), kUSA).duplex), 0);
+    // A standard channel always keeps its receive frequency 4.6 MHz up.
+    QCOMPARE(usa.GetValue(kChannel09, Rows(h.Doc(), kUSA).rxFrequency), 161'050'000);
+}
+
+void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("hertz");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("cut to 25 kHz") << "156.8124" << 156'800'000 << "156.800";
+    QTest::newRow("two decimals") << "156.81" << 156'800'000 << "156.800";
+    QTest::newRow("on the grid") << "157.025" << 157'025'000 << "157.025";
+    QTest::newRow("above the band") << "170" << 163'575'000 << "163.575";
+    QTest::newRow("below the band") << "150" << 155'000'000 << "155.000";
+}
+
+void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid() {
+    QFETCH(QString, typed);
+    QFETCH(int, hertz);
+    QFETCH(QString, shown);
+    Harness h;
+    h.ShowChannel(kEXP, 0);
+    Type(h.page.TxEdit(), typed);
+    QCOMPARE(h.page.TxEdit()->text(), shown);
+    Type(h.page.RxEdit(), typed);
+    h.Leave();
+    const HChannelRowIndex& rows = Rows(h.Doc(), kEXP);
+    QCOMPARE(h.Doc().Exp().GetValue(0, rows.txFrequency), hertz);
+    QCOMPARE(h.Doc().Exp().GetValue(0, rows.rxFrequency), hertz);
+}
+
+void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {
+    Harness h(KH350S);
+    const int index = 7;
+    h.Doc().Exp().SetValue(index, Rows(h.Doc(), kEXP).used, 1);
+    h.ShowChannel(kEXP, index);
+    Type(h.page.DisplayEdit(), QStringLiteral("12a"));
+    Type(h.page.NameEdit(), QStringLiteral("harbor 1"));
+    QCOMPARE(h.page.NameEdit()->text(), QStringLiteral("HARBOR 1"));
+    Type(h.page.TxEdit(), QStringLiteral("157.1"));
+    Type(h.page.RxEdit(), QStringLiteral("161.7"));
+    h.page.PowerList()->setCurrentIndex(h.page.PowerList()->findText(QStringLiteral("Low")));
+    h.page.ScrambleList()->setCurrentIndex(3); // code 2
+    ClickBox(h.page.DuplexBox());
+    ClickBox(h.page.ScanBox());
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY2(reopened != nullptr,
+             h.document.Messages().empty() ? "" : h.document.Messages().front().c_str());
+    const HEXPChannelParams& exp = reopened->Exp();
+    const HChannelRowIndex& rows = exp.Layout().index;
+    QVERIFY(exp.IsUsed(index));
+    QCOMPARE(exp.GetNumberText(index), std::string("12A"));
+    QCOMPARE(exp.GetNameText(index), std::string("HARBOR 1"));
+    QCOMPARE(exp.GetValue(index, rows.txFrequency), 157'100'000);
+    QCOMPARE(exp.GetValue(index, rows.rxFrequency), 161'700'000);
+    for (int k = 0; k < rows.powerCount; ++k) {
+        QCOMPARE(exp.GetValue(index, rows.firstPower + k), 1);
+    }
+    QCOMPARE(exp.GetValue(index, rows.scramble), 3);
+    QCOMPARE(exp.GetValue(index, rows.duplex), 1);
+    QCOMPARE(exp.GetValue(index, rows.scan), 1);
+}
+
+void HChannelIndividualViewTest::standardEditsSurviveSaveAndReopen() {
+    Harness h(KH350S);
+    h.ShowChannel(kUSA, kChannel09);
+    Type(h.page.NameEdit(), QStringLiteral("call <1>"));
+    h.page.PowerList()->setCurrentIndex(h.page.PowerList()->findText(QStringLiteral("Power Up")));
+    ClickBox(h.page.DuplexBox());
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY2(reopened != nullptr,
+             h.document.Messages().empty() ? "" : h.document.Messages().front().c_str());
+    const HUSAChannelParams& usa = reopened->Usa();
+    QCOMPARE(usa.GetNameText(kChannel09), std::string("CALL <1>"));
+    QCOMPARE(usa.GetPowerText(kChannel09), std::string("Power Up"));
+    QCOMPARE(usa.GetDuplexText(kChannel09), std::string("Duplex"));
+    QCOMPARE(usa.GetTxFreqText(kChannel09), std::string("156.450"));
+    QCOMPARE(usa.GetNumberText(kChannel09), std::string("09"));
+}
+
+void HChannelIndividualViewTest::typingIsKeptWhenThePageIsLeftWithoutEnter() {
+    Harness h;
+    h.ShowChannel(kUSA, kChannel09);
+    HChannelEdit* name = h.page.NameEdit();
+    name->setFocus();
+    QVERIFY(name->hasFocus());
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("NEW NAME"));
+    h.Leave();
+    QCOMPARE(h.Doc().Usa().GetNameText(kChannel09), std::string("NEW NAME"));
+}
+
+void HChannelIndividualViewTest::channelOfAReplacedDocumentIsNotUsed() {
+    Harness h;
+    h.ShowChannel(kUSA, kChannel09);
+    // New, Open and the product type build new channel objects.
+    h.Doc().BuildDocument(KH350S);
+    h.page.DocumentUpdated();
+    QCOMPARE(h.page.Channel(), h.Doc().Table(kUSA)->GetChannel(kChannel09));
+    Type(h.page.NameEdit(), QStringLiteral("AFTER"));
+    h.Leave();
+    QCOMPARE(h.Doc().Usa().GetNameText(kChannel09), std::string("AFTER"));
+}
+
+QTEST_MAIN(HChannelIndividualViewTest)
+#include "HChannelIndividualViewTest.moc"

@@ -1,0 +1,204 @@
+#include "HPageHarness.h"
+#include "controls/HCodeEdit.h"
+#include "controls/HListCombo.h"
+#include "pages/HATISView.h"
+#include "pages/HCommonView.h"
+#include "pages/HDSCView.h"
+#include "pages/HSameCodeView.h"
+#include "params/HATISParams.h"
+#include "params/HCommonParams.h"
+#include "params/HDSCParams.h"
+#include "params/HSameCodeParams.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+// The page's parameter class as read back from an image.
+template <typename Params> Params Read(const HImageBytes& image) {
+    Params params;
+    params.Load(image);
+    return params;
+}
+
+void Type(HCodeEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class HSettingsPagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void commonListsShowTheirRows();
+    void commonEditsSurviveSaveAndReopen();
+    void dscRemainAndClear();
+    void dscAndSameFollowTheProductType_data();
+    void dscAndSameFollowTheProductType();
+    void dscEditsSurviveSaveAndReopen();
+    void disabledPagesStillCommit();
+    void atisEditsSurviveSaveAndReopen();
+    void sameCodesArePaddedAndSurviveSaveAndReopen();
+};
+
+void HSettingsPagesTest::commonListsShowTheirRows() {
+    HPageHarness<HCommonView> h;
+    HCommonParams params = Read<HCommonParams>(h.Doc().Image());
+    params.SetValue(HCommonParams::kScanResumeTime, 2);
+    params.SetValue(HCommonParams::kWeatherAlert, 0);
+    params.Store(h.Doc().Image());
+    h.Show();
+    QCOMPARE(h.page.List(0)->currentText(), QStringLiteral("2  secs"));
+    QCOMPARE(h.page.List(0)->itemText(0), QStringLiteral("OFF"));
+    QCOMPARE(h.page.List(0)->count(), 4);
+    QCOMPARE(h.page.List(1)->currentText(), QStringLiteral("OFF"));
+}
+
+void HSettingsPagesTest::commonEditsSurviveSaveAndReopen() {
+    HPageHarness<HCommonView> h;
+    const HImageBytes before = h.Doc().Image();
+    h.Show();
+    h.page.List(0)->setCurrentIndex(h.page.List(0)->findText(QStringLiteral("3  secs")));
+    h.page.List(1)->setCurrentIndex(h.page.List(1)->findText(QStringLiteral("OFF")));
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY(reopened != nullptr);
+    const HCommonParams params = Read<HCommonParams>(reopened->Image());
+    QCOMPARE(params.GetValue(HCommonParams::kScanResumeTime), 3);
+    QCOMPARE(params.GetValue(HCommonParams::kWeatherAlert), 0);
+    // The values the page does not show go through unchanged.
+    const HCommonParams original = Read<HCommonParams>(before);
+    QCOMPARE(params.GetValue(HCommonParams::kCommonValue),
+             original.GetValue(HCommonParams::kCommonValue));
+}
+
+void HSettingsPagesTest::dscRemainAndClear() {
+    HPageHarness<HDSCView> h(KH350S);
+    HDSCParams params = Read<HDSCParams>(h.Doc().Image());
+    params.SetValue(HDSCParams::kEntryCount, 2);
+    params.Store(h.Doc().Image());
+    h.Show();
+    QCOMPARE(h.page.RemainEdit()->text(), QStringLiteral("0"));
+    QVERIFY(h.page.RemainEdit()->isReadOnly());
+
+    QTest::mouseClick(h.page.ClearButton(), Qt::LeftButton);
+    QCOMPARE(h.page.RemainEdit()->text(), QStringLiteral("2"));
+    // The image learns it only when the page is left.
+    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 2);
+    h.Leave();
+    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 0);
+}
+
+void HSettingsPagesTest::dscAndSameFollowTheProductType_data() {
+    QTest::addColumn<int>("productType");
+    QTest::newRow("KH250S") << int{KH250S};
+    QTest::newRow("KH350S") << int{KH350S};
+}
+
+void HSettingsPagesTest::dscAndSameFollowTheProductType() {
+    QFETCH(int, productType);
+    const bool enabled = productType == KH350S;
+    HPageHarness<HDSCView> dsc(productType);
+    dsc.Show();
+    QCOMPARE(dsc.page.MmsiEdit()->isEnabled(), enabled);
+    QCOMPARE(dsc.page.RemainEdit()->isEnabled(), enabled);
+    QCOMPARE(dsc.page.ClearButton()->isEnabled(), enabled);
+
+    HPageHarness<HSameCodeView> same(productType);
+    same.Show();
+    for (int i = 0; i < HSameCodeView::kCodeCount; ++i) {
+        QCOMPARE(same.page.CodeEdit(i)->isEnabled(), enabled);
+    }
+}
+
+void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
+    HPageHarness<HDSCView> h(KH350S);
+    h.Show();
+    Type(h.page.MmsiEdit(), QStringLiteral("3669"));
+    QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
+    // Digits only.
+    Type(h.page.MmsiEdit(), QStringLiteral("36x69"));
+    QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY(reopened != nullptr);
+    const std::string mmsi = Read<HDSCParams>(reopened->Image()).GetMMSIText();
+    QCOMPARE(QString::fromStdString(mmsi.substr(0, 9)), QStringLiteral("366900000"));
+}
+
+void HSettingsPagesTest::disabledPagesStillCommit() {
+    // A KH250S cannot edit these pages, but what they hold still goes back.
+    HPageHarness<HSameCodeView> same(KH250S);
+    same.Show();
+    QVERIFY(!same.page.CodeEdit(2)->isEnabled());
+    same.page.CodeEdit(2)->SetRawText("123456");
+    same.Leave();
+    QCOMPARE(Read<HSameCodeParams>(same.Doc().Image()).GetSameCode(2), std::string("123456"));
+
+    HPageHarness<HDSCView> dsc(KH250S);
+    HDSCParams params = Read<HDSCParams>(dsc.Doc().Image());
+    params.SetValue(HDSCParams::kEntryCount, 1);
+    params.Store(dsc.Doc().Image());
+    dsc.Show();
+    QVERIFY(!dsc.page.MmsiEdit()->isEnabled());
+    dsc.page.MmsiEdit()->SetRawText("987654321");
+    dsc.Leave();
+    const HDSCParams after = Read<HDSCParams>(dsc.Doc().Image());
+    QCOMPARE(QString::fromStdString(after.GetMMSIText().substr(0, 9)), QStringLiteral("987654321"));
+    QCOMPARE(after.GetValue(HDSCParams::kEntryCount), 1);
+}
+
+void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
+    HPageHarness<HATISView> h(KH350S);
+    h.Show();
+    ClickBox(h.page.GroupBox(0));
+    ClickBox(h.page.GroupBox(3));
+    // Nine digits get a tenth "0".
+    Type(h.page.CodeEdit(), QStringLiteral("123456789"));
+    QCOMPARE(h.page.CodeEdit()->text(), QStringLiteral("1234567890"));
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY(reopened != nullptr);
+    const HATISParams params = Read<HATISParams>(reopened->Image());
+    QCOMPARE(params.GetATISCodeText(), std::string("1234567890"));
+    QCOMPARE(params.GetValue(HATISParams::kUsableUSA), 1);
+    QCOMPARE(params.GetValue(HATISParams::kUsableINTL), 0);
+    QCOMPARE(params.GetValue(HATISParams::kUsableCANADA), 0);
+    QCOMPARE(params.GetValue(HATISParams::kUsableEXP), 1);
+}
+
+void HSettingsPagesTest::sameCodesArePaddedAndSurviveSaveAndReopen() {
+    HPageHarness<HSameCodeView> h(KH350S);
+    h.Show();
+    Type(h.page.CodeEdit(0), QStringLiteral("12"));
+    QCOMPARE(h.page.CodeEdit(0)->text(), QStringLiteral("120000"));
+    Type(h.page.CodeEdit(5), QStringLiteral("654321"));
+    // An emptied box commits as zeros when it loses the focus.
+    HCodeEdit* third = h.page.CodeEdit(2);
+    third->setFocus();
+    third->SetRawText("111111");
+    third->selectAll();
+    QTest::keyClick(third, Qt::Key_Backspace);
+    h.page.CodeEdit(3)->setFocus();
+    QCOMPARE(third->text(), QStringLiteral("000000"));
+    h.Leave();
+
+    const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
+    QVERIFY(reopened != nullptr);
+    const HSameCodeParams params = Read<HSameCodeParams>(reopened->Image());
+    QCOMPARE(params.GetSameCode(0), std::string("120000"));
+    QCOMPARE(params.GetSameCode(2), std::string("000000"));
+    QCOMPARE(params.GetSameCode(5), std::string("654321"));
+}
+
+QTEST_MAIN(HSettingsPagesTest)
+#include "HSettingsPagesTest.moc"
