@@ -1,8 +1,7 @@
 #include "transfer/HRadioTransfer.h"
 
+#include "HFrameFixture.h"
 #include "HRadioSim.h"
-#include "HScriptedPrompt.h"
-#include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
 #include "image/HDefaultImages.h"
 #include "pages/HPageView.h"
@@ -48,21 +47,13 @@ struct Seen {
     bool frameBlocked = false;
 };
 
-// A main window over a fresh document, talking to the simulated radio.
-struct Fixture {
-    HTestDirectory dir;
-    HScriptedPrompt prompt;
-    HPromptBridge bridge;
-    CPL46Doc document{bridge, dir.Root()};
-    HAppSettings settings;
-    std::unique_ptr<CMainFrame> frame;
+// The main window of HFrameFixture, talking to the simulated radio.
+struct Fixture : HFrameFixture {
     std::unique_ptr<HRadioSim> radio;
 
     Fixture() {
         // Images read from the radio are kept under the test's own folder.
         qputenv("XDG_DATA_HOME", dir.Path(QStringLiteral("data")).toLocal8Bit());
-        document.BuildDocument(0);
-        frame = std::make_unique<CMainFrame>(settings, document);
         HCloneTiming quick;
         quick.sendPause = std::chrono::milliseconds(20);
         quick.answerPause = std::chrono::milliseconds(1);
