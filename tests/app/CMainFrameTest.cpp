@@ -1,7 +1,6 @@
 #include "shell/CMainFrame.h"
 
-#include "HScriptedPrompt.h"
-#include "HTestDirectory.h"
+#include "HFrameFixture.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "pages/HPageView.h"
@@ -25,66 +24,6 @@
 #include <QToolBar>
 #include <memory>
 
-namespace {
-
-const HPageKind kAllKinds[] = {
-    HPageKind::General,   HPageKind::Channels,    HPageKind::ChannelIndividual,
-    HPageKind::WXChannel, HPageKind::AvailableCh, HPageKind::Common,
-    HPageKind::DSC,       HPageKind::ATIS,        HPageKind::SameCode,
-};
-
-// A main window over a document built from the default image in a fresh
-// folder, with a log of what its pages were told.
-struct Fixture {
-    HTestDirectory dir;
-    HScriptedPrompt prompt;
-    HPromptBridge bridge;
-    CPL46Doc document{bridge, dir.Root()};
-    HAppSettings settings;
-    std::unique_ptr<CMainFrame> frame;
-    QStringList events;
-
-    explicit Fixture(bool mMode = false) {
-        settings.MMode = mMode;
-        document.BuildDocument(0);
-        frame = std::make_unique<CMainFrame>(settings, document);
-        for (HPageKind kind : kAllKinds) {
-            HPageView* page = frame->Page(kind);
-            QObject::connect(page, &HPageView::pageLeft, page,
-                             [this, page] { events << "leave " + page->objectName(); });
-            QObject::connect(page, &HPageView::pageShown, page,
-                             [this, page](const HPageShowData& data) {
-                                 events << "show " + page->objectName() + " " + Describe(data);
-                             });
-        }
-    }
-
-    // Which of the document's own tables or channels a page was given.
-    QString Describe(const HPageShowData& data) {
-        for (int group : {0, 1, 2, 4}) {
-            HChannelParams* table = document.Table(group);
-            if (data.table != nullptr && data.table == table) {
-                return QStringLiteral("table %1").arg(group);
-            }
-            for (int i = 0; i < table->GetChannelCount(); ++i) {
-                if (data.channel != nullptr && data.channel == table->GetChannel(i)) {
-                    return QStringLiteral("channel %1/%2").arg(group).arg(i);
-                }
-            }
-        }
-        return data.table == nullptr && data.channel == nullptr ? QStringLiteral("-")
-                                                                : QStringLiteral("?");
-    }
-
-    void SetGroupInUse(int enableRow, bool inUse) {
-        document.Available().SetValue(enableRow, inUse ? 1 : 0);
-    }
-
-    QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
-};
-
-} // namespace
-
 class CMainFrameTest : public QObject {
     Q_OBJECT
 
@@ -99,24 +38,11 @@ class CMainFrameTest : public QObject {
     void caption_data();
     void caption();
     void minimumSize();
-    void menuCommands_data();
-    void menuCommands();
-    void toolbarButtons();
-    void statusBarPromptsAndClock();
-    void clockText_data();
-    void clockText();
-    void helpCommandsOpenTheirTopics_data();
-    void helpCommandsOpenTheirTopics();
-    void helpFilterOfTheFrame_data();
-    void helpFilterOfTheFrame();
-    void f1OnHighlightedMenuItem_data();
-    void f1OnHighlightedMenuItem();
-    void configureOpensTheDialogModally();
     void f6MovesTheFocusBetweenTreeAndPage();
 };
 
 void CMainFrameTest::pagesExistWithTheirViewNumbers() {
-    Fixture f;
+    HFrameFixture f;
     const struct {
         HPageKind kind;
         int number;
@@ -141,7 +67,7 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
 }
 
 void CMainFrameTest::treeFollowsTheDocument() {
-    Fixture f;
+    HFrameFixture f;
     HLeftTreeView* tree = f.frame->TreeView();
     QVERIFY(tree->ItemOfPage(HPageId::kUsa) != nullptr);
 
@@ -225,7 +151,7 @@ void CMainFrameTest::switchPageTellsPagesInOrder() {
     QFETCH(QList<int>, pageIds);
     QFETCH(QStringList, events);
     QFETCH(QString, shown);
-    Fixture f;
+    HFrameFixture f;
     QStringList logged;
     LogSetObserver([&logged](int level, int, const char*, int, const std::string& text) {
         logged << QStringLiteral("%1 %2").arg(level).arg(QString::fromStdString(text));
@@ -243,7 +169,7 @@ void CMainFrameTest::switchPageTellsPagesInOrder() {
 }
 
 void CMainFrameTest::treeSelectionSwitchesPages() {
-    Fixture f;
+    HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     HLeftTreeView* tree = f.frame->TreeView();
@@ -270,7 +196,7 @@ void CMainFrameTest::treeSelectionSwitchesPages() {
 }
 
 void CMainFrameTest::pageRequestsReachTreeAndFrame() {
-    Fixture f;
+    HFrameFixture f;
     f.frame->SwitchPage(HPageId::kIntl);
     f.events.clear();
 
@@ -300,7 +226,7 @@ void CMainFrameTest::pageRequestsReachTreeAndFrame() {
 }
 
 void CMainFrameTest::clearedGroupLeavesShownPage() {
-    Fixture f;
+    HFrameFixture f;
     f.frame->TreeView()->SelectPage(HPageId::kFirstCanadaChannel + 2);
     QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
     f.events.clear();
@@ -330,224 +256,21 @@ void CMainFrameTest::caption() {
     QFETCH(bool, mMode);
     QFETCH(QString, title);
     QFETCH(QString, caption);
-    Fixture f(mMode);
+    HFrameFixture f(mMode);
     f.frame->SetDocumentTitle(title);
     QCOMPARE(f.frame->windowTitle(), caption);
 }
 
 void CMainFrameTest::minimumSize() {
-    Fixture f;
+    HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->resize(400, 300);
     QCOMPARE(f.frame->size(), QSize(860, 640));
 }
 
-void CMainFrameTest::menuCommands_data() {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shortcut");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QString>("tip");
-    using namespace HCommandId;
-    const struct {
-        const char* menu;
-        int id;
-        const char* text;
-        const char* shortcut;
-        const char* prompt;
-        const char* tip;
-    } rows[] = {
-        {"&File", kFileNew, "&New", "Ctrl+N", "Create a new document", "New"},
-        {"&File", kFileOpen, "&Open...", "Ctrl+O", "Open an existing document", "Open"},
-        {"&File", kFileSave, "&Save", "Ctrl+S", "Save the active document", "Save"},
-        {"&File", kFileSaveAs, "Save &As...", "", "Save the active document with a new name",
-         "Save As"},
-        {"&File", kFilePrint, "&Print...", "Ctrl+P", "Print the active document", "Print"},
-        {"&File", kFilePrintPreview, "Print Pre&view", "", "Display full pages", "Print Preview"},
-        {"&File", kFilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options",
-         "Print Setup"},
-        {"&File", kConfigure, "&Configure", "", "Configure PL46", "Configure"},
-        {"&File", kExit, "E&xit", "", "Quit the application; prompts to save documents", "Exit"},
-        {"&Radio", kUpload, "&Upload", "", "Read data from radio", "Upload"},
-        {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
-        {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},
-        {"&Product Type", kProductKH350S, "KH&350S", "", "", "KH350S"},
-        {"&Help", kHelpTopics, "&Help Topics", "", "List Help topics", "Help Topics"},
-        {"&Help", kGetStarted, "&Get Started", "", "Overview features and options on PL46",
-         "Get Started"},
-        {"&Help", kAbout, "&About PL46...", "", "Information on PL46", "About PL46..."},
-    };
-    for (const auto& row : rows) {
-        QTest::newRow(row.text) << row.menu << row.id << row.text << row.shortcut << row.prompt
-                                << row.tip;
-    }
-}
-
-void CMainFrameTest::menuCommands() {
-    QFETCH(QString, menu);
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    QFETCH(QString, shortcut);
-    QFETCH(QString, prompt);
-    QFETCH(QString, tip);
-    Fixture f;
-    QAction* action = f.frame->Commands()->Action(id);
-    QVERIFY(action != nullptr);
-    QCOMPARE(action->text(), text);
-    QCOMPARE(action->shortcut().toString(), shortcut);
-    QCOMPARE(action->statusTip(), prompt);
-    QCOMPARE(action->toolTip(), tip);
-    QMenu* owner = nullptr;
-    for (QAction* top : f.frame->menuBar()->actions()) {
-        if (top->text() == menu) {
-            owner = top->menu();
-        }
-    }
-    QVERIFY(owner != nullptr);
-    QVERIFY(owner->actions().contains(action));
-}
-
-void CMainFrameTest::toolbarButtons() {
-    Fixture f;
-    QStringList tips;
-    for (QAction* action : f.frame->Commands()->ToolBar()->actions()) {
-        tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
-    }
-    QCOMPARE(tips, (QStringList{"New", "Open", "|", "Save", "|", "Print", "|", "Upload", "Download",
-                                "|", "Help Topics"}));
-    QCOMPARE(f.frame->Commands()->Action(HCommandId::kToolUpload)->statusTip(),
-             QStringLiteral("Upload"));
-    QVERIFY(!f.frame->Commands()->Action(HCommandId::kToolUpload)->icon().isNull());
-}
-
-void CMainFrameTest::statusBarPromptsAndClock() {
-    Fixture f;
-    HFrameStatusBar* bar = f.frame->FrameStatusBar();
-    QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
-    f.frame->Commands()->Action(HCommandId::kFileOpen)->showStatusText(f.frame.get());
-    QCOMPARE(bar->ShownPrompt(), QStringLiteral("Open an existing document"));
-    bar->clearMessage();
-    QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
-    // The clock pane shows the time as soon as the window exists.
-    const QString before = HFrameStatusBar::ClockText(QTime::currentTime());
-    const QString shown = bar->ShownClock();
-    const QString after = HFrameStatusBar::ClockText(QTime::currentTime());
-    QVERIFY2(shown == before || shown == after, qPrintable(shown));
-}
-
-void CMainFrameTest::clockText_data() {
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("midnight") << QTime(0, 0) << " 0:00";
-    QTest::newRow("morning") << QTime(9, 5, 59) << " 9:05";
-    QTest::newRow("afternoon") << QTime(13, 47) << " 13:47";
-    QTest::newRow("last minute") << QTime(23, 59, 59) << " 23:59";
-}
-
-void CMainFrameTest::clockText() {
-    QFETCH(QTime, time);
-    QFETCH(QString, text);
-    QCOMPARE(HFrameStatusBar::ClockText(time), text);
-}
-
-void CMainFrameTest::helpCommandsOpenTheirTopics_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("Help Topics") << HCommandId::kHelpTopics << "index.html";
-    QTest::newRow("toolbar Help Topics") << HCommandId::kToolHelpTopics << "index.html";
-    QTest::newRow("Get Started") << HCommandId::kGetStarted << "getting-started.html";
-    QTest::newRow("Common Problems") << HCommandId::kCommonProblems << "common-problems.html";
-}
-
-void CMainFrameTest::helpCommandsOpenTheirTopics() {
-    QFETCH(int, id);
-    QFETCH(QString, page);
-    Fixture f;
-    f.frame->Commands()->Action(id)->trigger();
-    QVERIFY(f.frame->HelpViewer() != nullptr);
-    QVERIFY(f.frame->HelpViewer()->isVisible());
-    QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
-}
-
-void CMainFrameTest::helpFilterOfTheFrame_data() {
-    QTest::addColumn<bool>("contents");
-    QTest::addColumn<int>("context");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("get started") << false << 98376 << true << "getting-started.html";
-    QTest::newRow("common problems") << false << 98377 << true << "common-problems.html";
-    QTest::newRow("configuration is dropped") << false << 98386 << false << "";
-    QTest::newRow("help topics context is dropped") << false << 123203 << false << "";
-    QTest::newRow("frame context help is dropped") << false << 0x20080 << false << "";
-    QTest::newRow("contents pass") << true << 0 << true << "index.html";
-}
-
-void CMainFrameTest::helpFilterOfTheFrame() {
-    QFETCH(bool, contents);
-    QFETCH(int, context);
-    QFETCH(bool, shown);
-    QFETCH(QString, page);
-    Fixture f;
-    const HHelpRequest request =
-        contents ? HHelpRequest::Contents(context) : HHelpRequest::Topic(context);
-    QCOMPARE(f.frame->WinHelp(request), shown);
-    if (shown) {
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
-    } else {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
-    }
-}
-
-void CMainFrameTest::f1OnHighlightedMenuItem_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("Get Started") << HCommandId::kGetStarted << "getting-started.html";
-    QTest::newRow("Common Problems") << HCommandId::kCommonProblems << "common-problems.html";
-    QTest::newRow("About") << HCommandId::kAbout << "";
-    QTest::newRow("Help Topics") << HCommandId::kHelpTopics << "";
-}
-
-void CMainFrameTest::f1OnHighlightedMenuItem() {
-    QFETCH(int, id);
-    QFETCH(QString, page);
-    Fixture f;
-    f.frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    QMenu* help = f.frame->Commands()->HelpMenu();
-    help->popup(f.frame->mapToGlobal(QPoint(10, 10)));
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    help->setActiveAction(f.frame->Commands()->Action(id));
-    QTest::keyClick(help, Qt::Key_F1);
-    if (page.isEmpty()) {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
-    } else {
-        QVERIFY(f.frame->HelpViewer() != nullptr);
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
-    }
-    help->close();
-}
-
-void CMainFrameTest::configureOpensTheDialogModally() {
-    Fixture f;
-    f.settings.ComPort = 3;
-    QString seen;
-    // The dialog runs its own loop; look at it from there and close it.
-    QTimer::singleShot(0, f.frame.get(), [&seen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr) {
-            seen = modal->windowTitle();
-            modal->close();
-        }
-    });
-    f.frame->Commands()->Action(HCommandId::kConfigure)->trigger();
-    QCOMPARE(seen, QStringLiteral("Configuration"));
-    QCOMPARE(f.settings.ComPort, 3);
-}
-
 void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
-    Fixture f;
+    HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->activateWindow();

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -51,6 +52,7 @@ class ConfigurationDialogTest : public QObject {
     void deviceChoiceTakesEffectOnOk_data();
     void deviceChoiceTakesEffectOnOk();
     void configuredDeviceThatIsGoneStaysVisible();
+    void anyDevicePathCanBeTyped();
 };
 
 void ConfigurationDialogTest::listsHoldEveryPortAndRate() {
@@ -303,6 +305,29 @@ void ConfigurationDialogTest::configuredDeviceThatIsGoneStaysVisible() {
     QCOMPARE(list->currentItem()->text(1), QStringLiteral("Prolific USB-Serial"));
     dialog.accept();
     QCOMPARE(settings.DevicePath, std::string("/dev/ttyUSB3"));
+}
+
+void ConfigurationDialogTest::anyDevicePathCanBeTyped() {
+    HAppSettings settings;
+    ConfigurationDialog dialog(settings, nullptr, TwoDevices);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    HSerialDevicePicker* picker = dialog.DevicePicker();
+    QCOMPARE(picker->PathField()->text(), QString());
+
+    // Typing a listed device selects its row; any other path clears the selection.
+    picker->PathField()->setFocus();
+    QTest::keyClicks(picker->PathField(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(picker->List()->currentItem()->text(1), QStringLiteral("Serial port"));
+    QTest::keyClicks(picker->PathField(), QStringLiteral("x"));
+    QVERIFY(picker->List()->selectedItems().isEmpty());
+
+    // Enter in the field does not close the dialog; OK takes the typed path.
+    QTest::keyClick(picker->PathField(), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    picker->PathField()->setText(QStringLiteral("  /tmp/radio  "));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    QCOMPARE(settings.DevicePath, std::string("/tmp/radio"));
 }
 
 QTEST_MAIN(ConfigurationDialogTest)

@@ -1,3 +1,4 @@
+#include "pages/HGeneralView.h"
 #include "shell/AboutDialog.h"
 #include "shell/PasswordDialog.h"
 
@@ -15,6 +16,7 @@ class DialogsTest : public QObject {
     void aboutBoxShowsTheSameVersionEveryTime();
     void aboutBoxFonts();
     void aboutBoxF1AsksForContents();
+    void generalPageDrawsItsPictureWithTheKeyColourClear();
 };
 
 void DialogsTest::passwordFieldMasksAndLowersTyping_data() {
@@ -73,6 +75,27 @@ void DialogsTest::aboutBoxF1AsksForContents() {
     QTest::keyClick(&about, Qt::Key_F1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).value<HHelpRequest>().kind, HHelpRequest::Kind::Contents);
+}
+
+void DialogsTest::generalPageDrawsItsPictureWithTheKeyColourClear() {
+    const QImage artwork(QStringLiteral(":/pictures/general.png"));
+    QCOMPARE(artwork.size(), QSize(350, 65));
+    // The artwork's corner is the key colour, its middle is picture.
+    QCOMPARE(artwork.pixelColor(0, 0), QColor(0xFE, 0xFE, 0xFE));
+    const QPoint middle(175, 32);
+    QVERIFY(artwork.pixelColor(middle) != QColor(0xFE, 0xFE, 0xFE));
+
+    HGeneralView page;
+    page.resize(700, 400);
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, QColor(0x10, 0x80, 0x20));
+    page.setPalette(palette);
+    const QImage shown = page.grab().toImage();
+    const QPoint at = HGeneralView::kPicturePosition;
+    QCOMPARE(shown.pixelColor(at), QColor(0x10, 0x80, 0x20));
+    QCOMPARE(shown.pixelColor(at + middle), artwork.pixelColor(middle));
+    QCOMPARE(shown.pixelColor(at - QPoint(1, 1)), QColor(0x10, 0x80, 0x20));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,7 +1,6 @@
 #include "shell/HDocumentCommands.h"
 
-#include "HScriptedPrompt.h"
-#include "HTestDirectory.h"
+#include "HFrameFixture.h"
 #include "document/CPL46Doc.h"
 #include "document/HMessages.h"
 #include "image/HDefaultImages.h"
@@ -26,21 +25,8 @@ namespace {
 
 using Answer = HUserPrompt::Answer;
 
-// A main window on a document built in a fresh folder; questions answered by script.
-struct Fixture {
-    HTestDirectory dir;
-    HScriptedPrompt prompt;
-    HPromptBridge bridge;
-    CPL46Doc document{bridge, dir.Root()};
-    HAppSettings settings;
-    std::unique_ptr<CMainFrame> frame;
-
-    Fixture() {
-        settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
-        document.BuildDocument(0);
-        frame = std::make_unique<CMainFrame>(settings, document);
-    }
-
+// The main window of HFrameFixture with files to open and commands to trigger.
+struct Fixture : HFrameFixture {
     QString WriteFile(const QString& name, int size, char fill = '\x11') const {
         const QString path = dir.Path(name);
         QFile file(path);
@@ -50,7 +36,6 @@ struct Fixture {
     }
     void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
     QString Title() const { return frame->windowTitle().section(QStringLiteral(" - "), 0, 0); }
-    QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
 };
 
 QString MessageText(int id, const QString& argument = {}) {

@@ -27,6 +27,7 @@
 #include "shell/HHelpViewer.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
+#include "transfer/HRadioTransfer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,8 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
       m_documentCommands(new HDocumentCommands(*this, document)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)) {
+      m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
+      m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
@@ -248,6 +250,14 @@ void CMainFrame::OnCommand(int commandId) {
         break;
     case HCommandId::kExit:
         close();
+        break;
+    case HCommandId::kUpload:
+    case HCommandId::kToolUpload:
+        m_transfer->Run(HRadioTransfer::kUpload);
+        break;
+    case HCommandId::kDownload:
+    case HCommandId::kToolDownload:
+        m_transfer->Run(HRadioTransfer::kDownload);
         break;
     case HCommandId::kFileNew:
         m_documentCommands->FileNew();

@@ -19,6 +19,7 @@ class HPageDataSource;
 class HPageSplitter;
 class HPageView;
 class HPrintCommands;
+class HRadioTransfer;
 class HRecentFileList;
 class QPrinter;
 
@@ -60,6 +61,7 @@ class CMainFrame final : public QMainWindow {
 
     HFrameCommands* Commands() const { return m_commands; }
     HDocumentCommands* DocumentCommands() const { return m_documentCommands; }
+    HRadioTransfer& RadioTransfer() const { return *m_transfer; }
     CPL46Doc& Document() const { return m_document; }
     HLeftTreeView* TreeView() const { return m_tree; }
     HPageSplitter* Splitter() const { return m_splitter; }
@@ -101,5 +103,6 @@ class CMainFrame final : public QMainWindow {
     std::map<HPageKind, int> m_viewNumbers;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
+    std::unique_ptr<HRadioTransfer> m_transfer;
     HPrintCommands* m_print = nullptr;
 };

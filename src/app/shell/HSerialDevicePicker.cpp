@@ -1,10 +1,13 @@
 #include "shell/HSerialDevicePicker.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace {
 
@@ -19,7 +22,7 @@ QString FromStd(const std::string& text) {
 
 HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     : QWidget(parent), m_lister(std::move(lister)), m_list(new QTreeWidget(this)),
-      m_comRow(new QTreeWidgetItem(m_list)) {
+      m_comRow(new QTreeWidgetItem(m_list)), m_path(new QLineEdit(this)) {
     setObjectName(QStringLiteral("serialDevicePicker"));
     m_list->setObjectName(QStringLiteral("deviceList"));
     m_list->setColumnCount(2);
@@ -28,8 +31,13 @@ HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
-    m_list->setMinimumHeight(120);
+    m_list->setMinimumSize(400, 120);
     m_comRow->setData(0, kStoredPathRole, QString());
+    m_path->setObjectName(QStringLiteral("devicePath"));
+    m_path->setPlaceholderText(QStringLiteral("the COM port's device"));
+    m_path->setClearButtonEnabled(true);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &HSerialDevicePicker::OnRowChosen);
+    connect(m_path, &QLineEdit::textEdited, this, &HSerialDevicePicker::OnPathTyped);
 
     auto* refresh = new QPushButton(QStringLiteral("&Refresh"), this);
     refresh->setAutoDefault(false);
@@ -43,11 +51,16 @@ HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(note);
     layout->addWidget(m_list);
-    layout->addWidget(refresh, 0, Qt::AlignRight);
+    auto* row = new QHBoxLayout;
+    auto* pathLabel = new QLabel(QStringLiteral("&Device"), this);
+    pathLabel->setBuddy(m_path);
+    row->addWidget(pathLabel);
+    row->addWidget(m_path, 1);
+    row->addWidget(refresh);
+    layout->addLayout(row);
 
     SetComPort(1);
     Refresh();
-    m_list->setCurrentItem(m_comRow);
 }
 
 HSerialDevicePicker::~HSerialDevicePicker() = default;
@@ -63,28 +76,51 @@ QString HSerialDevicePicker::PortDeviceText() const {
 }
 
 void HSerialDevicePicker::SelectDevice(const std::string& path) {
-    if (path.empty()) {
-        m_list->setCurrentItem(m_comRow);
-        return;
-    }
     const QString wanted = FromStd(path);
-    for (int i = 1; i < m_list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = m_list->topLevelItem(i);
-        if (row->data(0, kStoredPathRole).toString() == wanted || row->text(0) == wanted) {
-            m_list->setCurrentItem(row);
-            return;
-        }
+    QTreeWidgetItem* row = RowOf(wanted);
+    if (row == nullptr) {
+        row = AddDeviceRow({path, {}, {}}, false);
     }
-    m_list->setCurrentItem(AddDeviceRow({path, {}, {}}, false));
+    m_list->setCurrentItem(row);
+    m_path->setText(row->data(0, kStoredPathRole).toString());
 }
 
 std::string HSerialDevicePicker::ChosenDevice() const {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    return row == nullptr ? std::string() : row->data(0, kStoredPathRole).toString().toStdString();
+    return m_path->text().trimmed().toStdString();
+}
+
+QTreeWidgetItem* HSerialDevicePicker::RowOf(const QString& path) const {
+    if (path.isEmpty()) {
+        return m_comRow;
+    }
+    for (int i = 1; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (row->data(0, kStoredPathRole).toString() == path || row->text(0) == path) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void HSerialDevicePicker::OnRowChosen(QTreeWidgetItem* row) {
+    if (row != nullptr) {
+        m_path->setText(row->data(0, kStoredPathRole).toString());
+    }
+}
+
+void HSerialDevicePicker::OnPathTyped(const QString& text) {
+    // The list follows what is typed, without overwriting it.
+    const QSignalBlocker blocker(m_list);
+    QTreeWidgetItem* row = RowOf(text.trimmed());
+    m_list->setCurrentItem(row);
+    if (row == nullptr) {
+        m_list->clearSelection();
+    }
 }
 
 void HSerialDevicePicker::Refresh() {
     const std::string chosen = ChosenDevice();
+    const QSignalBlocker blocker(m_list);
     while (m_list->topLevelItemCount() > 1) {
         delete m_list->takeTopLevelItem(1);
     }
@@ -98,7 +134,11 @@ QTreeWidgetItem* HSerialDevicePicker::AddDeviceRow(const HSerialDevices::Device&
                                                    bool present) {
     auto* row = new QTreeWidgetItem(m_list);
     row->setText(0, FromStd(device.path));
-    row->setText(1, present ? FromStd(device.description) : QStringLiteral("(not present)"));
+    std::error_code error;
+    const bool exists = present || std::filesystem::exists(device.path, error);
+    row->setText(1, present  ? FromStd(device.description)
+                    : exists ? QStringLiteral("(not listed by the system)")
+                             : QStringLiteral("(not present)"));
     const std::string stored = device.stableLink.empty() ? device.path : device.stableLink;
     row->setData(0, kStoredPathRole, FromStd(stored));
     if (!device.stableLink.empty()) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // Where the COM entries lead on systems without COM ports: shows the device a
 // COM number stands for and lists the serial devices present, so that a cable
 // with a name of its own (/dev/ttyUSB0) can be chosen in place of the COM port.
+// The chosen device is shown in a field, where any other path can be typed.
 class HSerialDevicePicker final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HSerialDevicePicker)
@@ -36,13 +38,18 @@ class HSerialDevicePicker final : public QWidget {
     void Refresh();
 
     QTreeWidget* List() const { return m_list; }
+    QLineEdit* PathField() const { return m_path; }
     QString PortDeviceText() const;
 
   private:
     QTreeWidgetItem* AddDeviceRow(const HSerialDevices::Device& device, bool present);
+    QTreeWidgetItem* RowOf(const QString& path) const;
+    void OnRowChosen(QTreeWidgetItem* row);
+    void OnPathTyped(const QString& text);
 
     DeviceLister m_lister;
     QTreeWidget* m_list;
     QTreeWidgetItem* m_comRow;
+    QLineEdit* m_path;
     int m_comPort = 1;
 };

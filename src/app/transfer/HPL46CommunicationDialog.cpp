@@ -1,0 +1,156 @@
+#include "transfer/HPL46CommunicationDialog.h"
+
+#include "comm/HPL46Communication.h"
+#include "comm/HPortAdvice.h"
+#include "comm/HSerialDevices.h"
+#include "session/HTransferMessage.h"
+#include "shell/HUserPrompt.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 200;
+// The window shows before the document is encoded and the line opened.
+constexpr int kStartDelayMs = 100;
+
+QPixmap Picture(const QString& name) {
+    QPixmap picture(QStringLiteral(":/pictures/") + name);
+    // White is the background of the artwork.
+    picture.setMask(picture.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    return picture;
+}
+
+} // namespace
+
+HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_direction(direction), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
+      m_comm(std::make_unique<HPL46Communication>(direction)) {
+    setObjectName(QStringLiteral("transferDialog"));
+    const bool upload = direction == HPL46Communication::kUpload;
+    setWindowTitle(upload ? QStringLiteral("Upload") : QStringLiteral("Download"));
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+
+    m_status->setObjectName(QStringLiteral("statusText"));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont statusFont = m_status->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 1.1);
+    m_status->setFont(statusFont);
+    m_progress->setRange(0, 0);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+
+    const QPixmap radio = Picture(QStringLiteral("radio.png"));
+    const QPixmap computer = Picture(QStringLiteral("computer.png"));
+    m_left = upload ? radio : computer;
+    m_right = upload ? computer : radio;
+
+    m_comm->InitDialog();
+    m_comm->SetObserver(this);
+}
+
+HPL46CommunicationDialog::~HPL46CommunicationDialog() {
+    // The worker has nothing left to report once the result is in; a dialog
+    // that never ran still has an idle worker to end.
+    HDlgBase::Dispose(std::move(m_comm));
+}
+
+void HPL46CommunicationDialog::Run(const std::function<std::unique_ptr<HCommParam>()>& prepare) {
+    m_running = true;
+    QTimer::singleShot(kStartDelayMs, this, [this, prepare] { Start(prepare); });
+    exec();
+}
+
+void HPL46CommunicationDialog::Start(const std::function<std::unique_ptr<HCommParam>()>& prepare) {
+    std::unique_ptr<HCommParam> record = prepare();
+    m_device = record->devicePath.empty() ? HSerialDevices::PortDevicePath(record->portNumber)
+                                          : record->devicePath;
+    m_comm->SetTiming(m_timing);
+    m_comm->SetBackup(m_backup);
+    m_comm->PTMessage1(std::move(record));
+}
+
+QString HPL46CommunicationDialog::ShownStatus() const {
+    return m_status->text();
+}
+
+void HPL46CommunicationDialog::reject() {
+    // Neither Escape nor the system can stop a transfer half way.
+    if (!m_running) {
+        QDialog::reject();
+    }
+}
+
+void HPL46CommunicationDialog::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void HPL46CommunicationDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int barY = height() * 3 / 5;
+    m_status->setGeometry(20, 16, w - 40, barY - m_left.height() / 2 - 24);
+    m_progress->setGeometry(w / 2 - 120, barY - 10, 240, 20);
+}
+
+void HPL46CommunicationDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const int w = width();
+    const int top = height() * 3 / 5 - m_left.height() / 2;
+    painter.drawPixmap(w / 2 - 220, top, m_left);
+    painter.drawPixmap(w / 2 + 125, top, m_right);
+}
+
+void HPL46CommunicationDialog::StatusText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    QMetaObject::invokeMethod(
+        this, [this, shown] { m_status->setText(shown); }, Qt::QueuedConnection);
+}
+
+void HPL46CommunicationDialog::ProgressRange(int low, int high) {
+    QMetaObject::invokeMethod(
+        this, [this, low, high] { m_progress->setRange(low, high); }, Qt::QueuedConnection);
+}
+
+void HPL46CommunicationDialog::ProgressPos(int position) {
+    QMetaObject::invokeMethod(
+        this, [this, position] { m_progress->setValue(position); }, Qt::QueuedConnection);
+}
+
+void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool errorIcon) {
+    // The record goes away after this call: take what the message needs now.
+    HTransferMessage::Outcome outcome;
+    outcome.resultText = param.resultText;
+    outcome.errorIcon = errorIcon;
+    outcome.download = m_direction == HPL46Communication::kDownload;
+    outcome.device = m_device;
+    outcome.backupPath = param.backupPath;
+    const QString text =
+        QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
+    QMetaObject::invokeMethod(
+        this, [this, text, errorIcon] { Finish(text, errorIcon); }, Qt::QueuedConnection);
+}
+
+void HPL46CommunicationDialog::Finish(const QString& text, bool errorIcon) {
+    m_result = text;
+    m_resultIsError = errorIcon;
+    HUserPrompt::Current().Message(this, text,
+                                   errorIcon ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
+                                   HUserPrompt::Buttons::Ok);
+    m_running = false;
+    accept();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "comm/HCloneTiming.h"
+#include "comm/HCommObserver.h"
+#include "comm/HImageBackup.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HPL46Communication;
+class QLabel;
+class QProgressBar;
+
+// The window of an upload or download: status text, progress bar, the radio
+// and the computer either side of it (data moves left to right). The transfer
+// runs on the core's worker thread, so this window keeps painting; it is
+// modal, has no close box and cannot be cancelled, and it ends with one
+// message box that tells the result.
+class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)
+
+  public:
+    // direction: 0 upload, 1 download.
+    explicit HPL46CommunicationDialog(int direction, QWidget* parent = nullptr);
+    ~HPL46CommunicationDialog() override;
+
+    // Shows the window, waits a moment so that it is painted, asks `prepare`
+    // for the transfer's record (prepare may change the document's image:
+    // nothing else runs meanwhile), runs the transfer and shows its result.
+    // Returns once the user has acknowledged the result.
+    void Run(const std::function<std::unique_ptr<HCommParam>()>& prepare);
+
+    void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
+    void SetBackup(std::optional<HImageBackup> backup) { m_backup = std::move(backup); }
+
+    QString ShownStatus() const;
+    const QProgressBar* ProgressBar() const { return m_progress; }
+    // The message the transfer ended with, as shown.
+    const QString& ResultText() const { return m_result; }
+    bool ResultIsError() const { return m_resultIsError; }
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // HCommObserver, called on the worker thread.
+    void StatusText(const std::string& text) override;
+    void ProgressRange(int low, int high) override;
+    void ProgressPos(int position) override;
+    void TransferFinished(const HCommParam& param, bool errorIcon) override;
+
+    void Start(const std::function<std::unique_ptr<HCommParam>()>& prepare);
+    void Finish(const QString& text, bool errorIcon);
+
+    int m_direction;
+    QLabel* m_status;
+    QProgressBar* m_progress;
+    QPixmap m_left;
+    QPixmap m_right;
+    std::unique_ptr<HPL46Communication> m_comm;
+    HCloneTiming m_timing;
+    std::optional<HImageBackup> m_backup;
+    std::string m_device;
+    bool m_running = false;
+    QString m_result;
+    bool m_resultIsError = false;
+};

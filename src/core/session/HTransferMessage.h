@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The text of the message box that ends an upload or download: the transfer's
+// own result, and where it helps, what to do next.
+class HTransferMessage {
+  public:
+    struct Outcome {
+        std::string resultText; // the transfer's fixed text, e.g. "Port Open Error!"
+        bool errorIcon = false;
+        bool download = false;
+        std::string device;     // the serial device the transfer used
+        std::string backupPath; // where the image read from the radio was kept, or empty
+    };
+
+    // portAdvice: why the device would not open (HPortAdvice::Explain), asked
+    // only for "Port Open Error!".
+    static std::string Compose(const Outcome& outcome,
+                               std::string (*portAdvice)(const std::string& device));
+};

@@ -1,0 +1,241 @@
+#include "shell/HFrameCommands.h"
+
+#include "HFrameFixture.h"
+#include "shell/HCommandId.h"
+#include "shell/HFrameStatusBar.h"
+#include "shell/HHelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+// The main window's commands: menus, toolbar, status bar prompts and clock,
+// and the help and configuration commands.
+class HFrameCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void menuCommands_data();
+    void menuCommands();
+    void toolbarButtons();
+    void statusBarPromptsAndClock();
+    void clockText_data();
+    void clockText();
+    void helpCommandsOpenTheirTopics_data();
+    void helpCommandsOpenTheirTopics();
+    void helpFilterOfTheFrame_data();
+    void helpFilterOfTheFrame();
+    void f1OnHighlightedMenuItem_data();
+    void f1OnHighlightedMenuItem();
+    void configureOpensTheDialogModally();
+};
+
+void HFrameCommandsTest::menuCommands_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("tip");
+    using namespace HCommandId;
+    const struct {
+        const char* menu;
+        int id;
+        const char* text;
+        const char* shortcut;
+        const char* prompt;
+        const char* tip;
+    } rows[] = {
+        {"&File", kFileNew, "&New", "Ctrl+N", "Create a new document", "New"},
+        {"&File", kFileOpen, "&Open...", "Ctrl+O", "Open an existing document", "Open"},
+        {"&File", kFileSave, "&Save", "Ctrl+S", "Save the active document", "Save"},
+        {"&File", kFileSaveAs, "Save &As...", "", "Save the active document with a new name",
+         "Save As"},
+        {"&File", kFilePrint, "&Print...", "Ctrl+P", "Print the active document", "Print"},
+        {"&File", kFilePrintPreview, "Print Pre&view", "", "Display full pages", "Print Preview"},
+        {"&File", kFilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options",
+         "Print Setup"},
+        {"&File", kConfigure, "&Configure", "", "Configure PL46", "Configure"},
+        {"&File", kExit, "E&xit", "", "Quit the application; prompts to save documents", "Exit"},
+        {"&Radio", kUpload, "&Upload", "", "Read data from radio", "Upload"},
+        {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
+        {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},
+        {"&Product Type", kProductKH350S, "KH&350S", "", "", "KH350S"},
+        {"&Help", kHelpTopics, "&Help Topics", "", "List Help topics", "Help Topics"},
+        {"&Help", kGetStarted, "&Get Started", "", "Overview features and options on PL46",
+         "Get Started"},
+        {"&Help", kAbout, "&About PL46...", "", "Information on PL46", "About PL46..."},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.text) << row.menu << row.id << row.text << row.shortcut << row.prompt
+                                << row.tip;
+    }
+}
+
+void HFrameCommandsTest::menuCommands() {
+    QFETCH(QString, menu);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, prompt);
+    QFETCH(QString, tip);
+    HFrameFixture f;
+    QAction* action = f.frame->Commands()->Action(id);
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut().toString(), shortcut);
+    QCOMPARE(action->statusTip(), prompt);
+    QCOMPARE(action->toolTip(), tip);
+    QMenu* owner = nullptr;
+    for (QAction* top : f.frame->menuBar()->actions()) {
+        if (top->text() == menu) {
+            owner = top->menu();
+        }
+    }
+    QVERIFY(owner != nullptr);
+    QVERIFY(owner->actions().contains(action));
+}
+
+void HFrameCommandsTest::toolbarButtons() {
+    HFrameFixture f;
+    QStringList tips;
+    for (QAction* action : f.frame->Commands()->ToolBar()->actions()) {
+        tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+    }
+    QCOMPARE(tips, (QStringList{"New", "Open", "|", "Save", "|", "Print", "|", "Upload", "Download",
+                                "|", "Help Topics"}));
+    QCOMPARE(f.frame->Commands()->Action(HCommandId::kToolUpload)->statusTip(),
+             QStringLiteral("Upload"));
+    QVERIFY(!f.frame->Commands()->Action(HCommandId::kToolUpload)->icon().isNull());
+}
+
+void HFrameCommandsTest::statusBarPromptsAndClock() {
+    HFrameFixture f;
+    HFrameStatusBar* bar = f.frame->FrameStatusBar();
+    QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
+    f.frame->Commands()->Action(HCommandId::kFileOpen)->showStatusText(f.frame.get());
+    QCOMPARE(bar->ShownPrompt(), QStringLiteral("Open an existing document"));
+    bar->clearMessage();
+    QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
+    // The clock pane shows the time as soon as the window exists.
+    const QString before = HFrameStatusBar::ClockText(QTime::currentTime());
+    const QString shown = bar->ShownClock();
+    const QString after = HFrameStatusBar::ClockText(QTime::currentTime());
+    QVERIFY2(shown == before || shown == after, qPrintable(shown));
+}
+
+void HFrameCommandsTest::clockText_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight") << QTime(0, 0) << " 0:00";
+    QTest::newRow("morning") << QTime(9, 5, 59) << " 9:05";
+    QTest::newRow("afternoon") << QTime(13, 47) << " 13:47";
+    QTest::newRow("last minute") << QTime(23, 59, 59) << " 23:59";
+}
+
+void HFrameCommandsTest::clockText() {
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(HFrameStatusBar::ClockText(time), text);
+}
+
+void HFrameCommandsTest::helpCommandsOpenTheirTopics_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Help Topics") << HCommandId::kHelpTopics << "index.html";
+    QTest::newRow("toolbar Help Topics") << HCommandId::kToolHelpTopics << "index.html";
+    QTest::newRow("Get Started") << HCommandId::kGetStarted << "getting-started.html";
+    QTest::newRow("Common Problems") << HCommandId::kCommonProblems << "common-problems.html";
+}
+
+void HFrameCommandsTest::helpCommandsOpenTheirTopics() {
+    QFETCH(int, id);
+    QFETCH(QString, page);
+    HFrameFixture f;
+    f.frame->Commands()->Action(id)->trigger();
+    QVERIFY(f.frame->HelpViewer() != nullptr);
+    QVERIFY(f.frame->HelpViewer()->isVisible());
+    QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+}
+
+void HFrameCommandsTest::helpFilterOfTheFrame_data() {
+    QTest::addColumn<bool>("contents");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("get started") << false << 98376 << true << "getting-started.html";
+    QTest::newRow("common problems") << false << 98377 << true << "common-problems.html";
+    QTest::newRow("configuration is dropped") << false << 98386 << false << "";
+    QTest::newRow("help topics context is dropped") << false << 123203 << false << "";
+    QTest::newRow("frame context help is dropped") << false << 0x20080 << false << "";
+    QTest::newRow("contents pass") << true << 0 << true << "index.html";
+}
+
+void HFrameCommandsTest::helpFilterOfTheFrame() {
+    QFETCH(bool, contents);
+    QFETCH(int, context);
+    QFETCH(bool, shown);
+    QFETCH(QString, page);
+    HFrameFixture f;
+    const HHelpRequest request =
+        contents ? HHelpRequest::Contents(context) : HHelpRequest::Topic(context);
+    QCOMPARE(f.frame->WinHelp(request), shown);
+    if (shown) {
+        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+    } else {
+        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+    }
+}
+
+void HFrameCommandsTest::f1OnHighlightedMenuItem_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Get Started") << HCommandId::kGetStarted << "getting-started.html";
+    QTest::newRow("Common Problems") << HCommandId::kCommonProblems << "common-problems.html";
+    QTest::newRow("About") << HCommandId::kAbout << "";
+    QTest::newRow("Help Topics") << HCommandId::kHelpTopics << "";
+}
+
+void HFrameCommandsTest::f1OnHighlightedMenuItem() {
+    QFETCH(int, id);
+    QFETCH(QString, page);
+    HFrameFixture f;
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    QMenu* help = f.frame->Commands()->HelpMenu();
+    help->popup(f.frame->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->setActiveAction(f.frame->Commands()->Action(id));
+    QTest::keyClick(help, Qt::Key_F1);
+    if (page.isEmpty()) {
+        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+    } else {
+        QVERIFY(f.frame->HelpViewer() != nullptr);
+        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+    }
+    help->close();
+}
+
+void HFrameCommandsTest::configureOpensTheDialogModally() {
+    HFrameFixture f;
+    f.settings.ComPort = 3;
+    QString seen;
+    // The dialog runs its own loop; look at it from there and close it.
+    QTimer::singleShot(0, f.frame.get(), [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            seen = modal->windowTitle();
+            modal->close();
+        }
+    });
+    f.frame->Commands()->Action(HCommandId::kConfigure)->trigger();
+    QCOMPARE(seen, QStringLiteral("Configuration"));
+    QCOMPARE(f.settings.ComPort, 3);
+}
+
+QTEST_MAIN(HFrameCommandsTest)
+#include "HFrameCommandsTest.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "HScriptedPrompt.h"
+#include "HTestDirectory.h"
+#include "document/CPL46Doc.h"
+#include "pages/HPageView.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HChannelParams.h"
+#include "session/HAppSettings.h"
+#include "session/HPageTarget.h"
+#include "shell/CMainFrame.h"
+#include "shell/HPageSplitter.h"
+#include "shell/HPromptBridge.h"
+
+#include <QStringList>
+#include <memory>
+
+inline constexpr HPageKind kAllKinds[] = {
+    HPageKind::General,   HPageKind::Channels,    HPageKind::ChannelIndividual,
+    HPageKind::WXChannel, HPageKind::AvailableCh, HPageKind::Common,
+    HPageKind::DSC,       HPageKind::ATIS,        HPageKind::SameCode,
+};
+
+// A main window over a document built from the default image in a fresh
+// folder, with a log of what its pages were told.
+struct HFrameFixture {
+    HTestDirectory dir;
+    HScriptedPrompt prompt;
+    HPromptBridge bridge;
+    CPL46Doc document{bridge, dir.Root()};
+    HAppSettings settings;
+    std::unique_ptr<CMainFrame> frame;
+    QStringList events;
+
+    explicit HFrameFixture(bool mMode = false) {
+        settings.MMode = mMode;
+        settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
+        document.BuildDocument(0);
+        frame = std::make_unique<CMainFrame>(settings, document);
+        for (HPageKind kind : kAllKinds) {
+            HPageView* page = frame->Page(kind);
+            QObject::connect(page, &HPageView::pageLeft, page,
+                             [this, page] { events << "leave " + page->objectName(); });
+            QObject::connect(page, &HPageView::pageShown, page,
+                             [this, page](const HPageShowData& data) {
+                                 events << "show " + page->objectName() + " " + Describe(data);
+                             });
+        }
+    }
+
+    // Which of the document's own tables or channels a page was given.
+    QString Describe(const HPageShowData& data) {
+        for (int group : {0, 1, 2, 4}) {
+            HChannelParams* table = document.Table(group);
+            if (data.table != nullptr && data.table == table) {
+                return QStringLiteral("table %1").arg(group);
+            }
+            for (int i = 0; i < table->GetChannelCount(); ++i) {
+                if (data.channel != nullptr && data.channel == table->GetChannel(i)) {
+                    return QStringLiteral("channel %1/%2").arg(group).arg(i);
+                }
+            }
+        }
+        return data.table == nullptr && data.channel == nullptr ? QStringLiteral("-")
+                                                                : QStringLiteral("?");
+    }
+
+    void SetGroupInUse(int enableRow, bool inUse) {
+        document.Available().SetValue(enableRow, inUse ? 1 : 0);
+    }
+
+    QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
+};
