@@ -1,6 +1,7 @@
 #include "pages/HChannelIndividualView.h"
 
 #include "HPageHarness.h"
+#include "TypeAndEnter.h"
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "params/HAvailableChannelParams.h"
@@ -24,15 +25,6 @@ constexpr int kUnusedChannel02 = 2;
 
 const HChannelRowIndex& Rows(CPL46Doc& doc, int groupId) {
     return doc.Table(groupId)->Layout().index;
-}
-
-// Replaces what a box shows by typed text and commits it with Enter.
-void Type(HChannelEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace
@@ -218,9 +210,9 @@ void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid() {
     QFETCH(QString, shown);
     Harness h;
     h.ShowChannel(kEXP, 0);
-    Type(h.page.TxEdit(), typed);
+    TypeAndEnter(h.page.TxEdit(), typed);
     QCOMPARE(h.page.TxEdit()->text(), shown);
-    Type(h.page.RxEdit(), typed);
+    TypeAndEnter(h.page.RxEdit(), typed);
     h.Leave();
     const HChannelRowIndex& rows = Rows(h.Doc(), kEXP);
     QCOMPARE(h.Doc().Exp().GetValue(0, rows.txFrequency), hertz);
@@ -232,11 +224,11 @@ void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {
     const int index = 7;
     h.Doc().Exp().SetValue(index, Rows(h.Doc(), kEXP).used, 1);
     h.ShowChannel(kEXP, index);
-    Type(h.page.DisplayEdit(), QStringLiteral("12a"));
-    Type(h.page.NameEdit(), QStringLiteral("harbor 1"));
+    TypeAndEnter(h.page.DisplayEdit(), QStringLiteral("12a"));
+    TypeAndEnter(h.page.NameEdit(), QStringLiteral("harbor 1"));
     QCOMPARE(h.page.NameEdit()->text(), QStringLiteral("HARBOR 1"));
-    Type(h.page.TxEdit(), QStringLiteral("157.1"));
-    Type(h.page.RxEdit(), QStringLiteral("161.7"));
+    TypeAndEnter(h.page.TxEdit(), QStringLiteral("157.1"));
+    TypeAndEnter(h.page.RxEdit(), QStringLiteral("161.7"));
     h.page.PowerList()->setCurrentIndex(h.page.PowerList()->findText(QStringLiteral("Low")));
     h.page.ScrambleList()->setCurrentIndex(3); // code 2
     ClickBox(h.page.DuplexBox());
@@ -264,7 +256,7 @@ void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {
 void HChannelIndividualViewTest::standardEditsSurviveSaveAndReopen() {
     Harness h(KH350S);
     h.ShowChannel(kUSA, kChannel09);
-    Type(h.page.NameEdit(), QStringLiteral("call <1>"));
+    TypeAndEnter(h.page.NameEdit(), QStringLiteral("call <1>"));
     h.page.PowerList()->setCurrentIndex(h.page.PowerList()->findText(QStringLiteral("Power Up")));
     ClickBox(h.page.DuplexBox());
     h.Leave();
@@ -299,7 +291,7 @@ void HChannelIndividualViewTest::channelOfAReplacedDocumentIsNotUsed() {
     h.Doc().BuildDocument(KH350S);
     h.page.DocumentUpdated();
     QCOMPARE(h.page.Channel(), h.Doc().Table(kUSA)->GetChannel(kChannel09));
-    Type(h.page.NameEdit(), QStringLiteral("AFTER"));
+    TypeAndEnter(h.page.NameEdit(), QStringLiteral("AFTER"));
     h.Leave();
     QCOMPARE(h.Doc().Usa().GetNameText(kChannel09), std::string("AFTER"));
 }

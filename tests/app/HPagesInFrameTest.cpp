@@ -1,3 +1,4 @@
+#include "HFrameFixture.h"
 #include "HPageHarness.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
@@ -29,24 +30,11 @@ constexpr int kExpChannelPage = 3;
 constexpr int kFirstUsaChannelPage = 13;
 constexpr int kChannel09 = 13;
 
-// The main window over a document built from the default image.
-struct Fixture {
-    HTestDirectory dir;
-    HScriptedPrompt prompt;
-    HPromptBridge bridge;
-    CPL46Doc document{bridge, dir.Root()};
-    HAppSettings settings;
-    std::unique_ptr<CMainFrame> frame;
+// The main window of HFrameFixture over a KH350S document, on screen.
+struct Fixture : HFrameFixture {
+    Fixture() : HFrameFixture(false, KH350S) { ShowActive(); }
 
-    Fixture() {
-        document.BuildDocument(KH350S);
-        frame = std::make_unique<CMainFrame>(settings, document);
-        frame->show();
-        frame->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(frame.get()));
-    }
-
-    HPageView* Shown() const { return frame->Splitter()->ShownView(); }
+    HPageView* ShownPage() const { return frame->Splitter()->ShownView(); }
     template <typename Page> Page* PageOf(HPageKind kind) const {
         return static_cast<Page*>(frame->Page(kind));
     }
@@ -72,13 +60,13 @@ void HPagesInFrameTest::enterOnTheChannelTableOpensTheChannelPage() {
     Fixture f;
     f.frame->TreeView()->SelectPage(kUsaPage);
     auto* table = f.PageOf<HChannelsView>(HPageKind::Channels);
-    QCOMPARE(f.Shown(), table);
+    QCOMPARE(f.ShownPage(), table);
     const int last = table->CurrentChannel();
     QVERIFY(f.document.Usa().IsUsed(last));
 
     QTest::keyClick(table->Grid(), Qt::Key_Return);
     auto* channel = f.PageOf<HChannelIndividualView>(HPageKind::ChannelIndividual);
-    QCOMPARE(f.Shown(), channel);
+    QCOMPARE(f.ShownPage(), channel);
     QCOMPARE(f.frame->TreeView()->SelectedPageId(), kFirstUsaChannelPage + last);
     QCOMPARE(channel->Channel(), f.document.Usa().GetChannel(last));
     // The table page was left and holds nothing any more.
@@ -102,11 +90,11 @@ void HPagesInFrameTest::groupSwitchRebuildsTheTreeAndKeepsThePage() {
     QVERIFY(f.frame->TreeView()->ItemOfPage(kExpChannelPage) == nullptr);
     f.frame->TreeView()->SelectPage(kAvailablePage);
     auto* groups = f.PageOf<HAvailableChView>(HPageKind::AvailableCh);
-    QCOMPARE(f.Shown(), groups);
+    QCOMPARE(f.ShownPage(), groups);
 
     ClickBox(groups->GroupBox(3));
     QVERIFY(f.frame->TreeView()->ItemOfPage(kExpChannelPage) != nullptr);
-    QCOMPARE(f.Shown(), groups);
+    QCOMPARE(f.ShownPage(), groups);
     QCOMPARE(f.frame->TreeView()->SelectedPageId(), kAvailablePage);
     QVERIFY(groups->GroupBox(3)->isChecked());
 

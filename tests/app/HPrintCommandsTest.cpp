@@ -1,8 +1,10 @@
 #include "print/HPrintCommands.h"
 
+#include "HFrameFixture.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "PdfText.h"
+#include "TypeAndEnter.h"
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
@@ -38,30 +40,20 @@ using Edit = void (*)(CMainFrame&);
 // Stands for the page of the first USA channel in use (01A of the default).
 constexpr int kFirstUsedUsaChannel = -1;
 
-// A main window on a new KH250S document; its print dialog answered by script.
-struct Fixture {
-    HTestDirectory dir;
-    HScriptedPrompt prompt;
-    HPromptBridge bridge;
-    CPL46Doc document{bridge, dir.Root()};
-    HAppSettings settings;
-    std::unique_ptr<CMainFrame> frame;
-    QStringList events;
+// The main window of HFrameFixture on a new KH250S document; its print
+// dialog answered by script.
+struct Fixture : HFrameFixture {
+    QStringList printEvents;
     int dialogPageCount = 0;
 
-    Fixture() {
-        settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
-        document.BuildDocument(0);
-        frame = std::make_unique<CMainFrame>(settings, document);
-        frame->show();
-    }
+    Fixture() { frame->show(); }
 
     // The next print dialog prints pages from..to (0: all) into a PDF file;
     // an empty path cancels it.
     void AnswerPrintDialog(const QString& pdf, int from = 0, int to = 0) {
         frame->PrintCommands()->SetPrintDialog(
             [this, pdf, from, to](QPrinter& printer, int pageCount, QWidget*) {
-                events << QStringLiteral("dialog");
+                printEvents << QStringLiteral("dialog");
                 dialogPageCount = pageCount;
                 if (pdf.isEmpty()) {
                     return false;
@@ -88,11 +80,7 @@ void TypeName(CMainFrame& frame) {
     auto* page = static_cast<HChannelIndividualView*>(frame.Page(HPageKind::ChannelIndividual));
     HChannelEdit* edit = page->NameEdit();
     QVERIFY(edit->isEnabled());
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, QStringLiteral("HARBOR 1"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    TypeAndEnter(edit, QStringLiteral("HARBOR 1"));
 }
 
 void ChooseScanResume(CMainFrame& frame) {
@@ -177,7 +165,7 @@ void HPrintCommandsTest::printCommitsTheShownPageFirst() {
     f.AnswerPrintDialog(pdf);
     f.Trigger(HCommandId::kFilePrint);
 
-    QCOMPARE(f.events, QStringList{QStringLiteral("dialog")});
+    QCOMPARE(f.printEvents, QStringList{QStringLiteral("dialog")});
     QCOMPARE(f.dialogPageCount, f.Layout().TotalPages());
     QCOMPARE(static_cast<int>(PdfText::LayoutPages(pdf.toStdString()).size()),
              f.Layout().TotalPages());
@@ -213,7 +201,7 @@ void HPrintCommandsTest::cancelPrintsNothing() {
     Fixture f;
     f.AnswerPrintDialog(QString());
     f.Trigger(HCommandId::kFilePrint);
-    QCOMPARE(f.events, QStringList{QStringLiteral("dialog")});
+    QCOMPARE(f.printEvents, QStringList{QStringLiteral("dialog")});
     QVERIFY(f.prompt.Messages().isEmpty());
     QVERIFY(!QFileInfo::exists(f.dir.Path(QStringLiteral("report.pdf"))));
 }

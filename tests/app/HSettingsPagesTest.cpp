@@ -1,4 +1,5 @@
 #include "HPageHarness.h"
+#include "TypeAndEnter.h"
 #include "controls/HCodeEdit.h"
 #include "controls/HListCombo.h"
 #include "pages/HATISView.h"
@@ -20,14 +21,6 @@ template <typename Params> Params Read(const HImageBytes& image) {
     Params params;
     params.Load(image);
     return params;
-}
-
-void Type(HCodeEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace
@@ -121,10 +114,10 @@ void HSettingsPagesTest::dscAndSameFollowTheProductType() {
 void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
     HPageHarness<HDSCView> h(KH350S);
     h.Show();
-    Type(h.page.MmsiEdit(), QStringLiteral("3669"));
+    TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("3669"));
     QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
     // Digits only.
-    Type(h.page.MmsiEdit(), QStringLiteral("36x69"));
+    TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("36x69"));
     QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
     h.Leave();
 
@@ -162,7 +155,7 @@ void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
     ClickBox(h.page.GroupBox(0));
     ClickBox(h.page.GroupBox(3));
     // Nine digits get a tenth "0".
-    Type(h.page.CodeEdit(), QStringLiteral("123456789"));
+    TypeAndEnter(h.page.CodeEdit(), QStringLiteral("123456789"));
     QCOMPARE(h.page.CodeEdit()->text(), QStringLiteral("1234567890"));
     h.Leave();
 
@@ -179,9 +172,9 @@ void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
 void HSettingsPagesTest::sameCodesArePaddedAndSurviveSaveAndReopen() {
     HPageHarness<HSameCodeView> h(KH350S);
     h.Show();
-    Type(h.page.CodeEdit(0), QStringLiteral("12"));
+    TypeAndEnter(h.page.CodeEdit(0), QStringLiteral("12"));
     QCOMPARE(h.page.CodeEdit(0)->text(), QStringLiteral("120000"));
-    Type(h.page.CodeEdit(5), QStringLiteral("654321"));
+    TypeAndEnter(h.page.CodeEdit(5), QStringLiteral("654321"));
     // An emptied box commits as zeros when it loses the focus.
     HCodeEdit* third = h.page.CodeEdit(2);
     third->setFocus();

@@ -13,6 +13,7 @@
 #include "shell/HPromptBridge.h"
 
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 inline constexpr HPageKind kAllKinds[] = {
@@ -21,7 +22,7 @@ inline constexpr HPageKind kAllKinds[] = {
     HPageKind::DSC,       HPageKind::ATIS,        HPageKind::SameCode,
 };
 
-// A main window over a document built from the default image in a fresh
+// A main window over a document built from a default image in a fresh
 // folder, with a log of what its pages were told.
 struct HFrameFixture {
     HTestDirectory dir;
@@ -32,10 +33,10 @@ struct HFrameFixture {
     std::unique_ptr<CMainFrame> frame;
     QStringList events;
 
-    explicit HFrameFixture(bool mMode = false) {
+    explicit HFrameFixture(bool mMode = false, int productType = KH250S) {
         settings.MMode = mMode;
         settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
-        document.BuildDocument(0);
+        document.BuildDocument(productType);
         frame = std::make_unique<CMainFrame>(settings, document);
         for (HPageKind kind : kAllKinds) {
             HPageView* page = frame->Page(kind);
@@ -70,4 +71,11 @@ struct HFrameFixture {
     }
 
     QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
+
+    // On screen and active, for tests that type into the window.
+    void ShowActive() {
+        frame->show();
+        frame->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(frame.get()));
+    }
 };
