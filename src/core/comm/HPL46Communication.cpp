@@ -83,17 +83,39 @@ void HPL46Communication::KeepBackup(HCommParam& param, const char* what) {
     }
 }
 
-bool HPL46Communication::ReadAllBlocks(HCommParam& param, std::string& failure) {
+bool HPL46Communication::OpenInCloneMode(HCommParam& param, std::string& failure,
+                                         const char* radioSilent) {
+    if (!OpenPort(param)) {
+        failure = kPortOpenError;
+        return false;
+    }
+    if (SetCloneMode(param)) {
+        return true;
+    }
+    if (CancelRequested()) {
+        failure = kCancelled;
+    } else if (param.errorCode == HCommParam::kCommError) {
+        failure = kCommunicationError;
+    } else if (param.errorCode == HCommParam::kTimeout) {
+        failure = kTimeOut;
+    } else {
+        failure = radioSilent;
+    }
+    return false;
+}
+
+bool HPL46Communication::TransferAllBlocks(HCommParam& param, std::string& failure, bool write) {
     for (int i = param.blockCounter; i < kBlockCount; ++i) {
         if (CancelRequested()) {
             failure = kCancelled;
             return false;
         }
-        if (!ReadSpecifiedBlock(param, i)) {
+        if (!(write ? WriteSpecifiedBlock(param, i) : ReadSpecifiedBlock(param, i))) {
             failure = kCommunicationError;
             return false;
         }
-        ShowProgressPos(i);
+        // Writing fills the second half of the progress bar.
+        ShowProgressPos(write ? kBlockCount + i : i);
     }
     return true;
 }
@@ -103,22 +125,8 @@ int HPL46Communication::UploadHandler(HCommParam& param) {
     PL46_PRINT(3, "%s", "アップロードイベント");
     ShowProgressRange(0, kBlockCount);
     std::string failure;
-    bool good = OpenPort(param);
-    if (!good) {
-        failure = kPortOpenError;
-    } else if (!SetCloneMode(param)) {
-        good = false;
-        if (CancelRequested()) {
-            failure = kCancelled;
-        } else if (param.errorCode == HCommParam::kCommError) {
-            failure = kCommunicationError;
-        } else if (param.errorCode == HCommParam::kTimeout) {
-            failure = kTimeOut;
-        } else {
-            failure = kSwitchRadioOn;
-        }
-    }
-    good = good && ReadAllBlocks(param, failure);
+    const bool good =
+        OpenInCloneMode(param, failure, kSwitchRadioOn) && TransferAllBlocks(param, failure, false);
     if (good) {
         KeepBackup(param, "upload");
         if (!CheckProductInfo(param)) {
@@ -154,19 +162,8 @@ int HPL46Communication::DownloadHandler(HCommParam& param) {
     PL46_PRINT(3, "%s", "ダウンロードイベント");
     ShowProgressRange(0, 2 * kBlockCount);
     std::string failure;
-    bool good = OpenPort(param);
-    if (!good) {
-        failure = kPortOpenError;
-    } else if (!SetCloneMode(param)) {
-        good = false;
-        if (CancelRequested()) {
-            failure = kCancelled;
-        } else {
-            failure = param.errorCode == HCommParam::kCommError ? kCommunicationError : kTimeOut;
-        }
-    }
-    good = good && ReadAllBlocks(param, failure);
-    if (!good) {
+    // A radio that never answers reads as a time-out here.
+    if (!OpenInCloneMode(param, failure, kTimeOut) || !TransferAllBlocks(param, failure, false)) {
         PL46_PRINT(1, "%s", "アップロード失敗");
         param.resultText = failure;
         PL46_FUNC_OUT();
@@ -193,24 +190,11 @@ int HPL46Communication::DownloadHandler(HCommParam& param) {
     } else if (!ChangeCloneMode(param)) {
         failure = kCommunicationError;
         result = 1;
+    } else if (!TransferAllBlocks(param, failure, true) || param.blockCounter != kBlockCount) {
+        PL46_PRINT(1, "%s", "ダウンロード失敗");
+        result = 1;
     } else {
-        for (int i = param.blockCounter; i < kBlockCount; ++i) {
-            if (CancelRequested()) {
-                failure = kCancelled;
-                break;
-            }
-            if (!WriteSpecifiedBlock(param, i)) {
-                failure = kCommunicationError;
-                break;
-            }
-            ShowProgressPos(kBlockCount + i);
-        }
-        if (param.blockCounter == kBlockCount) {
-            PL46_PRINT(3, "%s", "ダウンロード成功");
-        } else {
-            PL46_PRINT(1, "%s", "ダウンロード失敗");
-            result = 1;
-        }
+        PL46_PRINT(3, "%s", "ダウンロード成功");
     }
     param.resultText = result == 0 ? std::string(kDownloadComplete) : failure;
     PL46_FUNC_OUT();

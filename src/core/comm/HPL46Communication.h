@@ -55,9 +55,14 @@ class HPL46Communication : public HPlCommonCommunication {
   private:
     using Handler = int (HPL46Communication::*)(HCommParam&);
 
-    // Reads from the record's block counter to the last block; the progress
-    // bar shows each block read. False (and the failure text set) on failure.
-    bool ReadAllBlocks(HCommParam& param, std::string& failure);
+    // Opens the port and puts the radio in clone mode. False (and the failure
+    // text set) on failure; radioSilent is the text when the radio never
+    // answered and no time-out was seen.
+    bool OpenInCloneMode(HCommParam& param, std::string& failure, const char* radioSilent);
+    // Reads or writes from the record's block counter to the last block; the
+    // progress bar shows each block done. False (and the failure text set) on
+    // failure.
+    bool TransferAllBlocks(HCommParam& param, std::string& failure, bool write);
     void KeepBackup(HCommParam& param, const char* what);
 
     std::array<Handler, 3> m_handlers{};
