@@ -1,12 +1,11 @@
 #include "comm/HImageBackup.h"
 
 #include "document/HAtomicFileWriter.h"
+#include "log/HLocalTime.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,21 +23,11 @@ fs::path FromEnvironment(const char* name) {
 }
 
 std::string TimeStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = static_cast<unsigned>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const HLocalTime now = HLocalTime::Now();
+    const std::tm& local = now.Fields();
     char text[64];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03u", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  millis);
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", now.Year(), now.Month(),
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, now.Millis());
     return text;
 }
 

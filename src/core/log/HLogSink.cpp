@@ -1,28 +1,20 @@
 #include "log/HLogSink.h"
 
-#include <chrono>
+#include "log/HLocalTime.h"
+
 #include <cstdio>
-#include <ctime>
 #include <sstream>
 #include <thread>
 
 namespace {
 
 std::string Timestamp() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    const HLocalTime now = HLocalTime::Now();
+    const std::tm& local = now.Fields();
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", now.Year(),
+                  now.Month(), local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  now.Millis());
     return buffer;
 }
 
