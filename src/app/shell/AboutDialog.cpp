@@ -1,5 +1,7 @@
 #include "shell/AboutDialog.h"
 
+#include "log/VersionInfo.h"
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,7 +9,6 @@
 
 namespace {
 
-const QString kProgramVersion = QStringLiteral("1.00.5");
 // Help requests of the about box carry its own context number as data.
 constexpr int kAboutHelpContext = 0x20000 + 165;
 
@@ -68,7 +69,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 AboutDialog::~AboutDialog() = default;
 
 QString AboutDialog::VersionLine() {
-    return QStringLiteral("PL46 Ver%1w").arg(kProgramVersion);
+    return QStringLiteral("PL46 Ver%1w").arg(QString::fromLatin1(VersionInfo::kProgramVersion));
 }
 
 QString AboutDialog::ShownVersionLine() const {

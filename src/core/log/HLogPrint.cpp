@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kProgramVersion = "1.00.5";
-
 std::string FormatV(const char* format, va_list args) {
     if (!format) {
         return {};
@@ -47,7 +45,7 @@ bool LogBegin() {
     version.LoadFromFile(HExecutablePath::Running());
     LogPrint(3, 0, __FILE__, __LINE__,
              "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************",
-             kProgramVersion, version.GetFileVersion().c_str());
+             VersionInfo::kProgramVersion, version.GetFileVersion().c_str());
     return true;
 }
 

@@ -12,6 +12,9 @@
 // its binary; LoadFromFile finds that block in any file.
 class VersionInfo {
   public:
+    // The version users see, in the About box and the log's first line.
+    static constexpr const char* kProgramVersion = "1.00.5";
+
     enum Item {
         CompanyName,
         FileDescription,
