@@ -66,6 +66,6 @@ int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         err << "Stopped after " << progress.BlocksRead()
             << " of 104 blocks read; nothing was written to the radio.\n";
     }
-    err << progress.ResultText() << "\n";
+    PrintFailure(err, progress);
     return kFailure;
 }

@@ -2,7 +2,9 @@
 
 #include "HCliProgress.h"
 #include "comm/HPL46Communication.h"
+#include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
+#include "session/HTransferMessage.h"
 
 #include <atomic>
 #include <csignal>
@@ -79,7 +81,8 @@ void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
     record->eventNumber = direction;
     record->portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
     record->baudRate = options.baud;
-    record->devicePath = HSerialDevices::ResolveDeviceArgument(options.port);
+    m_device = HSerialDevices::ResolveDeviceArgument(options.port);
+    record->devicePath = m_device;
     record->radioImage = &radioImage;
     record->documentImage = &documentImage;
 
@@ -96,4 +99,12 @@ void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
         comm->HandleDlgEvent(std::move(record));
     }
     HDlgBase::Dispose(std::move(comm));
+}
+
+void HTransferCommand::PrintFailure(std::ostream& err, const HCliProgress& progress) const {
+    err << progress.ResultText() << "\n";
+    if (progress.ResultText() == HPL46Communication::kPortOpenError) {
+        err << HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine)
+            << "\n";
+    }
 }

@@ -36,7 +36,12 @@ class HTransferCommand : public HCliCommand {
     void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
                      HCliProgress& progress);
 
+    // Prints the failed transfer's own text; for a port that would not open,
+    // the reason and what to do follow on the next line.
+    void PrintFailure(std::ostream& err, const HCliProgress& progress) const;
+
   private:
     HCloneTiming m_timing;
     std::optional<HSerialTimeouts> m_timeouts;
+    std::string m_device; // the device of the last transfer
 };

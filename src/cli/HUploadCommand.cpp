@@ -70,7 +70,7 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << output
                 << " was not written.\n";
         }
-        err << progress.ResultText() << "\n";
+        PrintFailure(err, progress);
         return kFailure;
     }
     HAtomicFileWriter writer;

@@ -19,10 +19,13 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -255,12 +258,44 @@ TEST(CliTransferUsage, DownloadRefusesAFileThatIsNotAnImage) {
     EXPECT_FALSE(run.err.empty());
 }
 
-TEST(CliTransferUsage, PortThatCannotBeOpened) {
+TEST(CliTransferUsage, PortThatCannotBeOpenedSaysWhyAndWhatToDo) {
     TempDir dir;
-    const CliRun run(
-        {"upload", "--port", (dir / "nothing").string(), "-o", (dir / "x.L46").string()});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(LastLine(run.err), "Port Open Error!");
+    const std::string missing = (dir / "nothing").string();
+    const std::string plainFile = (dir / "notes.txt").string();
+    WriteBytes(plainFile, {'x'});
+    const std::string locked = (dir / "locked").string();
+    WriteBytes(locked, {'x'});
+    ::chmod(locked.c_str(), 0);
+    const HImageBytes& image = *HDefaultImages::Find(KH250S);
+    const std::string data = (dir / "settings.L46").string();
+    WriteBytes(data, Bytes(image.begin(), image.end()));
+    struct Case {
+        std::vector<std::string> args;
+        std::string advice; // the start of the line after "Port Open Error!"
+    };
+    std::vector<Case> cases = {
+        {{"upload", "--port", missing, "-o", (dir / "x.L46").string()},
+         missing + " does not exist. Plug the cable in, then choose the device it appears as with "
+                   "--port"},
+        {{"download", "--port", missing, data}, missing + " does not exist."},
+        {{"upload", "-p", plainFile, "-o", (dir / "y.L46").string()},
+         plainFile + " is not a serial device. Choose the cable's device with --port"},
+    };
+    if (::geteuid() != 0) {
+        // Root opens the file whatever its mode.
+        cases.push_back({{"download", "--port", locked, data},
+                         "Permission denied for " + locked +
+                             ". Add your user to the dialout group (sudo usermod -aG dialout "
+                             "$USER)"});
+    }
+    for (const Case& c : cases) {
+        const CliRun run(c.args);
+        EXPECT_EQ(run.code, 1) << c.advice;
+        EXPECT_THAT(run.err, HasSubstr("Port Open Error!\n" + c.advice)) << run.err;
+        EXPECT_THAT(LastLine(run.err), StartsWith(c.advice)) << "the advice comes last";
+        EXPECT_THAT(run.err, Not(HasSubstr("File > Configure")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.L46"));
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 namespace {
 
 TEST(HPortAdviceTest, EachCommonErrorGetsItsReasonAndWhatToDo) {
+    using Chooser = HPortAdvice::Chooser;
     struct Case {
         int error;
         const char* expected;
+        Chooser chooser = Chooser::kWindow;
     };
     const Case cases[] = {
         {ENOENT, "/dev/ttyUSB0 does not exist. Plug the cable in"},
@@ -23,10 +25,26 @@ TEST(HPortAdviceTest, EachCommonErrorGetsItsReasonAndWhatToDo) {
         {EBUSY, "/dev/ttyUSB0 is in use by another program. Close that program"},
         {ENOTTY, "/dev/ttyUSB0 is not a serial device."},
         {EIO, "/dev/ttyUSB0: Input/output error."},
+        // The window names its settings dialog, the command line its option.
+        {ENODEV,
+         "/dev/ttyUSB0 does not exist. Plug the cable in, then choose the device it appears as in "
+         "File > Configure."},
+        {ENODEV,
+         "/dev/ttyUSB0 does not exist. Plug the cable in, then choose the device it appears as "
+         "with --port (pl46 ports lists them).",
+         Chooser::kCommandLine},
+        {ENOTTY,
+         "/dev/ttyUSB0 is not a serial device. Choose the cable's device in File > Configure."},
+        {ENOTTY,
+         "/dev/ttyUSB0 is not a serial device. Choose the cable's device with --port (pl46 ports "
+         "lists them).",
+         Chooser::kCommandLine},
+        {EACCES, "Permission denied for /dev/ttyUSB0. Add your user to the dialout group",
+         Chooser::kCommandLine},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HPortAdvice::ForError("/dev/ttyUSB0", c.error).rfind(c.expected, 0), 0u)
-            << HPortAdvice::ForError("/dev/ttyUSB0", c.error);
+        const std::string advice = HPortAdvice::ForError("/dev/ttyUSB0", c.error, c.chooser);
+        EXPECT_EQ(advice.rfind(c.expected, 0), 0u) << advice;
     }
 }
 
@@ -34,6 +52,8 @@ TEST(HPortAdviceTest, ExplainTriesTheDevice) {
     TempDir dir;
     const std::string missing = (dir / "ttyUSB9").string();
     EXPECT_EQ(HPortAdvice::Explain(missing), HPortAdvice::ForError(missing, ENOENT));
+    EXPECT_EQ(HPortAdvice::ExplainForCommandLine(missing),
+              HPortAdvice::ForError(missing, ENOENT, HPortAdvice::Chooser::kCommandLine));
 
     const std::string plainFile = (dir / "notes.txt").string();
     std::ofstream(plainFile) << "not a line";

@@ -9,13 +9,23 @@
 #include <unistd.h>
 #endif
 
-std::string HPortAdvice::ForError(const std::string& device, int error) {
+namespace {
+
+std::string ChooseIn(HPortAdvice::Chooser chooser) {
+    return chooser == HPortAdvice::Chooser::kCommandLine ? "with --port (pl46 ports lists them)"
+                                                         : "in File > Configure";
+}
+
+} // namespace
+
+std::string HPortAdvice::ForError(const std::string& device, int error, Chooser chooser) {
     switch (error) {
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return device + " does not exist. Plug the cable in, then choose the device it appears "
-                        "as in File > Configure.";
+        return device +
+               " does not exist. Plug the cable in, then choose the device it appears as " +
+               ChooseIn(chooser) + ".";
     case EACCES:
     case EPERM:
 #if defined(__linux__)
@@ -29,25 +39,35 @@ std::string HPortAdvice::ForError(const std::string& device, int error) {
     case EBUSY:
         return device + " is in use by another program. Close that program and try again.";
     case ENOTTY:
-        return device + " is not a serial device. Choose the cable's device in File > Configure.";
+        return device + " is not a serial device. Choose the cable's device " + ChooseIn(chooser) +
+               ".";
     default:
         return device + ": " + std::strerror(error) + ".";
     }
 }
 
 std::string HPortAdvice::Explain(const std::string& device) {
+    return Diagnose(device, Chooser::kWindow);
+}
+
+std::string HPortAdvice::ExplainForCommandLine(const std::string& device) {
+    return Diagnose(device, Chooser::kCommandLine);
+}
+
+std::string HPortAdvice::Diagnose(const std::string& device, Chooser chooser) {
 #if defined(_WIN32)
+    static_cast<void>(chooser);
     return device + " could not be opened. Check that the cable is plugged in and that no other "
                     "program uses the port.";
 #else
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return ForError(device, errno);
+        return ForError(device, errno, chooser);
     }
     termios settings{};
     const bool isTerminal = ::tcgetattr(fd, &settings) == 0;
     const int error = errno;
     ::close(fd);
-    return isTerminal ? std::string() : ForError(device, error == 0 ? ENOTTY : error);
+    return isTerminal ? std::string() : ForError(device, error == 0 ? ENOTTY : error, chooser);
 #endif
 }

@@ -6,12 +6,7 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
                                       std::string (*portAdvice)(const std::string& device)) {
     std::string text = outcome.resultText;
     if (outcome.resultText == HPL46Communication::kPortOpenError) {
-        std::string advice = portAdvice(outcome.device);
-        if (advice.empty()) {
-            advice = outcome.device + " opens now; it was busy or unplugged a moment ago. "
-                                      "Try again.";
-        }
-        text += "\n\n" + advice;
+        text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
     // A download that failed while writing may have left the radio half written.
     if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
@@ -19,4 +14,13 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
                 outcome.backupPath + ". Open that file and download it to restore the radio.";
     }
     return text;
+}
+
+std::string HTransferMessage::PortOpenAdvice(const std::string& device,
+                                             std::string (*portAdvice)(const std::string& device)) {
+    std::string advice = portAdvice(device);
+    if (advice.empty()) {
+        advice = device + " opens now; it was busy or unplugged a moment ago. Try again.";
+    }
+    return advice;
 }

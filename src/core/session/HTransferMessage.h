@@ -18,4 +18,9 @@ class HTransferMessage {
     // only for "Port Open Error!".
     static std::string Compose(const Outcome& outcome,
                                std::string (*portAdvice)(const std::string& device));
+
+    // What to do about "Port Open Error!": portAdvice's answer, or when the
+    // device opens by now, a word that it was only busy a moment.
+    static std::string PortOpenAdvice(const std::string& device,
+                                      std::string (*portAdvice)(const std::string& device));
 };
