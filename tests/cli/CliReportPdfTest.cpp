@@ -3,10 +3,13 @@
 #include "TempDir.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 using ::testing::HasSubstr;
 
@@ -57,6 +60,22 @@ struct PaperCase {
     double height;
 };
 
+// "A4" for "--paper a4", "Default" with no option.
+std::string PaperName(const PaperCase& paper) {
+    const std::string option = paper.option;
+    const auto space = option.rfind(' ');
+    if (space == std::string::npos) {
+        return "Default";
+    }
+    std::string name = option.substr(space + 1);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+void PrintTo(const PaperCase& paper, std::ostream* os) {
+    *os << PaperName(paper) << " paper, " << paper.width << " x " << paper.height << " pt";
+}
+
 class CliReportPdf : public ::testing::TestWithParam<PaperCase> {
   protected:
     void SetUp() override {
@@ -97,7 +116,10 @@ TEST_P(CliReportPdf, PagesMatchTheTextReport) {
 INSTANTIATE_TEST_SUITE_P(Papers, CliReportPdf,
                          ::testing::Values(PaperCase{"", 595, 842},
                                            PaperCase{"--paper a4", 595, 842},
-                                           PaperCase{"--paper letter", 612, 792}));
+                                           PaperCase{"--paper letter", 612, 792}),
+                         [](const ::testing::TestParamInfo<PaperCase>& info) {
+                             return PaperName(info.param);
+                         });
 
 TEST(CliReportPdfErrors, FailuresWriteNoFileAndSaySo) {
     TempDir dir;

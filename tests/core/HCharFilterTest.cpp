@@ -3,6 +3,7 @@
 #include "params/EditFormat.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -42,6 +43,19 @@ struct CommonCase {
     std::string accepted;
 };
 
+const char* KindName(int kind) {
+    return kind == kInt ? "Integer" : kind == kReal ? "Real" : "Text";
+}
+
+// "Filter3_Integer" rather than a dump of the case's bytes.
+std::string CaseName(const CommonCase& c) {
+    return "Filter" + std::to_string(c.filter) + "_" + KindName(c.kind);
+}
+
+void PrintTo(const CommonCase& c, std::ostream* os) {
+    *os << CaseName(c) << " accepts \"" << c.accepted << '"';
+}
+
 class CommonFilter : public ::testing::TestWithParam<CommonCase> {};
 
 TEST_P(CommonFilter, AcceptsExactlyItsCharacters) {
@@ -55,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommonCase{1, kReal, ",." + kDigits}, CommonCase{2, kReal, "01234567"},
                       CommonCase{3, kInt, kDigits + "ABCDEFabcdef"},
                       CommonCase{4, kText, kDigits + kUpper + kLower},
-                      CommonCase{5, kInt, "-" + kDigits}, CommonCase{5, kReal, ",-." + kDigits}));
+                      CommonCase{5, kInt, "-" + kDigits}, CommonCase{5, kReal, ",-." + kDigits}),
+    [](const ::testing::TestParamInfo<CommonCase>& info) { return CaseName(info.param); });
 
 TEST(CommonFilter, FilterZeroAcceptsEverything) {
     for (char32_t ch : {U' ', U'~', U'\u00e9', U'\u4e2d', U'%'}) {

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,11 @@ struct FormatCase {
     const char* format;
     std::string expected;
 };
+
+// The format and the text it should give, not a dump of the case's bytes.
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << '"' << c.format << "\" -> \"" << c.expected << '"';
+}
 
 class RealFormat : public ::testing::TestWithParam<FormatCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ ListFormat ValueList(std::string firstText, int firstValue, std::vector<int> val
 }
 
 const std::vector<ListItem> kOffOn = {{"OFF", 0, true}, {"ON", 1, true}};
+
+// The case's own words in test names and failures, not a dump of its bytes.
+void PrintTo(const EntriesCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ListFormatEntries : public ::testing::TestWithParam<EntriesCase> {};
 
