@@ -4,6 +4,7 @@
 #include "controls/HCodeEdit.h"
 #include "controls/HCommitEdit.h"
 #include "controls/HValueEdit.h"
+#include "pages/HEditFormats.h"
 
 #include <QDialog>
 #include <QMetaType>
@@ -31,13 +32,9 @@ inline HValueEdit* MakeBox(Box box, QWidget* parent) {
     return new HValueEdit(parent);
 }
 
+// A text box as the pages make one; 0 for no length limit.
 inline EditFormat TextFormat(int filter, int maxLength = 0) {
-    EditFormat f;
-    f.kind = EditFormat::kText;
-    f.maxLength = maxLength;
-    f.format = "%s";
-    f.filter = filter;
-    return f;
+    return HEditFormats::Text(maxLength, filter);
 }
 
 // The TX and RX frequency boxes of the single-channel page.
