@@ -20,24 +20,16 @@ int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& ou
                           std::ostream& err) {
     LineOptions line;
     std::string file;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string problem;
-        if (IsHelp(args[k])) {
-            out << Usage();
-            return kSuccess;
+    const auto takeFile = [&file](const std::vector<std::string>& all, std::size_t& k,
+                                  std::string&) {
+        if (all[k].empty() || all[k][0] == '-' || !file.empty()) {
+            return false;
         }
-        if (TakeLineOption(args, k, line, problem)) {
-            if (!problem.empty()) {
-                return UsageError(err, problem);
-            }
-        } else if (!args[k].empty() && args[k][0] != '-' && file.empty()) {
-            file = args[k];
-        } else {
-            return UsageError(err, "unexpected argument '" + args[k] + "'");
-        }
-    }
-    if (line.port.empty()) {
-        return UsageError(err, "missing --port DEV");
+        file = all[k];
+        return true;
+    };
+    if (const auto done = ReadArguments(args, out, err, line, takeFile)) {
+        return *done;
     }
     if (file.empty()) {
         return UsageError(err, "missing the data FILE");
@@ -48,10 +40,7 @@ int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kDownload, line, document, progress);
-    if (!progress.BackupPath().empty()) {
-        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
-    }
+    RunTransfer(HPL46Communication::kDownload, line, document, progress, out);
     if (progress.ResultText() == HPL46Communication::kDownloadComplete) {
         out << progress.ResultText() << "\n";
         return kSuccess;

@@ -74,8 +74,32 @@ bool HTransferCommand::TakeLineOption(const std::vector<std::string>& args, std:
     return true;
 }
 
+std::optional<int> HTransferCommand::ReadArguments(const std::vector<std::string>& args,
+                                                   std::ostream& out, std::ostream& err,
+                                                   LineOptions& line,
+                                                   const OptionTaker& takeOwn) const {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string problem;
+        if (IsHelp(args[k])) {
+            out << Usage();
+            return kSuccess;
+        }
+        if (!TakeLineOption(args, k, line, problem) && !takeOwn(args, k, problem)) {
+            return UsageError(err, "unexpected argument '" + args[k] + "'");
+        }
+        if (!problem.empty()) {
+            return UsageError(err, problem);
+        }
+    }
+    if (line.port.empty()) {
+        return UsageError(err, "missing --port DEV");
+    }
+    return std::nullopt;
+}
+
 void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
-                                   HImageBytes& documentImage, HCliProgress& progress) {
+                                   HImageBytes& documentImage, HCliProgress& progress,
+                                   std::ostream& out) {
     HImageBytes radioImage{};
     auto record = std::make_unique<HCommParam>();
     record->eventNumber = direction;
@@ -99,6 +123,9 @@ void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
         comm->HandleDlgEvent(std::move(record));
     }
     HDlgBase::Dispose(std::move(comm));
+    if (!progress.BackupPath().empty()) {
+        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
+    }
 }
 
 void HTransferCommand::PrintFailure(std::ostream& err, const HCliProgress& progress) const {

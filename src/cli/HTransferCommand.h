@@ -5,6 +5,7 @@
 #include "comm/HSerialTimeouts.h"
 #include "image/HMemoryImage.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,15 +27,25 @@ class HTransferCommand : public HCliCommand {
         bool kli30 = false;
     };
 
-    // Takes a line option at args[k] (advancing k past its value). Returns
+    // Takes an argument at args[k] (advancing k past its value). Returns
     // false when args[k] is not one; sets `problem` when it is one but wrong.
+    using OptionTaker = std::function<bool(const std::vector<std::string>& args, std::size_t& k,
+                                           std::string& problem)>;
+
     static bool TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
                                LineOptions& options, std::string& problem);
     static const char* LineUsage();
 
-    // Runs the transfer; the progress observer holds its outcome.
+    // Reads the line options and, through takeOwn, the command's own. The
+    // exit code when the command is done already (help shown, usage error).
+    std::optional<int> ReadArguments(const std::vector<std::string>& args, std::ostream& out,
+                                     std::ostream& err, LineOptions& line,
+                                     const OptionTaker& takeOwn) const;
+
+    // Runs the transfer and names the backup kept of the radio's image; the
+    // progress observer holds the outcome.
     void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
-                     HCliProgress& progress);
+                     HCliProgress& progress, std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.

@@ -25,29 +25,23 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     LineOptions line;
     std::string output;
     bool force = false;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string problem;
-        if (IsHelp(args[k])) {
-            out << Usage();
-            return kSuccess;
-        }
-        if (TakeLineOption(args, k, line, problem)) {
-            if (!problem.empty()) {
-                return UsageError(err, problem);
-            }
-        } else if (args[k] == "-f" || args[k] == "--force") {
+    const auto takeOwn = [&](const std::vector<std::string>& all, std::size_t& k,
+                             std::string& problem) {
+        if (all[k] == "-f" || all[k] == "--force") {
             force = true;
-        } else if (args[k] == "-o" || args[k] == "--output") {
-            if (k + 1 >= args.size() || args[k + 1].empty()) {
-                return UsageError(err, "--output needs a FILE");
+        } else if (all[k] == "-o" || all[k] == "--output") {
+            if (k + 1 >= all.size() || all[k + 1].empty()) {
+                problem = "--output needs a FILE";
+            } else {
+                output = all[++k];
             }
-            output = args[++k];
         } else {
-            return UsageError(err, "unexpected argument '" + args[k] + "'");
+            return false;
         }
-    }
-    if (line.port.empty()) {
-        return UsageError(err, "missing --port DEV");
+        return true;
+    };
+    if (const auto done = ReadArguments(args, out, err, line, takeOwn)) {
+        return *done;
     }
     if (output.empty()) {
         return UsageError(err, "missing -o FILE");
@@ -61,10 +55,7 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
 
     HImageBytes image{};
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kUpload, line, image, progress);
-    if (!progress.BackupPath().empty()) {
-        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
-    }
+    RunTransfer(HPL46Communication::kUpload, line, image, progress, out);
     if (progress.ResultText() != HPL46Communication::kUploadComplete) {
         if (progress.ResultText() == HPL46Communication::kCancelled) {
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << output
