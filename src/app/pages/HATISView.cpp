@@ -37,19 +37,7 @@ HATISView::HATISView(QWidget* parent)
 
 HATISView::~HATISView() = default;
 
-void HATISView::LoadPage(const HPageShowData& data) {
-    static_cast<void>(data);
-    LoadAndFill();
-}
-
 void HATISView::RefreshPage() {
-    LoadAndFill();
-}
-
-void HATISView::LoadAndFill() {
-    if (Document() == nullptr) {
-        return;
-    }
     m_params->Load(Document()->Image());
     m_code->SetFormat(HEditFormats::DigitCode(HATISParams::kCodeDigits));
     for (int i = 0; i < kGroupCount; ++i) {
@@ -59,9 +47,6 @@ void HATISView::LoadAndFill() {
 }
 
 void HATISView::StorePage() {
-    if (Document() == nullptr) {
-        return;
-    }
     for (int i = 0; i < kGroupCount; ++i) {
         m_params->SetValue(HATISParams::kUsableUSA + i, GroupBox(i)->isChecked() ? 1 : 0);
     }

@@ -26,12 +26,9 @@ class HATISView final : public HPageView {
 
   protected:
     void StorePage() override;
-    void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
 
   private:
-    void LoadAndFill();
-
     std::unique_ptr<HATISParams> m_params;
     std::array<QCheckBox*, kGroupCount> m_groups{};
     HCodeEdit* m_code;

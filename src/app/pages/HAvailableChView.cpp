@@ -70,9 +70,6 @@ void HAvailableChView::BuildForm() {
 
 void HAvailableChView::LoadPage(const HPageShowData& data) {
     static_cast<void>(data);
-    if (Document() == nullptr) {
-        return;
-    }
     // Other pages may have stored into the image since the last visit.
     Document()->Available().Load(Document()->Image());
     Fill();

@@ -134,9 +134,6 @@ int HChannelIndividualView::Value(int row) const {
 }
 
 void HChannelIndividualView::LoadPage(const HPageShowData& data) {
-    if (Document() == nullptr) {
-        return;
-    }
     if (data.channel == nullptr) {
         PL46_LOG(3, "Null Pointer ERR!");
         return;

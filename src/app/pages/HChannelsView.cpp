@@ -130,7 +130,7 @@ void HChannelsView::RefreshPage() {
 }
 
 void HChannelsView::LoadPage(const HPageShowData& data) {
-    if (Document() == nullptr || data.table == nullptr) {
+    if (data.table == nullptr) {
         return;
     }
     m_table = data.table;

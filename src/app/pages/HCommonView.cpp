@@ -19,19 +19,7 @@ HCommonView::HCommonView(QWidget* parent)
 
 HCommonView::~HCommonView() = default;
 
-void HCommonView::LoadPage(const HPageShowData& data) {
-    static_cast<void>(data);
-    LoadAndFill();
-}
-
 void HCommonView::RefreshPage() {
-    LoadAndFill();
-}
-
-void HCommonView::LoadAndFill() {
-    if (Document() == nullptr) {
-        return;
-    }
     m_params->Load(Document()->Image());
     const std::vector<ListFormat> formats = m_params->GetChoiceLists();
     for (int i = 0; i < kListCount && i < static_cast<int>(formats.size()); ++i) {
@@ -41,9 +29,6 @@ void HCommonView::LoadAndFill() {
 }
 
 void HCommonView::StorePage() {
-    if (Document() == nullptr) {
-        return;
-    }
     for (int i = 0; i < kListCount; ++i) {
         m_params->SetValue(i, List(i)->GetSelectedValue());
     }

@@ -23,12 +23,9 @@ class HCommonView final : public HPageView {
 
   protected:
     void StorePage() override;
-    void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
 
   private:
-    void LoadAndFill();
-
     std::unique_ptr<HCommonParams> m_params;
     HListCombo* m_scanResume;
     HListCombo* m_weatherAlert;

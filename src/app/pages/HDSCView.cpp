@@ -45,32 +45,17 @@ HDSCView::HDSCView(QWidget* parent)
 
 HDSCView::~HDSCView() = default;
 
-void HDSCView::LoadPage(const HPageShowData& data) {
-    static_cast<void>(data);
-    if (!LoadAndFill()) {
-        return;
-    }
-    // DSC settings belong to the KH350S; a KH250S shows them untouchable.
-    const bool dsc = m_params->GetValue(HDSCParams::kProductType) != 0;
-    m_mmsi->setEnabled(dsc);
-    m_remain->setEnabled(dsc);
-    m_clear->setEnabled(dsc);
-}
-
 void HDSCView::RefreshPage() {
-    LoadAndFill();
-}
-
-bool HDSCView::LoadAndFill() {
-    if (Document() == nullptr) {
-        return false;
-    }
     m_params->Load(Document()->Image());
     m_mmsi->SetFormat(HEditFormats::DigitCode(kMmsiDigits));
     m_remain->SetFormat(RemainFormat());
     m_mmsi->SetRawText(m_params->GetMMSIText());
     m_remain->SetNumber(m_params->GetRemainCount());
-    return true;
+    // DSC settings belong to the KH350S; a KH250S shows them untouchable.
+    const bool dsc = m_params->GetValue(HDSCParams::kProductType) != 0;
+    m_mmsi->setEnabled(dsc);
+    m_remain->setEnabled(dsc);
+    m_clear->setEnabled(dsc);
 }
 
 void HDSCView::OnClear() {
@@ -79,9 +64,6 @@ void HDSCView::OnClear() {
 }
 
 void HDSCView::StorePage() {
-    if (Document() == nullptr) {
-        return;
-    }
     m_params->SetMMSIText(m_mmsi->GetRawText());
     m_params->SetRemainCount(static_cast<int>(m_remain->GetNumber()));
     m_params->Store(Document()->Image());

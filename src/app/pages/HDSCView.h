@@ -24,11 +24,9 @@ class HDSCView final : public HPageView {
 
   protected:
     void StorePage() override;
-    void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
 
   private:
-    bool LoadAndFill();
     void OnClear();
 
     std::unique_ptr<HDSCParams> m_params;

@@ -24,25 +24,33 @@ HPageView::~HPageView() = default;
 void HPageView::PageLeave() {
     PL46_LOG(3, "[FUNC IN]%s", "OnPageLeave");
     FinishTyping(false);
-    StorePage();
+    if (m_document != nullptr) {
+        StorePage();
+    }
     emit pageLeft();
     PL46_LOG(3, "[FUNC OUT]%s", "OnPageLeave");
 }
 
 void HPageView::PageShow(const HPageShowData& data) {
     PL46_LOG(3, "[FUNC IN]%s", "OnPageShow");
-    LoadPage(data);
+    if (m_document != nullptr) {
+        LoadPage(data);
+    }
     emit pageShown(data);
     PL46_LOG(3, "[FUNC OUT]%s", "OnPageShow");
 }
 
 void HPageView::Commit() {
     FinishTyping(true);
-    CommitPage();
+    if (m_document != nullptr) {
+        CommitPage();
+    }
 }
 
 void HPageView::DocumentUpdated() {
-    RefreshPage();
+    if (m_document != nullptr) {
+        RefreshPage();
+    }
 }
 
 void HPageView::FinishTyping(bool keepFocus) {

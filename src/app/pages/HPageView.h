@@ -43,8 +43,13 @@ class HPageView : public QWidget {
     void rebuildPageTree();
 
   protected:
+    // Called only while the page has a document. Pages that read nothing
+    // from the data they are shown just load afresh, as on a document update.
     virtual void StorePage() {}
-    virtual void LoadPage(const HPageShowData& data) { static_cast<void>(data); }
+    virtual void LoadPage(const HPageShowData& data) {
+        static_cast<void>(data);
+        RefreshPage();
+    }
     virtual void RefreshPage() { update(); }
     // Commit without leaving; most pages store as on leave.
     virtual void CommitPage() { StorePage(); }

@@ -21,19 +21,7 @@ HSameCodeView::HSameCodeView(QWidget* parent)
 
 HSameCodeView::~HSameCodeView() = default;
 
-void HSameCodeView::LoadPage(const HPageShowData& data) {
-    static_cast<void>(data);
-    LoadAndFill();
-}
-
 void HSameCodeView::RefreshPage() {
-    LoadAndFill();
-}
-
-void HSameCodeView::LoadAndFill() {
-    if (Document() == nullptr) {
-        return;
-    }
     m_params->Load(Document()->Image());
     // SAME alerts belong to the KH350S; a KH250S shows the codes untouchable.
     const bool same = m_params->GetProductType() != 0;
@@ -45,9 +33,6 @@ void HSameCodeView::LoadAndFill() {
 }
 
 void HSameCodeView::StorePage() {
-    if (Document() == nullptr) {
-        return;
-    }
     // Also when disabled: the codes go back as they were loaded.
     for (int i = 0; i < kCodeCount; ++i) {
         m_params->SetSameCode(i, CodeEdit(i)->GetRawText());

@@ -24,12 +24,9 @@ class HSameCodeView final : public HPageView {
 
   protected:
     void StorePage() override;
-    void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
 
   private:
-    void LoadAndFill();
-
     std::unique_ptr<HSameCodeParams> m_params;
     std::array<HCodeEdit*, kCodeCount> m_codes{};
 };

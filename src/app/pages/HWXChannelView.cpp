@@ -36,19 +36,7 @@ HWXChannelView::HWXChannelView(QWidget* parent)
 
 HWXChannelView::~HWXChannelView() = default;
 
-void HWXChannelView::LoadPage(const HPageShowData& data) {
-    static_cast<void>(data);
-    LoadAndFill();
-}
-
 void HWXChannelView::RefreshPage() {
-    LoadAndFill();
-}
-
-void HWXChannelView::LoadAndFill() {
-    if (Document() == nullptr) {
-        return;
-    }
     m_params->Load(Document()->Image());
     for (int i = 0; i < kChannelCount; ++i) {
         const std::string label = m_params->GetLabelText(i);
@@ -81,9 +69,6 @@ void HWXChannelView::OnEnableClicked(int i) {
 }
 
 void HWXChannelView::StorePage() {
-    if (Document() == nullptr) {
-        return;
-    }
     for (int i = 0; i < kChannelCount; ++i) {
         m_params->SetValue(i, m_params->Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
         m_params->SetValue(i, m_params->Layout().index.scan, ScanBox(i)->isChecked() ? 1 : 0);

@@ -26,11 +26,9 @@ class HWXChannelView final : public HPageView {
 
   protected:
     void StorePage() override;
-    void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
 
   private:
-    void LoadAndFill();
     void OnEnableClicked(int i);
 
     std::unique_ptr<HWXChannelParams> m_params;
