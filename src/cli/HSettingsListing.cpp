@@ -2,7 +2,7 @@
 
 #include "image/HFieldAccessor.h"
 #include "params/HChannelLayout.h"
-#include "params/HFormatText.h"
+#include "text/HFormatText.h"
 #include "report/HDecodedImage.h"
 #include "report/HReportLayout.h"
 

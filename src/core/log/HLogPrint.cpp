@@ -3,35 +3,11 @@
 #include "log/HExecutablePath.h"
 #include "log/HLogClient.h"
 #include "log/VersionInfo.h"
+#include "text/HFormatText.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
-
-namespace {
-
-std::string FormatV(const char* format, va_list args) {
-    if (!format) {
-        return {};
-    }
-    char small[512];
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (length < 0) {
-        // An encoding error: the raw format still tells the reader something.
-        return format;
-    }
-    if (static_cast<std::size_t>(length) < sizeof small) {
-        return std::string(small, static_cast<std::size_t>(length));
-    }
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
-    return text;
-}
-
-} // namespace
 
 bool LogBegin() {
     std::error_code ec;
@@ -60,7 +36,7 @@ void LogPrint(int level, int channel, const char* sourceFile, int line, const ch
     }
     va_list args;
     va_start(args, format);
-    std::string text = FormatV(format, args);
+    std::string text = FormatTextV(format, args);
     va_end(args);
     LogWrite(level, channel, sourceFile, line, text);
 }
@@ -77,7 +53,7 @@ void Print(const HLogClient& object, int level, const char* sourceFile, int line
     }
     va_list args;
     va_start(args, format);
-    std::string text = object.GetLogPrefix() + FormatV(format, args);
+    std::string text = object.GetLogPrefix() + FormatTextV(format, args);
     va_end(args);
     LogWrite(level, channel, sourceFile, line, text);
 }

@@ -1,7 +1,7 @@
 #include "params/HChannelParams.h"
 
 #include "image/HFieldAccessor.h"
-#include "params/HFormatText.h"
+#include "text/HFormatText.h"
 
 #include <algorithm>
 #include <array>

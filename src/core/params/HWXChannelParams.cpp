@@ -1,6 +1,6 @@
 #include "params/HWXChannelParams.h"
 
-#include "params/HFormatText.h"
+#include "text/HFormatText.h"
 
 HWXChannelParams::HWXChannelParams() : HChannelParams(HChannelLayout::WX()) {}
 

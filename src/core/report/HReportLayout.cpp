@@ -6,7 +6,7 @@
 #include "params/HCommonParams.h"
 #include "params/HDSCParams.h"
 #include "params/HEXPChannelParams.h"
-#include "params/HFormatText.h"
+#include "text/HFormatText.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
