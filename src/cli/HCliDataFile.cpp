@@ -2,19 +2,9 @@
 
 #include "HCliText.h"
 #include "document/HDataFile.h"
-#include "document/HMessages.h"
 
 std::string HCliDataFile::CheckMessage(int checkResult, const std::string& path) {
-    switch (checkResult) {
-    case HDataFile::kUsable:
-        return {};
-    case HDataFile::kWrongSize:
-        return HCliText::ForTerminal(HMessages::Format(kMsgInvalidFormat, path));
-    case HDataFile::kCannotRead:
-        return HCliText::ForTerminal(HMessages::Format(kMsgReadFailed, path));
-    default:
-        return HCliText::ForTerminal(HMessages::Format(kMsgOpenFailed, path));
-    }
+    return HCliText::ForTerminal(HDataFile::RefusalText(checkResult, path));
 }
 
 bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostream& err) {

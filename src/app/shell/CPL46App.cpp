@@ -1,8 +1,6 @@
 #include "shell/CPL46App.h"
 
 #include "document/CPL46Doc.h"
-#include "document/HDataFile.h"
-#include "document/HMessages.h"
 #include "log/HLogPrint.h"
 #include "session/HCommandLine.h"
 #include "session/HRecentFileList.h"
@@ -85,14 +83,9 @@ void CPL46App::OpenFirstDocument(const std::string& fileName) {
     }
     // A file named on the command line gets the checks of File Open. When it
     // is refused the program still starts, with a new document.
-    const int check = HDataFile::CheckDataFile(fileName);
-    if (check == HDataFile::kUsable) {
+    if (m_document->CheckBeforeOpen(fileName)) {
         m_document->LoadFile(fileName);
         return;
     }
-    const int message = check == HDataFile::kWrongSize    ? kMsgInvalidFormat
-                        : check == HDataFile::kCannotRead ? kMsgReadFailed
-                                                          : kMsgOpenFailed;
-    m_prompts.ShowMessage(HMessages::Format(message, fileName), HDocumentPrompts::Icon::Error);
     m_document->BuildDocument(KH250S);
 }

@@ -193,17 +193,7 @@ bool CPL46Doc::ChangeProductType(int productType) {
 }
 
 CPL46Doc::OpenResult CPL46Doc::Open(const std::filesystem::path& path) {
-    switch (HDataFile::CheckDataFile(path)) {
-    case HDataFile::kUsable:
-        break;
-    case HDataFile::kWrongSize:
-        ShowError(kMsgInvalidFormat);
-        return OpenResult::Refused;
-    case HDataFile::kCannotRead:
-        ShowError(kMsgReadFailed, path.string());
-        return OpenResult::Refused;
-    default:
-        ShowError(kMsgOpenFailed, path.string());
+    if (!CheckBeforeOpen(path)) {
         return OpenResult::Refused;
     }
     if (!SaveModified()) {
@@ -218,6 +208,15 @@ CPL46Doc::OpenResult CPL46Doc::Open(const std::filesystem::path& path) {
     }
     Rebuild(KH250S, path);
     return OpenResult::Opened;
+}
+
+bool CPL46Doc::CheckBeforeOpen(const std::filesystem::path& path) {
+    const std::string refused =
+        HDataFile::RefusalText(HDataFile::CheckDataFile(path), path.string());
+    if (!refused.empty()) {
+        m_prompts.ShowMessage(refused, HDocumentPrompts::Icon::Error);
+    }
+    return refused.empty();
 }
 
 int CPL46Doc::GetProductType() const {

@@ -48,6 +48,8 @@ class CPL46Doc {
     bool SaveModified();
     bool FileNew();
     bool ChangeProductType(int productType);
+    // The checks of File Open; a refused file is reported and false returned.
+    bool CheckBeforeOpen(const std::filesystem::path& path);
     // The checks of File Open, the question, then the file.
     OpenResult Open(const std::filesystem::path& path);
 

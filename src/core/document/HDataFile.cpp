@@ -1,5 +1,7 @@
 #include "document/HDataFile.h"
 
+#include "document/HMessages.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -34,6 +36,19 @@ int HDataFile::ReadImage(const std::filesystem::path& path, HImageBytes& image) 
     }
     in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return static_cast<int>(in.gcount());
+}
+
+std::string HDataFile::RefusalText(int checkResult, const std::string& path) {
+    switch (checkResult) {
+    case kUsable:
+        return {};
+    case kWrongSize:
+        return HMessages::Format(kMsgInvalidFormat, path);
+    case kCannotRead:
+        return HMessages::Format(kMsgReadFailed, path);
+    default:
+        return HMessages::Format(kMsgOpenFailed, path);
+    }
 }
 
 bool HDataFile::IsReadOnly(const std::filesystem::path& path) {

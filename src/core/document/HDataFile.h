@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 // Reading, checking and writing data files: the memory image byte for byte.
 class HDataFile {
@@ -18,6 +19,9 @@ class HDataFile {
     // or -1 when the file cannot be opened. Bytes past the end of a short file
     // keep what `image` held.
     static int ReadImage(const std::filesystem::path& path, HImageBytes& image);
+
+    // Why a file is refused, as the user reads it; empty for a usable file.
+    static std::string RefusalText(int checkResult, const std::string& path);
 
     // True when the file exists and its owner may not write it.
     static bool IsReadOnly(const std::filesystem::path& path);
