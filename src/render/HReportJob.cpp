@@ -1,7 +1,7 @@
-#include "print/HReportJob.h"
+#include "render/HReportJob.h"
 
-#include "print/PrintingInProgress.h"
-#include "print/ReportPrinter.h"
+#include "render/PrintingInProgress.h"
+#include "render/ReportPrinter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "print/ReportPrinter.h"
+#include "render/ReportPrinter.h"
 
-#include "print/HReportFont.h"
+#include "render/HReportFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
-#include "log/HIniDocument.h"
-#include "log/HTextFile.h"
+#include "ini/HIniDocument.h"
+#include "platform/HTextFile.h"
 
 #include <climits>
 #include <mutex>

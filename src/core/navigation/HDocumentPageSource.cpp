@@ -1,4 +1,4 @@
-#include "session/HDocumentPageSource.h"
+#include "navigation/HDocumentPageSource.h"
 
 #include "document/CPL46Doc.h"
 #include "params/HAvailableChannelParams.h"

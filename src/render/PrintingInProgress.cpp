@@ -1,4 +1,4 @@
-#include "print/PrintingInProgress.h"
+#include "render/PrintingInProgress.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "log/HExecutablePath.h"
+#include "platform/HExecutablePath.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
-#include "log/HTextFile.h"
+#include "platform/HTextFile.h"
 
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "print/HReportPdf.h"
+#include "render/HReportPdf.h"
 
-#include "print/HReportJob.h"
+#include "render/HReportJob.h"
 
 #include <QFile>
 #include <QGuiApplication>

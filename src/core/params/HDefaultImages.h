@@ -8,8 +8,6 @@
 class HDefaultImages {
   public:
     static constexpr int kCount = 2;
-    // What the built-in images hold at kProductNumberOffset.
-    static constexpr int kProductNumber = 0x0003;
 
     // The image of product type 0 (KH250S) or 1 (KH350S); nullptr for any other value.
     static const HImageBytes* Find(int productType);

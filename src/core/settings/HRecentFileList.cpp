@@ -1,6 +1,6 @@
-#include "session/HRecentFileList.h"
+#include "settings/HRecentFileList.h"
 
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
 #include <algorithm>
 

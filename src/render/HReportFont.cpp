@@ -1,4 +1,4 @@
-#include "print/HReportFont.h"
+#include "render/HReportFont.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <algorithm>
 #include <cstdio>

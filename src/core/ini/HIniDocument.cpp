@@ -1,4 +1,4 @@
-#include "log/HIniDocument.h"
+#include "ini/HIniDocument.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "log/HLocalTime.h"
+#include "platform/HLocalTime.h"
 
 #include <chrono>
 

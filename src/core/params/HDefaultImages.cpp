@@ -1,5 +1,6 @@
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 
+#include "image/HProductInfo.h"
 #include "image/HFieldAccessor.h"
 #include "image/HRecordAccessor.h"
 #include "params/HATISParams.h"
@@ -276,10 +277,11 @@ HImageBytes Build(int productType) {
     for (std::size_t k = 0; k < std::size(kHeader); ++k) {
         image[k] = kHeader[k];
     }
-    image[kProductNumberOffset] = static_cast<std::uint8_t>(HDefaultImages::kProductNumber >> 8);
-    image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(HDefaultImages::kProductNumber);
-    // Bit 7 is the product type; the other bits of the byte stay set.
-    image[kProductTypeOffset] = productType == KH350S ? 0xFF : 0x7F;
+    image[kProductNumberRow.offset] = static_cast<std::uint8_t>(kSupportedProductNumber >> 8);
+    image[kProductNumberRow.offset + 1] = static_cast<std::uint8_t>(kSupportedProductNumber);
+    // The other bits of the product type's byte stay set.
+    image[kProductTypeRow.offset] = 0xFF;
+    WriteProductType(image, productType);
     WriteSharedChannels(image);
     WriteEXPChannels(image);
     WriteWeatherChannels(image);

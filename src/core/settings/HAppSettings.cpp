@@ -1,6 +1,6 @@
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
 #include <algorithm>
 
