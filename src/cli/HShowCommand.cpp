@@ -1,7 +1,7 @@
 #include "HShowCommand.h"
 
 #include "HCliDataFile.h"
-#include "HSettingsListing.h"
+#include "exchange/HSettingTable.h"
 #include "params/HImageModel.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ int HShowCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
         return kFailure;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    for (const std::string& line : HSettingsListing::Lines(*decoded, image)) {
+    for (const std::string& line : HSettingTable::Lines(*decoded, image)) {
         out << line << "\n";
     }
     return kSuccess;

@@ -4,7 +4,7 @@
 #include "controls/HCodeEdit.h"
 #include "controls/HCommitEdit.h"
 #include "controls/HValueEdit.h"
-#include "pages/HEditFormats.h"
+#include "params/HEditFormats.h"
 
 #include <QDialog>
 #include <QMetaType>

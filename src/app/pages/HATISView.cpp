@@ -2,9 +2,9 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
-#include "pages/HEditFormats.h"
 #include "pages/HPageForm.h"
 #include "params/HATISParams.h"
+#include "params/HEditFormats.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

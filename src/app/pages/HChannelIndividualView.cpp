@@ -4,11 +4,11 @@
 #include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "pages/HEditFormats.h"
 #include "pages/HPageForm.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 #include "params/HCharFilter.h"
+#include "params/HEditFormats.h"
 #include "params/ListFormat.h"
 
 #include <QCheckBox>
@@ -16,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Shown in MHz, held in hertz, limited to the marine band.
-EditFormat FrequencyFormat() {
-    EditFormat format;
-    format.kind = EditFormat::kReal;
-    format.maxLength = 8;
-    format.minimum = 155'000'000;
-    format.maximum = 163'575'000;
-    format.format = "%7.3f";
-    format.filter = HCharFilter::kDecimal;
-    format.operand = 1'000'000;
-    format.operation = EditFormat::kDivide;
-    return format;
-}
 
 ListFormat PowerListFormat() {
     ListFormat list;
@@ -110,11 +96,10 @@ void HChannelIndividualView::BuildForm() {
 void HChannelIndividualView::InstallFormats() {
     m_power->Fill(PowerListFormat(), PowerItems());
     m_scramble->Fill(ScrambleListFormat());
-    m_display->SetFormat(HEditFormats::Text(3, HCharFilter::kChannelNumber));
-    m_name->SetFormat(
-        HEditFormats::Text(HChannelLayout::kMaxNameLength, HCharFilter::kChannelName));
-    m_tx->SetFormat(FrequencyFormat());
-    m_rx->SetFormat(FrequencyFormat());
+    m_display->SetFormat(HEditFormats::ChannelNumber());
+    m_name->SetFormat(HEditFormats::ChannelName());
+    m_tx->SetFormat(HEditFormats::Frequency());
+    m_rx->SetFormat(HEditFormats::Frequency());
 }
 
 HChannelData* HChannelIndividualView::Channel() const {

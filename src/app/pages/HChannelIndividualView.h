@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/HPageView.h"
+#include "params/HChannelParams.h"
 
 struct HChannelRowIndex;
 class HChannelData;
@@ -16,11 +17,9 @@ class HChannelIndividualView final : public HPageView {
     Q_DISABLE_COPY_MOVE(HChannelIndividualView)
 
   public:
-    // Channel 16 and channel 70 of the marine plan: their scramble code, and
-    // on 70 also power and duplex, are not the user's to change.
-    static constexpr int kFixedScrambleIndex = 20;
-    static constexpr int kFixedChannelIndex = 55;
-    static constexpr int kDuplexOffsetHz = 4'600'000;
+    static constexpr int kFixedScrambleIndex = HChannelParams::kFixedScrambleIndex;
+    static constexpr int kFixedChannelIndex = HChannelParams::kFixedChannelIndex;
+    static constexpr int kDuplexOffsetHz = HChannelParams::kDuplexOffsetHz;
 
     explicit HChannelIndividualView(QWidget* parent = nullptr);
     ~HChannelIndividualView() override;

@@ -2,16 +2,14 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
-#include "pages/HEditFormats.h"
 #include "pages/HPageForm.h"
 #include "params/HCharFilter.h"
 #include "params/HDSCParams.h"
+#include "params/HEditFormats.h"
 
 #include <QPushButton>
 
 namespace {
-
-constexpr int kMmsiDigits = 9;
 
 EditFormat RemainFormat() {
     EditFormat format;
@@ -47,7 +45,7 @@ HDSCView::~HDSCView() = default;
 
 void HDSCView::RefreshPage() {
     m_params->Load(Document()->Image());
-    m_mmsi->SetFormat(HEditFormats::DigitCode(kMmsiDigits));
+    m_mmsi->SetFormat(HEditFormats::DigitCode(HDSCParams::kMMSIDigits));
     m_remain->SetFormat(RemainFormat());
     m_mmsi->SetRawText(m_params->GetMMSIText());
     m_remain->SetNumber(m_params->GetRemainCount());

@@ -2,8 +2,8 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
-#include "pages/HEditFormats.h"
 #include "pages/HPageForm.h"
+#include "params/HEditFormats.h"
 #include "params/HSameCodeParams.h"
 
 HSameCodeView::HSameCodeView(QWidget* parent)

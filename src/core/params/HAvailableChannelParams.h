@@ -108,8 +108,11 @@ class HAvailableChannelParams {
     static int ReadCurrentGroup(const HImageBytes& image);
     static std::span<const HFieldDesc> ListRows();
 
-  private:
+    // True when a reference of main group 0..2 names a used channel of the
+    // group's own table or of EXP.
     bool IsValidReference(int group, int reference) const;
+
+  private:
     std::string ReferenceText(int group, int reference) const;
     void CheckPriorityChannels();
     void CheckEntry(int group, int entry);

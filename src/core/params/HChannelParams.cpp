@@ -1,8 +1,7 @@
 #include "params/HChannelParams.h"
 
-#include "params/HAvailableChannelParams.h"
-
 #include "image/HFieldAccessor.h"
+#include "params/HAvailableChannelParams.h"
 #include "text/HFormatText.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kPowerTexts = {"Normal", "Low", "Power Up", "TX INH"};
+constexpr std::array<const char*, HChannelParams::kPowerCodeCount> kPowerTexts = {
+    "Normal", "Low", "Power Up", "TX INH"};
 constexpr int kNumberDigits = 3;
 
 int Both(int a, int b) {
@@ -239,7 +239,10 @@ std::string HChannelParams::GetTxFreqText(int i) const {
 }
 
 std::string HChannelParams::GetPowerText(int i) const {
-    const int code = GetValue(i, m_layout.index.firstPower);
+    return PowerText(GetValue(i, m_layout.index.firstPower));
+}
+
+std::string HChannelParams::PowerText(int code) {
     if (code < 0 || code >= static_cast<int>(kPowerTexts.size())) {
         return {};
     }
@@ -247,11 +250,11 @@ std::string HChannelParams::GetPowerText(int i) const {
 }
 
 std::string HChannelParams::GetScrambleText(int i) const {
-    if (!IsValid(i)) {
-        return {};
-    }
-    const int code = GetValue(i, m_layout.index.scramble);
-    return code == 0 ? "off" : FormatText("%d", code - 1);
+    return IsValid(i) ? ScrambleText(GetValue(i, m_layout.index.scramble)) : std::string();
+}
+
+std::string HChannelParams::ScrambleText(int value) {
+    return value == 0 ? "off" : FormatText("%d", value - 1);
 }
 
 std::string HChannelParams::GetDuplexText(int i) const {

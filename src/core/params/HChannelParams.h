@@ -23,6 +23,13 @@
 class HChannelParams {
   public:
     static constexpr int kDuplexOffsetHz = 4'600'000;
+    // Channel 16 and channel 70 of the marine plan in a standard group: their
+    // scramble code, and on 70 also power and duplex, are not the user's to change.
+    static constexpr int kFixedScrambleIndex = 20;
+    static constexpr int kFixedChannelIndex = 55;
+    // Scramble values: 0 off, then codes 0 to 3.
+    static constexpr int kScrambleValueCount = 5;
+    static constexpr int kPowerCodeCount = 4;
     static constexpr int kNoCurrentChannel = 255;
     static constexpr int kNoCurrentGroup = 4;
     // The channel the radio prefers to start on (channel 16 of the marine plan).
@@ -46,6 +53,10 @@ class HChannelParams {
     virtual std::string GetTxFreqText(int i) const;
     // "Normal", "Low", "Power Up" or "TX INH"; empty for a code outside 0..3.
     virtual std::string GetPowerText(int i) const;
+    // The text of a power code 0..3 (empty for others) and of a scramble
+    // value ("off" for 0, else the code, value - 1).
+    static std::string PowerText(int code);
+    static std::string ScrambleText(int value);
     virtual std::string GetScrambleText(int i) const;
     virtual std::string GetDuplexText(int i) const;
     virtual std::string GetScanText(int i) const;

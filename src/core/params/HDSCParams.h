@@ -17,6 +17,8 @@ class HDSCParams {
 
     // Entries a radio allows before the count has to be cleared.
     static constexpr int kMaxEntries = 2;
+    // Digits of a User MMSI.
+    static constexpr int kMMSIDigits = 9;
     // Digits held in the image; the tenth is always stored as 0.
     static constexpr int kStoredDigits = 10;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "image/HMemoryImage.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HImageModel;
+
+// Every channel of the five groups as CSV (one header line, then one line per
+// channel: Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble),
+// and such a CSV applied back to the channels it names.
+class HChannelCsv {
+  public:
+    static std::string Export(const HImageModel& decoded);
+
+    // Applies the rows to the channels named by Group and Index, with the
+    // single-channel page's rules. Rows and header columns may come in any
+    // order; an empty cell or a column the header lacks keeps the channel's
+    // value. Every row is checked first: on any problem (one message per
+    // line and column, naming the rule) the image is left as it was.
+    static bool Import(std::string_view csv, HImageBytes& image,
+                       std::vector<std::string>& problems);
+
+    // The group names of the Group column, in the order Export writes them.
+    static const std::vector<std::string>& GroupNames();
+};

@@ -1,0 +1,310 @@
+#include "exchange/HSettingTable.h"
+
+#include "exchange/HSettingValue.h"
+#include "image/HFieldAccessor.h"
+#include "image/HProductInfo.h"
+#include "params/HChannelLayout.h"
+#include "params/HImageModel.h"
+#include "report/HReportLayout.h"
+#include "text/HFormatText.h"
+
+#include <array>
+
+namespace {
+
+using Row = HAvailableChannelParams::Row;
+
+std::string Hex4(int value) {
+    return FormatText("0x%04X", static_cast<unsigned>(value));
+}
+
+// Channel texts may hold spaces ("TX INH", "PORT OPS"); quotes keep each
+// field one token. The channel character set has no quote character.
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Frequencies are right-aligned in their texts; a listing wants no padding.
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
+    HImageBytes copy = image; // accessors bind to writable bytes
+    return HFieldAccessor(rows, count, copy.data()).ReadValue(row);
+}
+
+std::string ProductTypeName(int type) {
+    switch (type) {
+    case KH250S:
+        return "KH250S";
+    case KH350S:
+        return "KH350S";
+    default:
+        return std::to_string(type);
+    }
+}
+
+std::string ValueList(const HChannelParams& table, int i, int first, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        text += (k == 0 ? "" : ",") + std::to_string(table.GetValue(i, first + k));
+    }
+    return text;
+}
+
+struct GroupKeys {
+    const char* name;
+    Row enable;
+    Row txTot;
+    Row statusIcon;
+    Row priority;
+};
+
+constexpr std::array<GroupKeys, HAvailableChannelParams::kMainGroupCount> kMainGroups = {{
+    {"usa", Row::kUSAEnable, Row::kUSATxTot, Row::kUSAStatusIcon, Row::kUSAPriority},
+    {"intl", Row::kINTLEnable, Row::kINTLTxTot, Row::kINTLStatusIcon, Row::kINTLPriority},
+    {"canada", Row::kCANADAEnable, Row::kCANADATxTot, Row::kCANADAStatusIcon, Row::kCANADAPriority},
+}};
+
+const HChannelParams& MainTable(const HImageModel& model, int group) {
+    const std::array<const HChannelParams*, 3> tables = {&model.usa, &model.intl, &model.canada};
+    return *tables[static_cast<std::size_t>(group)];
+}
+
+// A key whose value is one row of the group settings.
+HSettingKey AvailableKey(const std::string& key, Row row, HSettingKey::Writer write = {},
+                         std::string rule = {}) {
+    return {key,
+            [row](const HImageModel& model, const HImageBytes&) {
+                return std::to_string(model.available.GetValue(row));
+            },
+            std::move(write), std::move(rule)};
+}
+
+HSettingKey ReadOnly(const std::string& key, HSettingKey::Reader read) {
+    return {key, std::move(read), {}, {}};
+}
+
+std::string CandidateList(const HAvailableChannelParams& available, int group) {
+    const auto& list = available.GetCandidateList(group);
+    const auto& texts = available.GetCandidateTexts(group);
+    std::string candidates;
+    for (std::size_t k = 0; k < list.size() && k < texts.size(); ++k) {
+        candidates += (k == 0 ? "" : " ") + std::to_string(list[k]) + "=" + Quoted(texts[k]);
+    }
+    return candidates;
+}
+
+struct ChannelTableKey {
+    const char* prefix;
+    const HChannelParams& (*table)(const HImageModel&);
+    int groupId;
+};
+
+} // namespace
+
+const std::vector<HSettingKey>& HSettingTable::Keys() {
+    static const std::vector<HSettingKey> keys = Build();
+    return keys;
+}
+
+const HSettingKey* HSettingTable::Find(std::string_view key) {
+    for (const HSettingKey& entry : Keys()) {
+        if (entry.key == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> HSettingTable::Lines(const HImageModel& decoded,
+                                              const HImageBytes& image) {
+    std::vector<std::string> lines;
+    lines.reserve(Keys().size());
+    for (const HSettingKey& entry : Keys()) {
+        lines.push_back(entry.key + ": " + entry.read(decoded, image));
+    }
+    return lines;
+}
+
+std::vector<HSettingKey> HSettingTable::Build() {
+    std::vector<HSettingKey> keys;
+    keys.push_back(ReadOnly("product.type", [](const HImageModel& model, const HImageBytes&) {
+        return ProductTypeName(model.available.GetProductType());
+    }));
+    keys.push_back(ReadOnly("product.number", [](const HImageModel&, const HImageBytes& image) {
+        return Hex4(ReadProductNumber(image));
+    }));
+    AddGroups(keys);
+    AddSettings(keys);
+    AddChannels(keys);
+    return keys;
+}
+
+void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
+    for (int group = 0; group < HAvailableChannelParams::kMainGroupCount; ++group) {
+        const GroupKeys& names = kMainGroups[static_cast<std::size_t>(group)];
+        const std::string prefix = std::string("group.") + names.name;
+        keys.push_back(AvailableKey(prefix + ".enable", names.enable,
+                                    HSettingValue::MainGroupEnable(group),
+                                    HSettingValue::kMainGroupEnableRule));
+        keys.push_back(AvailableKey(prefix + ".tx-tot", names.txTot,
+                                    HSettingValue::AvailableFlag(names.txTot),
+                                    HSettingValue::kFlagRule));
+        keys.push_back(AvailableKey(prefix + ".status-icon", names.statusIcon,
+                                    HSettingValue::AvailableFlag(names.statusIcon),
+                                    HSettingValue::kFlagRule));
+        keys.push_back(AvailableKey(prefix + ".priority", names.priority,
+                                    HSettingValue::Priority(group), HSettingValue::kPriorityRule));
+        const Row priority = names.priority;
+        keys.push_back(ReadOnly(prefix + ".priority-text",
+                                [group, priority](const HImageModel& model, const HImageBytes&) {
+                                    return Quoted(HReportLayout::ReferenceText(
+                                        model.available.GetValue(priority), MainTable(model, group),
+                                        model.exp));
+                                }));
+        keys.push_back(
+            ReadOnly(prefix + ".candidates", [group](const HImageModel& model, const HImageBytes&) {
+                return CandidateList(model.available, group);
+            }));
+    }
+    keys.push_back(AvailableKey("group.exp.enable", Row::kEXPEnable,
+                                HSettingValue::GroupEnable(Row::kEXPEnable),
+                                HSettingValue::kFlagRule));
+    keys.push_back(AvailableKey("group.exp.tx-tot", Row::kEXPTxTot,
+                                HSettingValue::AvailableFlag(Row::kEXPTxTot),
+                                HSettingValue::kFlagRule));
+    keys.push_back(AvailableKey("group.exp.status-icon", Row::kEXPStatusIcon,
+                                HSettingValue::AvailableFlag(Row::kEXPStatusIcon),
+                                HSettingValue::kFlagRule));
+    keys.push_back(AvailableKey("group.wx.enable", Row::kWXEnable,
+                                HSettingValue::GroupEnable(Row::kWXEnable),
+                                HSettingValue::kFlagRule));
+    keys.push_back(AvailableKey("group.current", Row::kCurrentGroup));
+    keys.push_back(
+        ReadOnly("group.current-channel", [](const HImageModel&, const HImageBytes& image) {
+            return std::to_string(ReadImageRow(image, HChannelLayout::HeaderRows(),
+                                               HChannelLayout::kHeaderRowCount,
+                                               HChannelLayout::kHeaderCurrentChannel));
+        }));
+    keys.push_back(AvailableKey("flag.weather-group", Row::kWeatherGroupFlag));
+    keys.push_back(AvailableKey("flag.priority-watch", Row::kPriorityWatch));
+    keys.push_back(AvailableKey("flag.group-state-a", Row::kGroupStateA));
+    keys.push_back(AvailableKey("flag.group-state-b", Row::kGroupStateB));
+    keys.push_back(AvailableKey("flag.group-state-c", Row::kGroupStateC));
+}
+
+void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
+    const auto common = [](HCommonParams::Row row) {
+        return [row](const HImageModel& model, const HImageBytes&) {
+            return std::to_string(model.common.GetValue(row));
+        };
+    };
+    keys.push_back({"common.scan-resume", common(HCommonParams::kScanResumeTime),
+                    HSettingValue::ScanResume(), HSettingValue::kScanResumeRule});
+    keys.push_back(
+        ReadOnly("common.scan-resume-text", [](const HImageModel& model, const HImageBytes&) {
+            return Quoted(model.common.GetScanResumeText());
+        }));
+    keys.push_back({"common.weather-alert", common(HCommonParams::kWeatherAlert),
+                    HSettingValue::WeatherAlert(), HSettingValue::kFlagRule});
+    keys.push_back(
+        ReadOnly("common.weather-alert-text", [](const HImageModel& model, const HImageBytes&) {
+            return Quoted(model.common.GetWeatherAlertText());
+        }));
+    keys.push_back(ReadOnly("common.kept-value", common(HCommonParams::kCommonValue)));
+
+    keys.push_back(
+        {"dsc.mmsi",
+         [](const HImageModel& model, const HImageBytes&) { return model.dsc.GetMMSIText(); },
+         HSettingValue::MMSI(), HSettingValue::MMSIRule()});
+    keys.push_back({"dsc.entry-count",
+                    [](const HImageModel& model, const HImageBytes&) {
+                        return std::to_string(model.dsc.GetValue(HDSCParams::kEntryCount));
+                    },
+                    HSettingValue::EntryCount(), HSettingValue::kEntryCountRule});
+
+    const std::array<const char*, 4> atisKeys = {"atis.usa", "atis.intl", "atis.canada",
+                                                 "atis.exp"};
+    for (int k = 0; k < 4; ++k) {
+        const int row = HATISParams::kUsableUSA + k;
+        keys.push_back({atisKeys[static_cast<std::size_t>(k)],
+                        [row](const HImageModel& model, const HImageBytes&) {
+                            return std::to_string(model.atis.GetValue(row));
+                        },
+                        HSettingValue::ATISUsable(row), HSettingValue::kFlagRule});
+    }
+    keys.push_back(
+        {"atis.code",
+         [](const HImageModel& model, const HImageBytes&) { return model.atis.GetATISCodeText(); },
+         HSettingValue::ATISCode(), HSettingValue::ATISCodeRule()});
+    keys.push_back(ReadOnly("atis.checksum", [](const HImageModel& model, const HImageBytes&) {
+        return Hex4(model.atis.GetValue(HATISParams::kChecksum));
+    }));
+
+    for (int k = 0; k < HSameCodeParams::kCodeCount; ++k) {
+        keys.push_back({"same." + std::to_string(k + 1),
+                        [k](const HImageModel& model, const HImageBytes&) {
+                            return model.same.GetSameCode(k);
+                        },
+                        HSettingValue::SameCode(k), HSettingValue::SameCodeRule()});
+    }
+}
+
+void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
+    const std::array<ChannelTableKey, 5> tables = {{
+        {"usa", [](const HImageModel& m) -> const HChannelParams& { return m.usa; }, kGroupUSA},
+        {"intl", [](const HImageModel& m) -> const HChannelParams& { return m.intl; }, kGroupINTL},
+        {"canada", [](const HImageModel& m) -> const HChannelParams& { return m.canada; },
+         kGroupCANADA},
+        {"exp", [](const HImageModel& m) -> const HChannelParams& { return m.exp; }, kGroupEXP},
+        {"wx", [](const HImageModel& m) -> const HChannelParams& { return m.wx; }, kGroupWX},
+    }};
+    for (const ChannelTableKey& entry : tables) {
+        const auto table = entry.table;
+        keys.push_back(ReadOnly(std::string(entry.prefix) + ".used-count",
+                                [table](const HImageModel& model, const HImageBytes&) {
+                                    return std::to_string(table(model).CountUsed());
+                                }));
+        const int count = HChannelLayout::ForGroup(entry.groupId)->channelCount;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(ReadOnly(std::string(entry.prefix) + "." + std::to_string(i),
+                                    [table, i](const HImageModel& model, const HImageBytes&) {
+                                        return ChannelValue(table(model), i);
+                                    }));
+        }
+    }
+}
+
+std::string HSettingTable::ChannelValue(const HChannelParams& table, int i) {
+    const HChannelLayout& layout = table.Layout();
+    const HChannelRowIndex& row = layout.index;
+    const auto value = [&](int r) { return std::to_string(table.GetValue(i, r)); };
+
+    std::string line = "used=" + value(row.used);
+    if (row.memberCount > 0) {
+        line += " members=" + ValueList(table, i, row.firstMember, row.memberCount);
+    }
+    line += " number=" + Quoted(table.GetNumberText(i));
+    if (layout.HasRow(row.name)) {
+        line += " name=" + Quoted(table.GetNameText(i));
+        line += " name-length=" + value(row.nameLength);
+    }
+    line += " rx=" + Trimmed(table.GetRxFreqText(i));
+    line += " tx=" + Trimmed(table.GetTxFreqText(i));
+    line += " power=" + Quoted(table.GetPowerText(i));
+    if (row.powerCount > 1) {
+        line += " power-codes=" + ValueList(table, i, row.firstPower, row.powerCount);
+    }
+    line += " dp=" + value(row.duplexPermitted);
+    if (layout.HasRow(row.duplex)) {
+        line += " duplex=" + table.GetDuplexText(i);
+    }
+    line += " scan=" + table.GetScanText(i);
+    if (layout.HasRow(row.scramble)) {
+        line += " scramble=" + table.GetScrambleText(i);
+    }
+    return line;
+}

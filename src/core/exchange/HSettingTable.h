@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exchange/HSettingKey.h"
+#include "image/HMemoryImage.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HChannelParams;
+class HImageModel;
+
+// Every setting of an image by key, in the fixed order of `pl46 show`, which
+// `pl46 diff` compares and `pl46 set` changes. docs/show-format.md lists them.
+class HSettingTable {
+  public:
+    static const std::vector<HSettingKey>& Keys();
+    // The key, or nullptr when no setting has that name.
+    static const HSettingKey* Find(std::string_view key);
+
+    // "key: value" for every key.
+    static std::vector<std::string> Lines(const HImageModel& decoded, const HImageBytes& image);
+
+    // The value of channel line i of a table: "used=.. number=".." ...".
+    static std::string ChannelValue(const HChannelParams& table, int i);
+
+  private:
+    static std::vector<HSettingKey> Build();
+    static void AddGroups(std::vector<HSettingKey>& keys);
+    static void AddSettings(std::vector<HSettingKey>& keys);
+    static void AddChannels(std::vector<HSettingKey>& keys);
+};

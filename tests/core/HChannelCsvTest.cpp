@@ -1,0 +1,280 @@
+#include "exchange/HChannelCsv.h"
+
+#include "ExchangeFixture.h"
+#include "exchange/HImageDiff.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string Export(const HImageBytes& image) {
+    const auto model = std::make_unique<HImageModel>(image);
+    return HChannelCsv::Export(*model);
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(ChannelCsvExportTest, HeaderAndChannelsAsThePagesShowThem) {
+    const std::string csv = Export(DefaultImage(KH350S));
+    EXPECT_TRUE(
+        csv.starts_with("Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble\r\n"));
+    // A standard channel shows RX as TX while duplex is off; WX has no name,
+    // duplex or scramble; EXP shows its own two frequencies.
+    for (const char* line :
+         {"\r\nUSA,20,16,DISTRESS,Yes,156.8000,156.8000,Normal,No,No,off\r\n",
+          "\r\nUSA,55,70,DSC,Yes,156.5250,156.5250,TX INH,No,No,off\r\n", "\r\nINTL,0,",
+          "\r\nCANADA,80,", "\r\nEXP,0,001,,Yes,156.0000,156.0000,Normal,No,No,off\r\n",
+          "\r\nWX,9,10,,Yes,163.2750,163.2750,TX INH,,No,\r\n"}) {
+        EXPECT_THAT(csv, HasSubstr(line));
+    }
+    // One header line, then 81 + 81 + 81 + 40 + 10 channels.
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 81 * 3 + 40 + 10);
+}
+
+class ChannelCsvRoundTripTest : public testing::TestWithParam<int> {};
+
+TEST_P(ChannelCsvRoundTripTest, AnUnchangedExportImportsToTheSameBytes) {
+    const HImageBytes original = DefaultImage(GetParam());
+    HImageBytes image = original;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(HChannelCsv::Import(Export(original), image, problems)) << Join(problems);
+    EXPECT_TRUE(image == original);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTypes, ChannelCsvRoundTripTest, testing::Values(KH250S, KH350S));
+
+TEST(ChannelCsvImportTest, EditingOneNameChangesExactlyThatSetting) {
+    const HImageBytes original = DefaultImage(KH350S);
+    std::string csv = Export(original);
+    const std::string row = "\r\nUSA,20,16,DISTRESS,";
+    csv.replace(csv.find(row), row.size(), "\r\nUSA,20,16,MAYDAY,");
+    HImageBytes image = original;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(HChannelCsv::Import(csv, image, problems)) << Join(problems);
+    const std::vector<std::string> diff = HImageDiff::Lines(original, image);
+    ASSERT_EQ(diff.size(), 1U) << Join(diff);
+    EXPECT_THAT(diff[0], HasSubstr("usa.20: used=1 number=\"16\" name=\"DISTRESS\""));
+    EXPECT_THAT(diff[0], HasSubstr("-> used=1 number=\"16\" name=\"MAYDAY\" name-length=6"));
+}
+
+struct ApplyCase {
+    const char* name;
+    int productType;
+    std::string csv;
+    std::string key;
+    std::string expected; // part of the key's show value afterwards
+
+    friend void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChannelCsvApplyTest : public testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ChannelCsvApplyTest, ChangesTheNamedChannel) {
+    const ApplyCase& c = GetParam();
+    HImageBytes image = DefaultImage(c.productType);
+    std::vector<std::string> problems;
+    ASSERT_TRUE(HChannelCsv::Import(c.csv, image, problems)) << Join(problems);
+    EXPECT_THAT(ShowValue(image, c.key), HasSubstr(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageRules, ChannelCsvApplyTest,
+    testing::Values(
+        // Typed frequencies are cut down to the 25 kHz grid.
+        ApplyCase{"exp_tx_cut_to_grid", KH350S, "Index,Group,TxMHz\n0,EXP,156.8124\n", "exp.0",
+                  "rx=156.000 tx=156.800"},
+        ApplyCase{"exp_rx", KH350S, "Group,Index,RxMHz\nEXP,0,160.05\n", "exp.0", "rx=160.050"},
+        ApplyCase{"name_in_upper_case", KH350S, "Group,Index,Name\nUSA,9,boat 1\n", "usa.9",
+                  "name=\"BOAT 1\" name-length=6"},
+        ApplyCase{"used_before_scan", KH350S, "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1",
+                  "used=1 members=1,1,1"},
+        ApplyCase{"scan_on_newly_used", KH350S, "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1",
+                  "scan=SCAN"},
+        ApplyCase{"exp_power_to_all_codes", KH350S, "Group,Index,Power\nEXP,0,tx inh\n", "exp.0",
+                  "power=\"TX INH\" power-codes=3,3,3"},
+        ApplyCase{"scramble_and_duplex", KH350S, "Group,Index,Scramble,Duplex\nUSA,9,2,Yes\n",
+                  "usa.9", "duplex=Duplex scan=SKIP scramble=2"},
+        ApplyCase{"rows_in_any_order", KH350S, "Group,Index,Name\nUSA,12,B\nUSA,9,A\n", "usa.9",
+                  "name=\"A\""},
+        ApplyCase{"standard_rx_as_with_duplex", KH350S,
+                  "Group,Index,Duplex,RxMHz\nUSA,9,Yes,160.9000\n", "usa.9", "duplex=Duplex"},
+        ApplyCase{"exp_number", KH350S, "Group,Index,Number\nEXP,0,12a\n", "exp.0",
+                  "number=\"12A\""},
+        ApplyCase{"wx_scan", KH350S, "Group,Index,Scan\r\nWX,3,Yes\r\n", "wx.3", "scan=SCAN"},
+        ApplyCase{"empty_cells_keep", KH250S, "Group,Index,Name,Power,Scramble\nUSA,20,,,\n",
+                  "usa.20", "name=\"DISTRESS\" name-length=8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChannelCsvImportTest, ClearingUsedClearsScanAsTheEnableBoxDoes) {
+    HImageBytes image = DefaultImage(KH350S);
+    std::vector<std::string> problems;
+    ASSERT_TRUE(HChannelCsv::Import("Group,Index,Scan\nWX,3,Yes\n", image, problems));
+    ASSERT_TRUE(HChannelCsv::Import("Group,Index,Used\nWX,3,No\n", image, problems))
+        << Join(problems);
+    EXPECT_EQ(ShowValue(image, "wx.3").substr(0, 6), "used=0");
+    EXPECT_THAT(ShowValue(image, "wx.3"), HasSubstr("scan=SKIP"));
+}
+
+struct RefusedCase {
+    const char* name;
+    int productType;
+    std::string csv;
+    std::vector<std::string> messages; // each a part of one message, in order
+
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChannelCsvRefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ChannelCsvRefusedTest, NamesLineColumnAndRuleAndWritesNothing) {
+    const RefusedCase& c = GetParam();
+    const HImageBytes original = DefaultImage(c.productType);
+    HImageBytes image = original;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(HChannelCsv::Import(c.csv, image, problems));
+    ASSERT_EQ(problems.size(), c.messages.size()) << Join(problems);
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+        EXPECT_THAT(problems[k], HasSubstr(c.messages[k]));
+    }
+    EXPECT_TRUE(image == original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageRules, ChannelCsvRefusedTest,
+    testing::Values(
+        RefusedCase{"frequency_above_band",
+                    KH350S,
+                    "Group,Index,TxMHz\nEXP,0,170.0\n",
+                    {"line 2, column TxMHz: \"170.0\" is refused: a frequency in MHz with \".\" "
+                     "as the decimal point, 155.000 to 163.575"}},
+        RefusedCase{"frequency_with_comma",
+                    KH350S,
+                    "Group,Index,RxMHz\nEXP,0,\"156,8\"\n",
+                    {"line 2, column RxMHz: \"156,8\" is refused: a frequency in MHz"}},
+        RefusedCase{"frequency_not_a_number",
+                    KH350S,
+                    "Group,Index,RxMHz\nEXP,0,1.2.3\n",
+                    {"column RxMHz: \"1.2.3\""}},
+        RefusedCase{"unknown_group",
+                    KH350S,
+                    "Group,Index\nMARS,0\n",
+                    {"line 2, column Group: \"MARS\" is refused: a group is USA, INTL, CANADA, "
+                     "EXP or WX"}},
+        RefusedCase{"index_out_of_range",
+                    KH350S,
+                    "Group,Index,Name\nEXP,40,A\n",
+                    {"line 2, column Index: \"40\" is refused: group EXP has channels 0 to 39"}},
+        RefusedCase{"index_not_a_number",
+                    KH350S,
+                    "Group,Index\nUSA,1x\n",
+                    {"line 2, column Index: \"1x\""}},
+        RefusedCase{"name_too_long",
+                    KH350S,
+                    "Group,Index,Name\nUSA,9,ABCDEFGHIJKLM\n",
+                    {"line 2, column Name: \"ABCDEFGHIJKLM\" is refused: at most 12 characters"}},
+        RefusedCase{"name_character",
+                    KH350S,
+                    "Group,Index,Name\nUSA,9,HI!\n",
+                    {"column Name: \"HI!\" is refused: at most 12 characters: letters, digits"}},
+        RefusedCase{"number_character",
+                    KH350S,
+                    "Group,Index,Number\nEXP,0,12B\n",
+                    {"column Number: \"12B\" is refused: at most 3 characters: digits and A"}},
+        RefusedCase{"scramble_on_kh250s",
+                    KH250S,
+                    "Group,Index,Scramble\nUSA,9,1\n",
+                    {"line 2, column Scramble: \"1\" is refused: a KH250S has no scrambler"}},
+        RefusedCase{"standard_tx_fixed",
+                    KH350S,
+                    "Group,Index,TxMHz\nUSA,9,157.0000\n",
+                    {"column TxMHz: \"157.0000\" is refused: fixed in this group"}},
+        RefusedCase{"standard_rx_follows",
+                    KH350S,
+                    "Group,Index,RxMHz\nUSA,9,157.0000\n",
+                    {"column RxMHz: \"157.0000\" is refused: follows TxMHz and Duplex"}},
+        RefusedCase{"standard_number_fixed",
+                    KH350S,
+                    "Group,Index,Number\nUSA,9,07\n",
+                    {"column Number: \"07\" is refused: fixed in this group"}},
+        RefusedCase{"wx_name",
+                    KH350S,
+                    "Group,Index,Name\nWX,0,RAIN\n",
+                    {"column Name: \"RAIN\" is refused: weather channels have no name"}},
+        RefusedCase{"wx_power",
+                    KH350S,
+                    "Group,Index,Power\nWX,0,Low\n",
+                    {"column Power: \"Low\" is refused: fixed on this channel"}},
+        RefusedCase{"power_of_channel_70",
+                    KH350S,
+                    "Group,Index,Power\nUSA,55,Low\n",
+                    {"line 2, column Power: \"Low\" is refused: fixed on this channel"}},
+        RefusedCase{"scramble_of_channel_16",
+                    KH350S,
+                    "Group,Index,Scramble\nUSA,20,1\n",
+                    {"column Scramble: \"1\" is refused: fixed on this channel"}},
+        RefusedCase{"duplex_not_permitted",
+                    KH350S,
+                    "Group,Index,Duplex\nUSA,1,Yes\n",
+                    {"column Duplex: \"Yes\" is refused: not permitted on this channel"}},
+        RefusedCase{"unused_channel",
+                    KH350S,
+                    "Group,Index,Name\nEXP,1,A\n",
+                    {"column Name: \"A\" is refused: the channel is not used; set Used to Yes"}},
+        RefusedCase{"power_word",
+                    KH350S,
+                    "Group,Index,Power\nEXP,0,High\n",
+                    {"column Power: \"High\" is refused: Normal, Low, Power Up or TX INH"}},
+        RefusedCase{"yes_or_no",
+                    KH350S,
+                    "Group,Index,Scan\nEXP,0,1\n",
+                    {"column Scan: \"1\" is refused: Yes or No"}},
+        RefusedCase{"last_used_channel",
+                    KH350S,
+                    "Group,Index,Used\nEXP,0,No\n",
+                    {"line 2, column Used: no channel of group EXP is left used"}},
+        RefusedCase{"channel_twice",
+                    KH350S,
+                    "Group,Index,Name\nUSA,9,A\nUSA,9,B\n",
+                    {"line 3: channel USA 9 is already given on line 2"}},
+        RefusedCase{"unknown_column",
+                    KH350S,
+                    "Group,Index,Colour\nUSA,9,red\n",
+                    {"line 1: unknown column \"Colour\"; the columns are Group,Index,Number"}},
+        RefusedCase{"no_index_column",
+                    KH350S,
+                    "Group,Name\nUSA,A\n",
+                    {"line 1: the header has no Index column"}},
+        RefusedCase{"column_twice",
+                    KH350S,
+                    "Group,Index,Name,name\nUSA,9,A,B\n",
+                    {"line 1: column Name is given twice"}},
+        RefusedCase{"too_many_fields",
+                    KH350S,
+                    "Group,Index\nUSA,9,A\n",
+                    {"line 2: 3 fields, but the header names 2"}},
+        RefusedCase{"broken_quote",
+                    KH350S,
+                    "Group,Index,Name\nUSA,9,\"OPEN\n",
+                    {"line 2: the quote opened here is never closed"}},
+        RefusedCase{"empty", KH350S, "", {"the CSV is empty"}},
+        // Every bad row is reported, and the good one is not written either.
+        RefusedCase{"every_problem",
+                    KH350S,
+                    "Group,Index,Name,TxMHz\nUSA,9,OK\nUSA,10,TOO LONG A NAME\nEXP,0,,999\n",
+                    {"line 3, column Name", "line 4, column TxMHz"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
