@@ -1,10 +1,14 @@
 #include "HCliApp.h"
 
 #include "HCheckCommand.h"
+#include "HDiffCommand.h"
 #include "HDownloadCommand.h"
+#include "HExportCommand.h"
+#include "HImportCommand.h"
 #include "HNewCommand.h"
 #include "HPortsCommand.h"
 #include "HReportCommand.h"
+#include "HSetCommand.h"
 #include "HShowCommand.h"
 #include "HUploadCommand.h"
 
@@ -14,6 +18,10 @@ HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
     m_commands.push_back(std::make_unique<HCheckCommand>());
     m_commands.push_back(std::make_unique<HNewCommand>());
     m_commands.push_back(std::make_unique<HShowCommand>());
+    m_commands.push_back(std::make_unique<HSetCommand>());
+    m_commands.push_back(std::make_unique<HDiffCommand>());
+    m_commands.push_back(std::make_unique<HExportCommand>());
+    m_commands.push_back(std::make_unique<HImportCommand>());
     m_commands.push_back(std::make_unique<HReportCommand>(std::move(pdfWriter)));
     m_commands.push_back(std::make_unique<HUploadCommand>());
     m_commands.push_back(std::make_unique<HDownloadCommand>());

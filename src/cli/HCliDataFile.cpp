@@ -2,6 +2,13 @@
 
 #include "HCliText.h"
 #include "document/HDataFile.h"
+#include "document/HMessages.h"
+#include "platform/HAtomicFileWriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 std::string HCliDataFile::CheckMessage(int checkResult, const std::string& path) {
     return HCliText::ForTerminal(HDataFile::RefusalText(checkResult, path));
@@ -24,4 +31,46 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
         return false;
     }
     return true;
+}
+
+bool HCliDataFile::ReadText(const std::string& path, std::string& text, std::ostream& err) {
+    std::ifstream file(path, std::ios::binary);
+    if (file) {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    if (!file && !file.eof()) {
+        err << HCliText::ForTerminal(HMessages::Format(kMsgOpenFailed, path)) << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool HCliDataFile::RefuseExisting(std::string_view command, const std::string& path, bool force,
+                                  std::ostream& err) {
+    std::error_code ec;
+    if (force || !std::filesystem::exists(path, ec)) {
+        return false;
+    }
+    err << "pl46 " << command << ": " << path << " already exists; use --force to replace it\n";
+    return true;
+}
+
+bool HCliDataFile::Write(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::ostream& err) {
+    HAtomicFileWriter writer;
+    switch (writer.Write(path, bytes)) {
+    case HAtomicFileWriter::kOk:
+        return true;
+    case HAtomicFileWriter::kCannotCreate:
+        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, path)) << "\n";
+        return false;
+    default:
+        err << HCliText::ForTerminal(HMessages::Format(kMsgWriteFailed)) << ": " << path << "\n";
+        return false;
+    }
+}
+
+bool HCliDataFile::Write(const std::string& path, std::string_view text, std::ostream& err) {
+    return Write(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                 err);
 }

@@ -11,4 +11,15 @@ class HDownloadCommand final : public HTransferCommand {
     }
     std::string Usage() const override;
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+
+  private:
+    // Reads the radio and prints what a download would change, radio -> result.
+    int DryRun(const LineOptions& line, const HImageBytes& document, std::ostream& out,
+               std::ostream& err);
+    // Reads the radio back and compares it with what was written.
+    int Verify(const LineOptions& line, const HImageBytes& written, std::ostream& out,
+               std::ostream& err);
+    // Reads the radio's image; false with the failure on `err`.
+    bool ReadRadio(const LineOptions& line, HImageBytes& radio, std::ostream& out,
+                   std::ostream& err);
 };

@@ -1,13 +1,9 @@
 #include "HNewCommand.h"
 
-#include "HCliText.h"
-#include "platform/HAtomicFileWriter.h"
-#include "document/HMessages.h"
+#include "HCliDataFile.h"
 #include "params/HDefaultImages.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -78,23 +74,10 @@ int HNewCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         return UsageError(err, "missing -o FILE");
     }
 
-    const std::filesystem::path target(options.output);
-    std::error_code ec;
-    if (!options.force && std::filesystem::exists(target, ec)) {
-        err << "pl46 new: " << options.output << " already exists; use --force to replace it\n";
+    if (HCliDataFile::RefuseExisting(Name(), options.output, options.force, err)) {
         return kFailure;
     }
-    const HImageBytes* image = HDefaultImages::Find(options.productType);
-    HAtomicFileWriter writer;
-    switch (writer.Write(target, *image)) {
-    case HAtomicFileWriter::kOk:
-        return kSuccess;
-    case HAtomicFileWriter::kCannotCreate:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, options.output)) << "\n";
-        return kFailure;
-    default:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgWriteFailed)) << ": " << options.output
-            << "\n";
-        return kFailure;
-    }
+    return HCliDataFile::Write(options.output, *HDefaultImages::Find(options.productType), err)
+               ? kSuccess
+               : kFailure;
 }

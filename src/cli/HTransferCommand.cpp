@@ -99,7 +99,7 @@ std::optional<int> HTransferCommand::ReadArguments(const std::vector<std::string
 
 void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
                                    HImageBytes& documentImage, HCliProgress& progress,
-                                   std::ostream& out) {
+                                   std::ostream& out, HImageBytes* radioImageOut) {
     HImageBytes radioImage{};
     auto record = std::make_unique<HCommParam>();
     record->eventNumber = direction;
@@ -123,6 +123,9 @@ void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
         comm->HandleDlgEvent(std::move(record));
     }
     HDlgBase::Dispose(std::move(comm));
+    if (radioImageOut != nullptr) {
+        *radioImageOut = radioImage;
+    }
     if (!progress.BackupPath().empty()) {
         out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
     }

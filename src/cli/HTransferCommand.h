@@ -43,9 +43,10 @@ class HTransferCommand : public HCliCommand {
                                      const OptionTaker& takeOwn) const;
 
     // Runs the transfer and names the backup kept of the radio's image; the
-    // progress observer holds the outcome.
+    // progress observer holds the outcome. `radioImage`, when given, receives
+    // the radio's image as the transfer left it (for a download, what was written).
     void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
-                     HCliProgress& progress, std::ostream& out);
+                     HCliProgress& progress, std::ostream& out, HImageBytes* radioImage = nullptr);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.

@@ -7,9 +7,9 @@
 #include "RadioSimProcess.h"
 #include "ShowListing.h"
 #include "TempDir.h"
-#include "params/HDefaultImages.h"
 #include "params/HATISParams.h"
 #include "params/HDSCParams.h"
+#include "params/HDefaultImages.h"
 #include "params/HUSAChannelParams.h"
 
 #include <chrono>
@@ -81,10 +81,11 @@ class CliTransferTest : public ::testing::Test {
         }
     }
 
-    void StartRadio(std::vector<std::string> options) {
+    void StartRadio(std::vector<std::string> options,
+                    RadioSimProcess::Sessions sessions = RadioSimProcess::kOne) {
         options.push_back("-i");
         options.push_back((dir / "radio.l46").string());
-        sim = std::make_unique<RadioSimProcess>(options);
+        sim = std::make_unique<RadioSimProcess>(options, sessions);
         ASSERT_FALSE(sim->Device().empty());
     }
 
@@ -227,6 +228,68 @@ TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
         run.err.substr(at + restore.size(), run.err.find('\n', at) - at - restore.size());
     EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
     sim->Finish();
+}
+
+TEST_F(CliTransferTest, DryRunPrintsWhatADownloadWouldChangeAndWritesNothing) {
+    StartRadio({"--clone-mode"});
+    const std::string file = EditedDataFile();
+    const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file, "--dry-run"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    // The radio's value first, then what the download would leave.
+    EXPECT_THAT(run.out, HasSubstr("\ndsc.mmsi: "));
+    EXPECT_THAT(run.out, HasSubstr(" -> 211234567\n"));
+    EXPECT_THAT(run.out, HasSubstr(" -> 9876543210\n"));
+    EXPECT_THAT(run.out, HasSubstr("name=\"MARINA\""));
+    EXPECT_THAT(run.out, HasSubstr("Backup of the radio's image: "));
+    EXPECT_THAT(LastLine(run.out), StartsWith("Dry run: "));
+    ASSERT_EQ(sim->Finish(), 0);
+    const Bytes received = sim->Received();
+    EXPECT_EQ(std::count(received.begin(), received.end(), 0x60), 0) << "no mode change";
+    EXPECT_EQ(sim->Image(), Bytes(radio.begin(), radio.end()));
+}
+
+TEST_F(CliTransferTest, VerifyReadsTheRadioBackAndFindsWhatWasWritten) {
+    // Written in one session, read back in the next.
+    StartRadio({"--clone-mode"}, RadioSimProcess::kMany);
+    const Output run =
+        RunShort<HDownloadCommand>({"--port", sim->Device(), EditedDataFile(), "--verify"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Download Complete!\n"));
+    EXPECT_EQ(LastLine(run.out), "Verified: the radio holds what was written.");
+    sim->Finish();
+}
+
+struct CorruptCase {
+    int block;
+    const char* settings; // how the message goes on
+    friend void PrintTo(const CorruptCase& c, std::ostream* os) { *os << "block " << c.block; }
+};
+
+class CliVerifyTest : public CliTransferTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CliVerifyTest, CatchesARadioThatKeptABlockWrong) {
+    const int block = GetParam().block;
+    StartRadio({"--clone-mode", "--corrupt-write", std::to_string(block)}, RadioSimProcess::kMany);
+    const Output run =
+        RunShort<HDownloadCommand>({"--port", sim->Device(), EditedDataFile(), "--verify"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.out, HasSubstr("Download Complete!\n"));
+    const std::string failed = "Verify failed: the radio differs from what was written in block " +
+                               std::to_string(block) + ".\n" + GetParam().settings;
+    EXPECT_THAT(run.err, HasSubstr(failed));
+    sim->Finish();
+}
+
+// Block 12 holds EXP channels; block 40 no setting at all.
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, CliVerifyTest,
+    ::testing::Values(CorruptCase{12, "Settings that differ (written -> read back):\n  "},
+                      CorruptCase{40, "No setting reads differently"}));
+
+TEST_F(CliTransferTest, DryRunAndVerifyExcludeEachOther) {
+    const Output run =
+        RunShort<HDownloadCommand>({"--port", "/dev/null", "x.L46", "--dry-run", "--verify"});
+    EXPECT_EQ(run.code, 2);
 }
 
 TEST(CliTransferUsage, BadArguments) {

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "TempDir.h"
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -10,14 +11,20 @@
 #include <string>
 #include <vector>
 
-// The simulated radio as a child process for one session. It saves its image
-// and the bytes it received in a private folder; Finish waits until it has
-// ended (the port must be closed first) and the two can be read.
+// The simulated radio as a child process, for one session or for as many as
+// come. It saves its image and the bytes it received in a private folder;
+// Finish waits until it has ended (the port must be closed first; a radio of
+// many sessions is told to end) and the two can be read.
 class RadioSimProcess {
   public:
-    explicit RadioSimProcess(std::vector<std::string> options) {
-        std::vector<std::string> args = {PL46_RADIOSIM, "--once",   "-o",
-                                         Output(),      "--rx-log", RxLog()};
+    enum Sessions { kOne, kMany };
+
+    explicit RadioSimProcess(std::vector<std::string> options, Sessions sessions = kOne)
+        : m_sessions(sessions) {
+        std::vector<std::string> args = {PL46_RADIOSIM, "-o", Output(), "--rx-log", RxLog()};
+        if (sessions == kOne) {
+            args.push_back("--once");
+        }
         args.insert(args.end(), options.begin(), options.end());
         m_child = std::make_unique<ChildProcess>(args, STDOUT_FILENO);
         m_device = m_child->ReadLine(std::chrono::seconds(5));
@@ -27,7 +34,12 @@ class RadioSimProcess {
     const std::string& Device() const { return m_device; }
 
     // Waits (at most 10 s) for the simulator to end; its exit status, or -1.
-    int Finish() { return m_child->Finish(std::chrono::seconds(10)); }
+    int Finish() {
+        if (m_sessions == kMany) {
+            m_child->Signal(SIGTERM);
+        }
+        return m_child->Finish(std::chrono::seconds(10));
+    }
 
     std::vector<std::uint8_t> Image() const { return ReadAll(Output()); }
     std::vector<std::uint8_t> Received() const { return ReadAll(RxLog()); }
@@ -41,6 +53,7 @@ class RadioSimProcess {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    Sessions m_sessions;
     TempDir m_dir;
     std::unique_ptr<ChildProcess> m_child;
     std::string m_device;

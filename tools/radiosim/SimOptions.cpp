@@ -43,6 +43,8 @@ const char* SimOptions::Usage() {
            "      --bad-checksum N      send block N with a wrong checksum\n"
            "      --wrong-block N       send block N with the next block's number\n"
            "      --nak-write N         refuse written block N\n"
+           "      --corrupt-write N     acknowledge written block N but keep it with\n"
+           "                            every bit inverted\n"
            "      --pull-cable N        pull the cable instead of sending block N\n"
            "      --pull-cable-write N  pull the cable when written block N begins\n"
            "      --product-number HEX  product number in bytes 0004-0005\n"
@@ -83,6 +85,7 @@ bool SimOptions::Parse(int argc, char** argv, std::string& error) {
         {"--bad-checksum", block(badChecksumBlock)},
         {"--wrong-block", block(wrongBlockBlock)},
         {"--nak-write", block(nakWriteBlock)},
+        {"--corrupt-write", block(corruptWriteBlock)},
         {"--pull-cable", block(pullReadBlock)},
         {"--pull-cable-write", block(pullWriteBlock)},
         {"--product-number",

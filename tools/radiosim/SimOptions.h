@@ -20,6 +20,7 @@ struct SimOptions {
     int badChecksumBlock = -1;
     int wrongBlockBlock = -1;
     int nakWriteBlock = -1;
+    int corruptWriteBlock = -1; // acknowledged, but kept with every bit inverted
     int pullReadBlock = -1;
     int pullWriteBlock = -1;
 

@@ -132,6 +132,11 @@ void SimRadio::FrameDone() {
         return;
     }
     std::copy_n(m_frame.begin() + 3, SimImage::kBlockSize, m_image.Block(n));
+    if (n == m_options.corruptWriteBlock) {
+        m_host.Note("written block " + std::to_string(n) + " kept corrupted");
+        std::for_each(m_image.Block(n), m_image.Block(n) + SimImage::kBlockSize,
+                      [](std::uint8_t& byte) { byte = static_cast<std::uint8_t>(~byte); });
+    }
     ++m_blocksWritten;
     Answer(kAck);
     if (++m_block == SimImage::kBlockCount) {

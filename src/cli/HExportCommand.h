@@ -1,0 +1,12 @@
+#pragma once
+
+#include "HCliCommand.h"
+
+// `pl46 export FILE [-o OUT.csv]`: every channel of a data file as CSV.
+class HExportCommand final : public HCliCommand {
+  public:
+    std::string_view Name() const override { return "export"; }
+    std::string_view Summary() const override { return "write the channels of a data file as CSV"; }
+    std::string Usage() const override;
+    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+};

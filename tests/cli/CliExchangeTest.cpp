@@ -1,0 +1,157 @@
+#include "CliRun.h"
+#include "FileTestUtil.h"
+#include "TempDir.h"
+#include "params/HDefaultImages.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder holding the default KH350S image as a.L46.
+class CliExchangeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const HImageBytes& image = *HDefaultImages::Find(KH350S);
+        WriteBytes(a, Bytes(image.begin(), image.end()));
+    }
+
+    TempDir dir;
+    const std::string a = (dir / "a.L46").string();
+};
+
+TEST_F(CliExchangeTest, ExportThenImportGivesTheSameFile) {
+    const std::string csv = (dir / "a.csv").string();
+    ASSERT_EQ(CliRun({"export", a, "-o", csv}).code, 0);
+    // Without -o the same text goes to standard output.
+    const CliRun toOut({"export", a});
+    EXPECT_EQ(toOut.code, 0);
+    EXPECT_EQ(toOut.out, ReadText(csv));
+
+    const std::string b = (dir / "b.L46").string();
+    const CliRun run({"import", a, csv, "-o", b});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(ReadBytes(b), ReadBytes(a));
+    const CliRun same({"diff", a, b});
+    EXPECT_EQ(same.code, 0);
+    EXPECT_EQ(same.out, "");
+}
+
+TEST_F(CliExchangeTest, OneEditedNameIsOneDifference) {
+    std::string csv = CliRun({"export", a}).out;
+    const std::string row = "\r\nINTL,13,09,CALLING,";
+    ASSERT_NE(csv.find(row), std::string::npos);
+    csv.replace(csv.find(row), row.size(), "\r\nINTL,13,09,HAIL/CALL,");
+    WriteText(dir / "edited.csv", csv);
+    const std::string b = (dir / "b.L46").string();
+    ASSERT_EQ(CliRun({"import", a, (dir / "edited.csv").string(), "-o", b}).code, 0);
+
+    const CliRun diff({"diff", a, b});
+    EXPECT_EQ(diff.code, 1);
+    EXPECT_THAT(diff.out, StartsWith("intl.13: used=1 number=\"09\" name=\"CALLING\""));
+    EXPECT_THAT(diff.out, HasSubstr(" -> used=1 number=\"09\" name=\"HAIL/CALL\""));
+    EXPECT_EQ(std::count(diff.out.begin(), diff.out.end(), '\n'), 1) << diff.out;
+}
+
+TEST_F(CliExchangeTest, RefusedImportNamesLineAndColumnAndWritesNothing) {
+    WriteText(dir / "bad.csv", "Group,Index,Name\r\nUSA,9,SAFE\r\nUSA,90,X\r\n");
+    const std::string b = (dir / "b.L46").string();
+    const CliRun run({"import", a, (dir / "bad.csv").string(), "-o", b});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("bad.csv: line 3, column Index: \"90\" is refused: group USA "
+                                   "has channels 0 to 80"));
+    EXPECT_THAT(run.err, HasSubstr("Nothing was written."));
+    EXPECT_FALSE(std::filesystem::exists(b));
+}
+
+TEST_F(CliExchangeTest, OutputsFollowTheOverwriteRuleOfNew) {
+    const std::string csv = (dir / "a.csv").string();
+    const std::string b = (dir / "b.L46").string();
+    WriteText(csv, "Group,Index,Name\r\nUSA,9,HARBOUR\r\n");
+    WriteText(b, "keep");
+    const CliRun refused({"import", a, csv, "-o", b});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.err, HasSubstr("pl46 import: " + b + " already exists; use --force"));
+    EXPECT_EQ(ReadText(b), "keep");
+    const CliRun forced({"import", a, csv, "-o", b, "--force"});
+    ASSERT_EQ(forced.code, 0) << forced.err;
+    EXPECT_THAT(CliRun({"show", b}).out, HasSubstr("usa.9: used=1 number=\"06\" name=\"HARBOUR\""));
+
+    const CliRun exportRefused({"export", a, "-o", b});
+    EXPECT_EQ(exportRefused.code, 1);
+    EXPECT_THAT(exportRefused.err, HasSubstr("already exists"));
+}
+
+TEST_F(CliExchangeTest, SetReplacesTheFileOrWritesAnother) {
+    const CliRun inPlace({"set", a, "dsc.mmsi=366123456", "same.1=024031"});
+    ASSERT_EQ(inPlace.code, 0) << inPlace.err;
+    const std::string listing = CliRun({"show", a}).out;
+    EXPECT_THAT(listing, HasSubstr("\ndsc.mmsi: 366123456\n"));
+    EXPECT_THAT(listing, HasSubstr("\nsame.1: 024031\n"));
+
+    const std::string b = (dir / "b.L46").string();
+    const Bytes before = ReadBytes(a);
+    ASSERT_EQ(CliRun({"set", a, "atis.code=9123456789", "-o", b}).code, 0);
+    EXPECT_EQ(ReadBytes(a), before);
+    const CliRun diff({"diff", a, b});
+    EXPECT_EQ(diff.code, 1);
+    EXPECT_THAT(diff.out, HasSubstr("atis.code: 0000000000 -> 9123456789\n"));
+}
+
+TEST_F(CliExchangeTest, SetRefusesAShortMMSIAndWritesNothing) {
+    const Bytes before = ReadBytes(a);
+    const CliRun run({"set", a, "same.2=123456", "dsc.mmsi=36612345"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("dsc.mmsi: \"36612345\" is refused: the value must be exactly "
+                                   "9 digits 0-9"));
+    EXPECT_EQ(ReadBytes(a), before);
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CliExchangeUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliExchangeUsage, ExitCode) {
+    const CliRun run(GetParam().args);
+    EXPECT_EQ(run.code, GetParam().code) << run.err;
+}
+
+// diff uses diff(1)'s codes: 2 for trouble of any kind.
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliExchangeUsage,
+    testing::Values(UsageCase{"export_without_file", {"export"}, 2},
+                    UsageCase{"export_unknown_option", {"export", "x.L46", "--csv"}, 2},
+                    UsageCase{"import_without_output", {"import", "x.L46", "x.csv"}, 2},
+                    UsageCase{"import_one_file", {"import", "x.L46", "-o", "y.L46"}, 2},
+                    UsageCase{"set_without_assignment", {"set", "x.L46"}, 2},
+                    UsageCase{"diff_one_file", {"diff", "x.L46"}, 2},
+                    UsageCase{
+                        "diff_missing_files", {"diff", "/nonexistent/a", "/nonexistent/b"}, 2},
+                    UsageCase{"set_help", {"set", "--help"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
