@@ -3,6 +3,7 @@
 #include "HCliDataFile.h"
 #include "HCliProgress.h"
 #include "comm/HPL46Communication.h"
+#include "params/HImageModel.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +27,8 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     if (!HCliDataFile::Read(m_file, document, err)) {
         return kFailure;
     }
+    // The same bytes as the window sends for this file.
+    HImageModel::Reencode(document);
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
     RunTransfer(HPL46Communication::kDownload, document, progress, out);
