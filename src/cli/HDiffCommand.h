@@ -13,6 +13,10 @@ class HDiffCommand final : public HCliCommand {
     std::string_view Summary() const override {
         return "list the settings two data files differ in";
     }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_a;
+    std::string m_b;
 };

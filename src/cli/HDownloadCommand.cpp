@@ -7,64 +7,51 @@
 #include "image/HProductInfo.h"
 #include "params/HImageModel.h"
 
-std::string HDownloadCommand::Usage() const {
-    return std::string("Usage: pl46 download --port DEV [--baud N] [--kli30] [--dry-run|--verify]"
-                       " FILE\n"
-                       "Reads the radio's memory, merges the settings of the data file FILE into\n"
-                       "it and writes it back; what the settings do not cover stays the radio's.\n"
-                       "Switch the radio off and on again in clone mode when asked.\n") +
-           LineUsage() +
-           "      --dry-run      read the radio and print the settings the download would\n"
-           "                     change ('pl46 diff' lines, radio -> result); write nothing\n"
-           "      --verify       after writing, read the radio back (switch it off and on\n"
-           "                     again when asked) and fail when it differs from what was\n"
-           "                     written, naming the blocks and settings\n"
-           "The radio's image is kept in the backup folder before anything is written;\n"
-           "to restore a radio, download that backup file.\n"
-           "Exit code 0 only when the download succeeded; a radio of another product\n"
-           "type or number is left untouched and counts as a failure.\n";
+#include <CLI/CLI.hpp>
+
+void HDownloadCommand::Declare(CLI::App& app) {
+    m_file.clear();
+    app.add_option("FILE", m_file, "the data file whose settings are written")
+        ->required()
+        ->type_name("");
+    DeclareLine(app);
+    m_dryRun = false;
+    m_verify = false;
+    CLI::Option* dryRun = app.add_flag("--dry-run", m_dryRun,
+                                       "read the radio and print the settings the download\n"
+                                       "would change ('pl46 diff' lines, radio -> result);\n"
+                                       "write nothing");
+    app.add_flag("--verify", m_verify,
+                 "after writing, read the radio back (switch it off and\n"
+                 "on again when asked) and fail when it differs from\n"
+                 "what was written, naming the blocks and settings")
+        ->excludes(dryRun);
+    app.footer("Reads the radio's memory, merges the settings of the data file FILE into it\n"
+               "and writes it back; what the settings do not cover stays the radio's. Switch\n"
+               "the radio off and on again in clone mode when asked.\n"
+               "The radio's image is kept in the backup folder before anything is written;\n"
+               "to restore a radio, download that backup file.\n"
+               "Exit code 0 only when the download succeeded; a radio of another product\n"
+               "type or number is left untouched and counts as a failure.");
 }
 
-int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                          std::ostream& err) {
-    LineOptions line;
-    std::string file;
-    bool dryRun = false;
-    bool verify = false;
-    const auto takeFile = [&](const std::vector<std::string>& all, std::size_t& k, std::string&) {
-        if (all[k] == "--dry-run" || all[k] == "--verify") {
-            (all[k] == "--verify" ? verify : dryRun) = true;
-            return true;
-        }
-        if (all[k].empty() || all[k][0] == '-' || !file.empty()) {
-            return false;
-        }
-        file = all[k];
-        return true;
-    };
-    if (const auto done = ReadArguments(args, out, err, line, takeFile)) {
-        return *done;
-    }
-    if (file.empty()) {
-        return UsageError(err, "missing the data FILE");
-    }
-    if (dryRun && verify) {
-        return UsageError(err, "--dry-run writes nothing, so there is nothing to --verify");
-    }
+int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     HImageBytes document{};
-    if (!HCliDataFile::Read(file, document, err)) {
+    if (!HCliDataFile::Read(m_file, document, err)) {
         return kFailure;
     }
-    if (dryRun) {
-        return DryRun(line, document, out, err);
+    // The same bytes as the window sends for this file.
+    HImageModel::Reencode(document);
+    if (m_dryRun) {
+        return DryRun(document, out, err);
     }
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
     HImageBytes writtenImage{};
-    RunTransfer(HPL46Communication::kDownload, line, document, progress, out, &writtenImage);
+    RunTransfer(HPL46Communication::kDownload, document, progress, out, &writtenImage);
     if (progress.ResultText() == HPL46Communication::kDownloadComplete) {
         out << progress.ResultText() << "\n";
-        return verify ? Verify(line, writtenImage, out, err) : kSuccess;
+        return m_verify ? Verify(writtenImage, out, err) : kSuccess;
     }
     const int written = progress.BlocksWritten();
     if (written > 0) {
@@ -80,10 +67,9 @@ int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     return kFailure;
 }
 
-bool HDownloadCommand::ReadRadio(const LineOptions& line, HImageBytes& radio, std::ostream& out,
-                                 std::ostream& err) {
+bool HDownloadCommand::ReadRadio(HImageBytes& radio, std::ostream& out, std::ostream& err) {
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kUpload, line, radio, progress, out);
+    RunTransfer(HPL46Communication::kUpload, radio, progress, out);
     if (progress.ResultText() != HPL46Communication::kUploadComplete) {
         PrintFailure(err, progress);
         return false;
@@ -91,10 +77,9 @@ bool HDownloadCommand::ReadRadio(const LineOptions& line, HImageBytes& radio, st
     return true;
 }
 
-int HDownloadCommand::DryRun(const LineOptions& line, const HImageBytes& document,
-                             std::ostream& out, std::ostream& err) {
+int HDownloadCommand::DryRun(const HImageBytes& document, std::ostream& out, std::ostream& err) {
     HImageBytes radio{};
-    if (!ReadRadio(line, radio, out, err)) {
+    if (!ReadRadio(radio, out, err)) {
         return kFailure;
     }
     // The download itself would stop here, before writing.
@@ -112,11 +97,10 @@ int HDownloadCommand::DryRun(const LineOptions& line, const HImageBytes& documen
     return kSuccess;
 }
 
-int HDownloadCommand::Verify(const LineOptions& line, const HImageBytes& written, std::ostream& out,
-                             std::ostream& err) {
+int HDownloadCommand::Verify(const HImageBytes& written, std::ostream& out, std::ostream& err) {
     out << "Verifying: the radio is read back and compared with what was written.\n";
     HImageBytes readBack{};
-    if (!ReadRadio(line, readBack, out, err)) {
+    if (!ReadRadio(readBack, out, err)) {
         err << "Verify failed: the radio could not be read back.\n";
         return kFailure;
     }

@@ -9,17 +9,18 @@ class HDownloadCommand final : public HTransferCommand {
     std::string_view Summary() const override {
         return "write a data file's settings into a radio";
     }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
 
   private:
     // Reads the radio and prints what a download would change, radio -> result.
-    int DryRun(const LineOptions& line, const HImageBytes& document, std::ostream& out,
-               std::ostream& err);
+    int DryRun(const HImageBytes& document, std::ostream& out, std::ostream& err);
     // Reads the radio back and compares it with what was written.
-    int Verify(const LineOptions& line, const HImageBytes& written, std::ostream& out,
-               std::ostream& err);
+    int Verify(const HImageBytes& written, std::ostream& out, std::ostream& err);
     // Reads the radio's image; false with the failure on `err`.
-    bool ReadRadio(const LineOptions& line, HImageBytes& radio, std::ostream& out,
-                   std::ostream& err);
+    bool ReadRadio(HImageBytes& radio, std::ostream& out, std::ostream& err);
+
+    std::string m_file;
+    bool m_dryRun = false;
+    bool m_verify = false;
 };

@@ -1,47 +1,39 @@
 #include "HExportCommand.h"
 
-#include "HCliArguments.h"
 #include "HCliDataFile.h"
+#include "HCliParser.h"
 #include "exchange/HChannelCsv.h"
 #include "params/HImageModel.h"
 
+#include <CLI/CLI.hpp>
 #include <memory>
 
-std::string HExportCommand::Usage() const {
-    return "Usage: pl46 export FILE [-o OUT.csv] [--force]\n"
-           "Writes every channel of the five groups of the data file FILE as CSV (UTF-8,\n"
-           "a header line, one line per channel), to standard output without -o.\n"
-           "  -o, --output FILE  the CSV file to write\n"
-           "  -f, --force        replace FILE when it exists\n"
-           "Columns: Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble.\n";
+void HExportCommand::Declare(CLI::App& app) {
+    m_file.clear();
+    m_output.clear();
+    m_force = false;
+    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.add_option("-o,--output", m_output, "the CSV file to write (standard output without -o)")
+        ->type_name("FILE")
+        ->check(HCliParser::NotEmpty());
+    app.add_flag("-f,--force", m_force, "replace FILE when it exists");
+    app.footer("Writes every channel of the five groups of the data file FILE as CSV (UTF-8,\n"
+               "a header line, then one line per channel). Columns:\n"
+               "Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble.");
 }
 
-int HExportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
-    HCliArguments arguments;
-    std::string problem;
-    if (!arguments.Parse(args, problem)) {
-        return UsageError(err, problem);
-    }
-    if (arguments.help) {
-        out << Usage();
-        return kSuccess;
-    }
-    if (arguments.positionals.size() != 1) {
-        return UsageError(err, arguments.positionals.empty() ? "missing FILE"
-                                                             : "expected exactly one FILE");
-    }
-    if (HCliDataFile::RefuseExisting(Name(), arguments.output, arguments.force, err)) {
+int HExportCommand::Execute(std::ostream& out, std::ostream& err) {
+    if (HCliDataFile::RefuseExisting(Name(), m_output, m_force, err)) {
         return kFailure;
     }
     HImageBytes image{};
-    if (!HCliDataFile::Read(arguments.positionals[0], image, err)) {
+    if (!HCliDataFile::Read(m_file, image, err)) {
         return kFailure;
     }
     const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(image));
-    if (arguments.output.empty()) {
+    if (m_output.empty()) {
         out << csv;
         return kSuccess;
     }
-    return HCliDataFile::Write(arguments.output, csv, err) ? kSuccess : kFailure;
+    return HCliDataFile::Write(m_output, csv, err) ? kSuccess : kFailure;
 }

@@ -7,6 +7,11 @@ class HExportCommand final : public HCliCommand {
   public:
     std::string_view Name() const override { return "export"; }
     std::string_view Summary() const override { return "write the channels of a data file as CSV"; }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_file;
+    std::string m_output;
+    bool m_force = false;
 };

@@ -7,6 +7,12 @@ class HImportCommand final : public HCliCommand {
   public:
     std::string_view Name() const override { return "import"; }
     std::string_view Summary() const override { return "apply channels from a CSV file"; }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_file;
+    std::string m_csv;
+    std::string m_output;
+    bool m_force = false;
 };
