@@ -1,8 +1,7 @@
 #include "params/HChannelParams.h"
 
-#include "params/HCurrentGroupField.h"
-
 #include "image/HFieldAccessor.h"
+#include "params/HCurrentGroupField.h"
 #include "text/HFormatText.h"
 
 #include <algorithm>
