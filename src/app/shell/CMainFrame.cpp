@@ -2,6 +2,8 @@
 
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
+#include "navigation/HDocumentPageSource.h"
+#include "navigation/HPageId.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
@@ -14,14 +16,13 @@
 #include "print/HPrintCommands.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HDocumentPageSource.h"
-#include "navigation/HPageId.h"
 #include "settings/HRecentFileList.h"
 #include "shell/AboutDialog.h"
 #include "shell/ConfigurationDialog.h"
 #include "shell/HCommandId.h"
 #include "shell/HDataFileDrop.h"
 #include "shell/HDocumentCommands.h"
+#include "shell/HExchangeCommands.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
       m_documentCommands(new HDocumentCommands(*this, document)),
+      m_exchangeCommands(new HExchangeCommands(*this, document)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
       m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
@@ -270,6 +272,15 @@ void CMainFrame::OnCommand(int commandId) {
         break;
     case HCommandId::kFileSaveAs:
         m_documentCommands->FileSaveAs();
+        break;
+    case HCommandId::kFileExportCsv:
+        m_exchangeCommands->ExportCsv();
+        break;
+    case HCommandId::kFileImportCsv:
+        m_exchangeCommands->ImportCsv();
+        break;
+    case HCommandId::kFileCompareWith:
+        m_exchangeCommands->CompareWith();
         break;
     case HCommandId::kProductKH250S:
     case HCommandId::kProductKH350S:

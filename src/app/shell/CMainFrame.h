@@ -11,6 +11,7 @@ struct ChannelKeyRecord;
 struct HAppSettings;
 class CPL46Doc;
 class HDocumentCommands;
+class HExchangeCommands;
 class HFrameCommands;
 class HFrameStatusBar;
 class HHelpViewer;
@@ -99,6 +100,7 @@ class CMainFrame final : public QMainWindow {
     HLeftTreeView* m_tree;
     HPageSplitter* m_splitter;
     HDocumentCommands* m_documentCommands;
+    HExchangeCommands* m_exchangeCommands;
     HHelpViewer* m_help = nullptr;
     std::map<HPageKind, int> m_viewNumbers;
     std::unique_ptr<QPrinter> m_printer;

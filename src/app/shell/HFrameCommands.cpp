@@ -28,6 +28,10 @@ constexpr CommandRow kCommands[] = {
     {kFileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen", "open"},
     {kFileSave, "&Save", "Ctrl+S", "Save the active document\nSave", "save"},
     {kFileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As", ""},
+    {kFileExportCsv, "&Export CSV...", "", "Write every channel into a CSV file\nExport CSV", ""},
+    {kFileImportCsv, "&Import CSV...", "", "Apply the channels of a CSV file\nImport CSV", ""},
+    {kFileCompareWith, "Co&mpare With...", "",
+     "List the settings in which a data file differs\nCompare With", ""},
     {kFilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint", "print"},
     {kFilePrintPreview, "Print Pre&view", "", "Display full pages\nPrint Preview", ""},
     {kFilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options\nPrint Setup",
@@ -74,7 +78,8 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
     m_recentPlaceholder->setEnabled(false);
 
     m_fileMenu = AddMenu(QStringLiteral("&File"),
-                         {kFileNew, kFileOpen, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
+                         {kFileNew, kFileOpen, kFileSave, kFileSaveAs, kSeparator, kFileExportCsv,
+                          kFileImportCsv, kFileCompareWith, kSeparator, kFilePrint,
                           kFilePrintPreview, kFilePrintSetup, kSeparator, kConfigure, kSeparator});
     m_fileMenu->addAction(m_recentPlaceholder);
     for (int i = 0; i < kRecentFileCount; ++i) {

@@ -1,0 +1,117 @@
+#include "shell/HExchangeCommands.h"
+
+#include "document/CPL46Doc.h"
+#include "document/HDataFile.h"
+#include "exchange/HChannelCsv.h"
+#include "exchange/HImageDiff.h"
+#include "navigation/HPageId.h"
+#include "params/HImageModel.h"
+#include "platform/HAtomicFileWriter.h"
+#include "shell/CMainFrame.h"
+#include "shell/HPromptBridge.h"
+#include "shell/HUserPrompt.h"
+
+#include <QFile>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+
+QString Lines(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        text += QLatin1Char('\n') + QString::fromStdString(line);
+    }
+    return text;
+}
+
+void Tell(CMainFrame& frame, const QString& text, HUserPrompt::Icon icon) {
+    HUserPrompt::Current().Message(&frame, text, icon, HUserPrompt::Buttons::Ok);
+}
+
+} // namespace
+
+HExchangeCommands::HExchangeCommands(CMainFrame& frame, CPL46Doc& document)
+    : QObject(&frame), m_frame(frame), m_document(document) {}
+
+HExchangeCommands::~HExchangeCommands() = default;
+
+void HExchangeCommands::StoreEdits() {
+    m_frame.SwitchPage(HPageId::kGeneral);
+    m_document.EncodeAll();
+}
+
+void HExchangeCommands::ExportCsv() {
+    StoreEdits();
+    const QString path = HUserPrompt::Current().SaveFileName(
+        &m_frame, {kCsvFilter, QStringLiteral("csv"), QString()});
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(m_document.Image()));
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
+    if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
+        Tell(m_frame,
+             QStringLiteral("The CSV file could not be written:\n%1\nChoose a folder you may "
+                            "write to.")
+                 .arg(path),
+             HUserPrompt::Icon::Error);
+    }
+}
+
+void HExchangeCommands::ImportCsv() {
+    StoreEdits();
+    const QString path = HUserPrompt::Current().OpenFileName(
+        &m_frame, {kCsvFilter, QStringLiteral("csv"), QString()});
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Tell(m_frame, QStringLiteral("The CSV file could not be opened:\n%1").arg(path),
+             HUserPrompt::Icon::Error);
+        return;
+    }
+    const QByteArray csv = file.readAll();
+    HImageBytes image = m_document.Image();
+    std::vector<std::string> problems;
+    if (!HChannelCsv::Import(
+            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
+            problems)) {
+        Tell(m_frame, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
+             HUserPrompt::Icon::Error);
+        return;
+    }
+    m_document.Image() = image;
+    m_document.DecodeAll();
+    m_frame.UpdateAllViews();
+}
+
+void HExchangeCommands::CompareWith() {
+    StoreEdits();
+    const QString path = HUserPrompt::Current().OpenFileName(
+        &m_frame, {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
+    if (path.isEmpty() || !m_document.CheckBeforeOpen(path.toStdString())) {
+        return;
+    }
+    HImageBytes other{};
+    if (HDataFile::ReadImage(path.toStdString(), other) != kImageSize) {
+        Tell(m_frame, QStringLiteral("%1 could not be read whole.").arg(path),
+             HUserPrompt::Icon::Error);
+        return;
+    }
+    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Image(), other);
+    if (lines.empty()) {
+        Tell(m_frame, QStringLiteral("%1 holds the same settings as this document.").arg(path),
+             HUserPrompt::Icon::Information);
+        return;
+    }
+    Tell(m_frame,
+         QStringLiteral("%1 settings differ (this document -> %2):").arg(lines.size()).arg(path) +
+             Lines(lines),
+         HUserPrompt::Icon::Information);
+}

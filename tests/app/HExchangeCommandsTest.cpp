@@ -1,0 +1,113 @@
+#include "shell/HExchangeCommands.h"
+
+#include "HFrameFixture.h"
+#include "params/HChannelParams.h"
+#include "params/HUSAChannelParams.h"
+#include "shell/HCommandId.h"
+#include "shell/HFrameCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+struct Fixture : HFrameFixture {
+    void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
+
+    QString Write(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir.Path(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray Read(const QString& path) const {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QByteArray Image() const {
+        return QByteArray(reinterpret_cast<const char*>(document.Image().data()), kImageSize);
+    }
+};
+
+} // namespace
+
+class HExchangeCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void exportThenImportKeepsTheDocument() {
+        Fixture f;
+        const QByteArray before = f.Image();
+        const QString csv = f.dir.Path(QStringLiteral("channels.csv"));
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileExportCsv);
+        QVERIFY(f.Read(csv).startsWith("Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,"));
+        QVERIFY(f.Read(csv).contains("\r\nUSA,20,16,DISTRESS,Yes,156.8000,"));
+
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QCOMPARE(f.Image(), before);
+    }
+
+    void importChangesTheChannelsAndTheShownPages() {
+        Fixture f;
+        f.prompt.SetNextFileName(
+            f.Write(QStringLiteral("edit.csv"), "Group,Index,Name\r\nUSA,9,HARBOUR\r\n"));
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)),
+                 QStringLiteral("HARBOUR"));
+    }
+
+    void refusedImportNamesLineAndColumnAndChangesNothing() {
+        Fixture f;
+        const QByteArray before = f.Image();
+        f.prompt.SetNextFileName(f.Write(QStringLiteral("bad.csv"),
+                                         "Group,Index,Name,TxMHz\r\nUSA,9,OK\r\nEXP,0,,170\r\n"));
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 1);
+        const HScriptedPrompt::Shown& shown = f.prompt.Messages().front();
+        QVERIFY2(shown.text.contains(QStringLiteral("line 3, column TxMHz: \"170\" is refused")),
+                 qPrintable(shown.text));
+        QCOMPARE(shown.icon, HUserPrompt::Icon::Error);
+        QCOMPARE(f.Image(), before);
+        QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)), QStringLiteral("SAFETY"));
+    }
+
+    void compareWithListsTheDifferingSettings() {
+        Fixture f;
+        HImageBytes other = f.document.Image();
+        const QString same =
+            f.Write(QStringLiteral("same.L46"),
+                    QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize));
+        f.prompt.SetNextFileName(same);
+        f.Trigger(HCommandId::kFileCompareWith);
+        QCOMPARE(f.prompt.Messages().size(), 1);
+        QVERIFY(f.prompt.Messages().back().text.contains(QStringLiteral("the same settings")));
+
+        HUSAChannelParams usa;
+        usa.Load(other);
+        usa.SetText(9, HChannelData::kNameText, "HARBOUR");
+        usa.Store(other);
+        f.prompt.SetNextFileName(
+            f.Write(QStringLiteral("other.L46"),
+                    QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize)));
+        f.Trigger(HCommandId::kFileCompareWith);
+        QCOMPARE(f.prompt.Messages().size(), 2);
+        const QString text = f.prompt.Messages().back().text;
+        QVERIFY2(text.startsWith(QStringLiteral("1 settings differ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nusa.9: used=1 number=\"06\" name=\"SAFETY\"")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("-> used=1 number=\"06\" name=\"HARBOUR\"")),
+                 qPrintable(text));
+    }
+};
+
+QTEST_MAIN(HExchangeCommandsTest)
+#include "HExchangeCommandsTest.moc"
