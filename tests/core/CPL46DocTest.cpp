@@ -1,3 +1,4 @@
+#include "ImagePattern.h"
 #include "document/CPL46Doc.h"
 
 #include "FileTestUtil.h"
@@ -15,13 +16,9 @@ namespace {
 
 using Answer = HDocumentPrompts::Answer;
 
-std::vector<std::uint8_t> RandomImage(unsigned seed) {
-    std::mt19937 random(seed);
-    std::vector<std::uint8_t> bytes(kImageSize);
-    for (auto& b : bytes) {
-        b = static_cast<std::uint8_t>(random());
-    }
-    return bytes;
+std::vector<std::uint8_t> RandomBytes(unsigned seed) {
+    const HImageBytes image = RandomImage(seed);
+    return {image.begin(), image.end()};
 }
 
 // Each test runs in a fresh folder that is both the program's folder and the
@@ -87,7 +84,7 @@ TEST_F(DocumentTest, ProductTypeSwitchAndFileNew) {
 
 TEST_F(DocumentTest, CancelAtTheSaveChangesQuestionLeavesEverything) {
     auto doc = StartDocument();
-    WriteBytes(dir / "other.L46", RandomImage(1));
+    WriteBytes(dir / "other.L46", RandomBytes(1));
     const HImageBytes before = doc->Image();
     const std::string path = doc->CurrentFilePath();
     prompts.saveChanges = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
@@ -126,7 +123,7 @@ TEST_F(DocumentTest, OpenRefusesFilesOfTheWrongSize) {
 
 TEST_F(DocumentTest, AnyImageOpensAndSavesBackWithUnnamedBytesUnchanged) {
     auto doc = StartDocument();
-    const auto original = RandomImage(7);
+    const auto original = RandomBytes(7);
     WriteBytes(dir / "radio.L46", original);
     prompts.saveChanges = {Answer::No};
     ASSERT_EQ(doc->Open(dir / "radio.L46"), CPL46Doc::OpenResult::Opened);
@@ -146,7 +143,7 @@ TEST_F(DocumentTest, AnyImageOpensAndSavesBackWithUnnamedBytesUnchanged) {
 
 TEST_F(DocumentTest, OpeningTheOpenFileAgainAsksTwice) {
     auto doc = StartDocument();
-    WriteBytes(dir / "a.L46", RandomImage(3));
+    WriteBytes(dir / "a.L46", RandomBytes(3));
     prompts.saveChanges = {Answer::No, Answer::No, Answer::No};
     ASSERT_EQ(doc->Open(dir / "a.L46"), CPL46Doc::OpenResult::Opened);
     EXPECT_EQ(prompts.saveChangesAsked, 1);
@@ -197,7 +194,7 @@ TEST_F(DocumentTest, SavingOverTheFirstDefaultFileAsks) {
 
 TEST_F(DocumentTest, ReadOnlyFileIsNotTouched) {
     auto doc = StartDocument();
-    const auto original = RandomImage(5);
+    const auto original = RandomBytes(5);
     WriteBytes(dir / "ro.L46", original);
     prompts.saveChanges = {Answer::No};
     ASSERT_EQ(doc->Open(dir / "ro.L46"), CPL46Doc::OpenResult::Opened);

@@ -1,3 +1,4 @@
+#include "ImagePattern.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
@@ -18,20 +19,6 @@ constexpr int kUSANames = 0x01C0;
 constexpr int kWXRecords = 0x2480;
 constexpr int kWXScan = 0x0087;
 
-HImageBytes Filled(std::uint8_t value) {
-    HImageBytes image{};
-    image.fill(value);
-    return image;
-}
-
-HImageBytes RandomImage(unsigned seed) {
-    std::mt19937 random(seed);
-    HImageBytes image{};
-    for (auto& byte : image) {
-        byte = static_cast<std::uint8_t>(random());
-    }
-    return image;
-}
 
 std::uint8_t NameByte(const HImageBytes& image, int channel, int k) {
     return image[static_cast<std::size_t>(kUSANames + 13 * channel + k)];
@@ -55,7 +42,7 @@ TEST(ChannelNameTest, NamesFillTheirRecordAndNoMore) {
     // The last USA record, so that an overrun would land in the next area.
     constexpr int kLast = 80;
     for (const Case& c : cases) {
-        HImageBytes image = Filled(0xFF);
+        HImageBytes image = FilledImage(0xFF);
         HUSAChannelParams usa;
         usa.Load(image);
         usa.SetText(kLast, HChannelData::kNameText, c.name);
@@ -73,7 +60,7 @@ TEST(ChannelNameTest, NamesFillTheirRecordAndNoMore) {
 }
 
 TEST(ChannelNameTest, LoadDropsTrailingSpacesAndKeepsTheLengthByte) {
-    HImageBytes image = Filled(0xFF);
+    HImageBytes image = FilledImage(0xFF);
     const std::uint8_t record[13] = {9, 0x0A, 39, 0x0B, 39, 39, 39, 39, 39, 39, 39, 39, 39};
     std::copy(std::begin(record), std::end(record), image.begin() + kUSANames + 13 * 2);
     HUSAChannelParams usa;
@@ -98,7 +85,7 @@ TEST(CurrentChannelTest, OnlyTheCurrentGroupsTableWritesIt) {
                                                     std::make_unique<HINTLChannelParams>(),
                                                     std::make_unique<HCANADAChannelParams>()};
         for (int group = 0; group < 3; ++group) {
-            HImageBytes image = Filled(0xFF);
+            HImageBytes image = FilledImage(0xFF);
             image[kCurrentGroupByte] = static_cast<std::uint8_t>(0xFC | c.currentGroup);
             image[kCurrentChannel] = 0x77;
             HChannelParams& table = *tables[group];
@@ -117,7 +104,7 @@ TEST(CurrentChannelTest, OnlyTheCurrentGroupsTableWritesIt) {
 }
 
 TEST(CurrentChannelTest, ATableKeepsItsCurrentChannelAfterTheGroupChanges) {
-    HImageBytes image = Filled(0xFF);
+    HImageBytes image = FilledImage(0xFF);
     image[kCurrentGroupByte] = 0xFC; // USA
     HUSAChannelParams usa;
     usa.Load(image);
@@ -137,7 +124,7 @@ TEST(CurrentChannelTest, ATableKeepsItsCurrentChannelAfterTheGroupChanges) {
 }
 
 TEST(CurrentChannelTest, EXPAndWXNeverWriteIt) {
-    HImageBytes image = Filled(0xFF);
+    HImageBytes image = FilledImage(0xFF);
     image[kCurrentGroupByte] = 0xFC;
     image[kCurrentChannel] = 0x42;
     HEXPChannelParams exp;
@@ -193,7 +180,7 @@ TEST(WeatherChannelTest, StoreWritesOnlyTheUsedAndScanBits) {
 }
 
 TEST(WeatherChannelTest, ClearAllScanClearsEveryScanValue) {
-    HImageBytes image = Filled(0xFF); // all used ...
+    HImageBytes image = FilledImage(0xFF); // all used ...
     for (int b = 0x0082; b <= 0x0088; ++b) {
         image[static_cast<std::size_t>(b)] = 0x00; // ... and every EXP and WX channel on SCAN
     }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "ScopedCurrentDirectory.h"
+#include "TempDir.h"
+
+#include <QString>
 #include <filesystem>
 
 // A fresh folder that is the current directory (where the settings file and
 // the default data files go) for the object's lifetime.
 class HTestDirectory {
   public:
-    HTestDirectory() : m_old(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~HTestDirectory() { QDir::setCurrent(m_old); }
-    HTestDirectory(const HTestDirectory&) = delete;
-    HTestDirectory& operator=(const HTestDirectory&) = delete;
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    std::filesystem::path Root() const { return m_dir.path().toStdString(); }
+    QString Path(const QString& name) const {
+        return QString::fromStdString((m_dir / name.toStdString()).string());
+    }
+    std::filesystem::path Root() const { return m_dir.Path(); }
 
   private:
-    QTemporaryDir m_dir;
-    QString m_old;
+    TempDir m_dir;
+    ScopedCurrentDirectory m_cwd{m_dir.Path()};
 };
