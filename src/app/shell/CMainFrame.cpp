@@ -2,6 +2,8 @@
 
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
+#include "navigation/HDocumentPageSource.h"
+#include "navigation/HPageId.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
@@ -14,8 +16,6 @@
 #include "print/HPrintCommands.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HDocumentPageSource.h"
-#include "navigation/HPageId.h"
 #include "settings/HRecentFileList.h"
 #include "shell/AboutDialog.h"
 #include "shell/ConfigurationDialog.h"
@@ -69,7 +69,6 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
       m_documentCommands(new HDocumentCommands(*this, document)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
       m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -83,7 +82,9 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     }
     setAcceptDrops(true);
     CreatePages();
-    m_print = new HPrintCommands(*this, *m_printer, document, [this] { CommitShownPage(); });
+    m_print = new HPrintCommands(
+        *this, [this]() -> QPrinter& { return Printer(); }, document,
+        [this] { CommitShownPage(); });
 
     connect(m_commands, &HFrameCommands::triggered, this, &CMainFrame::OnCommand);
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
@@ -138,6 +139,13 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
 
 HPageView* CMainFrame::Page(HPageKind kind) const {
     return m_splitter->GetView(ViewNumber(kind));
+}
+
+QPrinter& CMainFrame::Printer() const {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 int CMainFrame::ViewNumber(HPageKind kind) const {
@@ -310,7 +318,7 @@ void CMainFrame::OnHelpCommand(int commandId) {
 }
 
 void CMainFrame::OnFilePrintSetup() {
-    QPageSetupDialog dialog(m_printer.get(), this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 
