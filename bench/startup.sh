@@ -1,31 +1,66 @@
 #!/usr/bin/env bash
-# Start-up time of PL46Win: from the start of the process to its main window
-# being mapped on an X display, over several runs. Runs itself under Xvfb when
-# no display is set. Usage: bench/startup.sh [build dir] [runs]
+# Start-up time of PL46Win against a bare Qt main window: from the start of the
+# process to its window being mapped on an X display. The two programs run
+# interleaved in one run, so the machine's load falls on both alike; the ratio
+# of the medians is the figure (target <= 1.3). Builds the bare window program
+# itself and starts its own Xvfb when no display is set.
+# Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
-runs=${2:-10}
+runs=${2:-15}
 program="$build/src/app/PL46Win"
+bare="$build/bench/bare_window"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" "$runs"
+missing=()
+command -v xdotool >/dev/null || missing+=(xdotool)
+[ -n "${DISPLAY:-}" ] || command -v Xvfb >/dev/null || missing+=(xvfb)
+if ((${#missing[@]})); then
+    echo "startup.sh needs: apt-get install ${missing[*]}" >&2
+    exit 2
 fi
-command -v xdotool >/dev/null || { echo "startup.sh needs xdotool" >&2; exit 2; }
 [ -x "$program" ] || { echo "no $program; build with -DPL46_BUILD_GUI=ON" >&2; exit 2; }
+cmake --build "$build" --target bare_window >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xserver=""
+trap '[ -z "$xserver" ] || kill "$xserver"; rm -rf "$work"' EXIT
 cd "$work"
+if [ -z "${DISPLAY:-}" ]; then
+    # A display number far above those that xvfb-run and -displayfd hand out,
+    # which other users' servers take and drop while this runs. Without
+    # -noreset the server resets whenever its last client leaves, and drops
+    # whoever connects meanwhile.
+    for ((try = 0; try < 20; try++)); do
+        display=$((1000 + RANDOM % 20000))
+        [ -e "/tmp/.X$display-lock" ] && continue
+        Xvfb ":$display" -noreset -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
+        xserver=$!
+        until [ -e "/tmp/.X11-unix/X$display" ] || ! kill -0 "$xserver" 2>/dev/null; do
+            sleep 0.05
+        done
+        kill -0 "$xserver" 2>/dev/null && break
+        xserver=""
+    done
+    [ -n "$xserver" ] || { echo "startup.sh could not start Xvfb" >&2; exit 2; }
+    export DISPLAY=":$display"
+fi
 
+# measure PROGRAM TITLE: milliseconds until a window named TITLE shows.
 measure() {
     local start end pid
     start=$(date +%s%N)
-    "$program" 2>/dev/null &
+    "$1" 2>>"$work/stderr.log" &
     pid=$!
     # xdotool's own --sync waits half a second between looks; look more often.
-    until xdotool search --onlyvisible --name "PL46Win for KH250S/350S" >/dev/null 2>&1; do
-        sleep 0.005
+    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+        end=$(date +%s%N)
+        if ((end - start > 20000000000)); then
+            kill "$pid" 2>/dev/null || true
+            { echo "$1 showed no window '$2' within 20 s"; tail -3 "$work/stderr.log"; } >&2
+            exit 1
+        fi
+        sleep 0.002
     done
     end=$(date +%s%N)
     kill "$pid"
@@ -33,12 +68,31 @@ measure() {
     echo $(((end - start) / 1000000))
 }
 
-# The first start writes the settings and default files; it is not counted.
-measure >/dev/null
-times=()
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+
+app_title="PL46Win for KH250S/350S"
+bare_title="Bare start-up window"
+# The first starts write the settings and default files and fill the caches;
+# they are not counted.
+measure "$program" "$app_title" >/dev/null
+measure "$bare" "$bare_title" >/dev/null
+app=()
+base=()
 for ((i = 0; i < runs; i++)); do
-    times+=("$(measure)")
+    # Alternate which goes first, so neither always follows the other.
+    if ((i % 2)); then
+        app+=("$(measure "$program" "$app_title")")
+        base+=("$(measure "$bare" "$bare_title")")
+    else
+        base+=("$(measure "$bare" "$bare_title")")
+        app+=("$(measure "$program" "$app_title")")
+    fi
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "PL46Win start-up to shown window over $runs runs (ms):" \
-    "min ${sorted[0]}, median ${sorted[$((runs / 2))]}, max ${sorted[$((runs - 1))]}"
+app_median=$(median "${app[@]}")
+base_median=$(median "${base[@]}")
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "bare QMainWindow (ms): ${base[*]}"
+echo "PL46Win          (ms): ${app[*]}"
+awk -v a="$app_median" -v b="$base_median" -v n="$runs" 'BEGIN {
+    printf "start-up to shown window over %d runs: PL46Win median %d ms, bare median %d ms, ratio %.2f (target <= 1.3)\n", n, a, b, a / b
+}'

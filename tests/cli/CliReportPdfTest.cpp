@@ -20,11 +20,13 @@ struct ExeRun {
     std::string output; // standard output and error together
 };
 
-// Runs the built tool as a user would, with no display to draw on: any
-// platform the environment names is one it cannot open.
-ExeRun RunTool(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" +
-                                std::string(PL46_EXE) + "' " + arguments + " 2>&1";
+// Runs the built tool (or a copy of it) as a user would, with no display to
+// draw on: any platform the environment names is one it cannot open.
+// `environment` adds NAME=value settings.
+ExeRun RunTool(const std::string& arguments, const std::string& environment = {},
+               const std::string& program = PL46_EXE) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
+                                environment + " '" + program + "' " + arguments + " 2>&1";
     ExeRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -168,6 +170,59 @@ TEST(CliReportPdfErrors, AToolWithoutPdfWriterRefusesPdf) {
     EXPECT_EQ(run.code, 1);
     EXPECT_THAT(run.err, HasSubstr("cannot write PDF files"));
     EXPECT_FALSE(std::filesystem::exists(dir / "out.pdf"));
+}
+
+// Only report --pdf may bring Qt in; every other command starts without it.
+// The dynamic loader names each library it loads.
+TEST(CliQtLoading, OnlyThePdfReportLoadsQt) {
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    const std::string noPort = (dir / "no-such-port").string();
+    const struct {
+        std::string arguments;
+        bool loadsQt;
+    } cases[] = {
+        {"show '" + data + "'", false},
+        {"check '" + data + "'", false},
+        {"new -o '" + (dir / "other.L46").string() + "'", false},
+        {"report '" + data + "'", false},
+        {"upload --port '" + noPort + "' -o '" + (dir / "up.L46").string() + "'", false},
+        {"download --port '" + noPort + "' '" + data + "'", false},
+        {"report '" + data + "' --pdf '" + (dir / "radio.pdf").string() + "'", true},
+    };
+    for (const auto& c : cases) {
+        const ExeRun run = RunTool(c.arguments, "LD_DEBUG=libs");
+        EXPECT_EQ(run.output.find("libQt6") != std::string::npos, c.loadsQt) << c.arguments;
+    }
+}
+
+// The module is found beside the program and in ../LIBDIR/pl46 of an install;
+// without it, report --pdf names it and writes nothing.
+TEST(CliReportPdfModule, FoundWhereInstalledAndNamedWhenMissing) {
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    const auto built = std::filesystem::path(PL46_EXE);
+    const auto bin = dir / "bin";
+    const auto lib = dir / PL46_PDF_MODULE_LIBDIR / "pl46";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(lib);
+    std::filesystem::copy_file(built, bin / "pl46");
+    const std::string program = (bin / "pl46").string();
+    const std::string pdf = (dir / "out.pdf").string();
+    const std::string arguments = "report '" + data + "' --pdf '" + pdf + "'";
+
+    const ExeRun missing = RunTool(arguments, {}, program);
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.output, HasSubstr("PDF writer module " PL46_PDF_MODULE));
+    EXPECT_THAT(missing.output, HasSubstr("reinstall pl46"));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    std::filesystem::copy_file(built.parent_path() / PL46_PDF_MODULE, lib / PL46_PDF_MODULE);
+    const ExeRun installed = RunTool(arguments, {}, program);
+    EXPECT_EQ(installed.code, 0) << installed.output;
+    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ class PtyPortTest : public ::testing::Test {
         ::cfmakeraw(&raw);
         ::tcsetattr(m_slave, TCSANOW, &raw);
         port.SetDevicePath(name);
+        m_name = name;
     }
     void TearDown() override {
         port.Close();
@@ -73,6 +74,7 @@ class PtyPortTest : public ::testing::Test {
     template <typename F> void FarEnd(F&& f) { m_far = std::thread(std::forward<F>(f)); }
 
     HSerialPort port;
+    std::string m_name;
     int m_master = -1;
     int m_slave = -1;
     std::thread m_far;
@@ -175,6 +177,76 @@ TEST_F(PtyPortTest, FarEndGoneFailsReadsAndWrites) {
     std::uint8_t b = 0;
     EXPECT_EQ(port.ReadByte(b), HSerialPort::kTimeout);
     EXPECT_EQ(port.WriteByte(0x70), HSerialPort::kCommError);
+}
+
+// Each write is answered by a frame that the reader takes a byte at a time,
+// as the protocol does. The line reads ahead for a frame as long as the last
+// one; shorter and longer answers must still come whole and in order.
+TEST_F(PtyPortTest, ByteWiseReadsGetEveryAnswerWholeWhateverItsLength) {
+    const std::vector<std::size_t> answers = {5, 5, 1, 40, 40, 3, 3};
+    HPosixSerialLine line;
+    ASSERT_TRUE(line.Open(m_name));
+    ASSERT_TRUE(line.SetTimeouts(HSerialTimeouts{}));
+    FarEnd([this, answers] {
+        std::uint8_t next = 0;
+        for (const std::size_t length : answers) {
+            if (Receive(1).size() != 1) {
+                return;
+            }
+            for (std::size_t i = 0; i < length; ++i, ++next) {
+                ::write(m_master, &next, 1);
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+    });
+    std::uint8_t expected = 0;
+    for (const std::size_t length : answers) {
+        const std::uint8_t ask = 0x55;
+        ASSERT_EQ(line.Write(&ask, 1), 1);
+        for (std::size_t i = 0; i < length; ++i, ++expected) {
+            std::uint8_t b = 0;
+            ASSERT_EQ(line.Read(&b, 1), 1) << "answer of " << length << ", byte " << i;
+            EXPECT_EQ(b, expected) << "answer of " << length << ", byte " << i;
+        }
+    }
+    std::uint8_t extra = 0;
+    HSerialTimeouts quick;
+    quick.readConstant = 50;
+    line.SetTimeouts(quick);
+    EXPECT_EQ(line.Read(&extra, 1), 0) << "no byte may be made up";
+}
+
+// A pulled cable while the line waits for the rest of a frame ends the wait
+// at once, not when the frame's line time is over.
+TEST_F(PtyPortTest, HangUpEndsTheWaitForTheRestOfAFrame) {
+    HPosixSerialLine line;
+    ASSERT_TRUE(line.Open(m_name));
+    HLineSettings slow;
+    slow.BaudRate = 300; // 33 ms a character: 19 characters take 630 ms
+    ASSERT_TRUE(line.Configure(slow));
+    ASSERT_TRUE(line.SetTimeouts(HSerialTimeouts{}));
+    std::atomic<Clock::time_point> hungUp{};
+    FarEnd([this, &hungUp] {
+        Receive(1);
+        std::vector<std::uint8_t> frame(20, 0x11);
+        ::write(m_master, frame.data(), frame.size());
+        Receive(1);
+        Send({0x22});
+        std::this_thread::sleep_for(20ms);
+        hungUp = Clock::now();
+        CloseMaster();
+    });
+    const std::uint8_t ask = 0x55;
+    std::uint8_t frame[20] = {};
+    ASSERT_EQ(line.Write(&ask, 1), 1);
+    ASSERT_EQ(line.Read(frame, 20), 20);
+    ASSERT_EQ(line.Write(&ask, 1), 1);
+    std::uint8_t b = 0;
+    ASSERT_EQ(line.Read(&b, 1), 1);
+    EXPECT_EQ(b, 0x22);
+    m_far.join();
+    EXPECT_LT(Clock::now() - hungUp.load(), 300ms) << "waited on after the hang-up";
+    EXPECT_EQ(line.Read(&b, 1), -1);
 }
 
 TEST(PosixSerialLineTest, OpenFailsOnMissingDevicesAndPlainFiles) {

@@ -25,9 +25,9 @@ void PrintAllPagesNext(QPrinter& printer) {
 
 } // namespace
 
-HPrintCommands::HPrintCommands(QWidget& frame, QPrinter& printer, CPL46Doc& document,
+HPrintCommands::HPrintCommands(QWidget& frame, PrinterSource printer, CPL46Doc& document,
                                std::function<void()> commitShownPage)
-    : QObject(&frame), m_frame(frame), m_printer(printer), m_document(document),
+    : QObject(&frame), m_frame(frame), m_printer(std::move(printer)), m_document(document),
       m_commitShownPage(std::move(commitShownPage)) {}
 
 HPrintCommands::~HPrintCommands() = default;
@@ -63,12 +63,13 @@ void HPrintCommands::FilePrint() {
         return;
     }
     m_commitShownPage();
-    PrintAllPagesNext(m_printer);
+    QPrinter& printer = m_printer();
+    PrintAllPagesNext(printer);
     const int pageCount = MakeLayout()->TotalPages();
-    if (m_printDialog(m_printer, pageCount, &m_frame)) {
-        PrintOn(m_printer);
+    if (m_printDialog(printer, pageCount, &m_frame)) {
+        PrintOn(printer);
     }
-    PrintAllPagesNext(m_printer);
+    PrintAllPagesNext(printer);
 }
 
 void HPrintCommands::FilePrintPreview() {
@@ -76,12 +77,13 @@ void HPrintCommands::FilePrintPreview() {
         return;
     }
     m_commitShownPage();
-    PrintAllPagesNext(m_printer);
+    QPrinter& printer = m_printer();
+    PrintAllPagesNext(printer);
     const PrintingInProgress::Scope printing;
     // The window may close while the preview runs; nothing here may be
     // touched after exec() unless it is still there.
     const QPointer<HPrintCommands> self(this);
-    const QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&m_printer, &m_frame);
+    const QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&printer, &m_frame);
     m_preview = preview;
     // The preview draws its pages again whenever its page setup changes; its
     // own Print button prints through here as well.
@@ -90,7 +92,7 @@ void HPrintCommands::FilePrintPreview() {
     preview->exec();
     delete preview;
     if (self) {
-        PrintAllPagesNext(m_printer);
+        PrintAllPagesNext(printer);
     }
 }
 

@@ -25,7 +25,10 @@ class HPrintCommands final : public QObject {
     // The dialog leaves the chosen range and output in the printer.
     using PrintDialog = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
 
-    HPrintCommands(QWidget& frame, QPrinter& printer, CPL46Doc& document,
+    // The window's printer, made on first use.
+    using PrinterSource = std::function<QPrinter&()>;
+
+    HPrintCommands(QWidget& frame, PrinterSource printer, CPL46Doc& document,
                    std::function<void()> commitShownPage);
     ~HPrintCommands() override;
 
@@ -48,7 +51,7 @@ class HPrintCommands final : public QObject {
     void PrintOn(QPrinter& printer);
 
     QWidget& m_frame;
-    QPrinter& m_printer;
+    PrinterSource m_printer;
     CPL46Doc& m_document;
     std::function<void()> m_commitShownPage;
     PrintDialog m_printDialog = &HPrintCommands::ShowPrintDialog;

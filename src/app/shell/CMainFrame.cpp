@@ -71,7 +71,6 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
       m_documentCommands(new HDocumentCommands(*this, document)),
       m_exchangeCommands(new HExchangeCommands(*this, document)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
       m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -85,7 +84,9 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     }
     setAcceptDrops(true);
     CreatePages();
-    m_print = new HPrintCommands(*this, *m_printer, document, [this] { CommitShownPage(); });
+    m_print = new HPrintCommands(
+        *this, [this]() -> QPrinter& { return Printer(); }, document,
+        [this] { CommitShownPage(); });
 
     connect(m_commands, &HFrameCommands::triggered, this, &CMainFrame::OnCommand);
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
@@ -140,6 +141,13 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
 
 HPageView* CMainFrame::Page(HPageKind kind) const {
     return m_splitter->GetView(ViewNumber(kind));
+}
+
+QPrinter& CMainFrame::Printer() const {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 int CMainFrame::ViewNumber(HPageKind kind) const {
@@ -321,7 +329,7 @@ void CMainFrame::OnHelpCommand(int commandId) {
 }
 
 void CMainFrame::OnFilePrintSetup() {
-    QPageSetupDialog dialog(m_printer.get(), this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 

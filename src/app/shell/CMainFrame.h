@@ -70,7 +70,7 @@ class CMainFrame final : public QMainWindow {
     HHelpViewer* HelpViewer() const { return m_help; }
     HPageView* Page(HPageKind kind) const;
     int ViewNumber(HPageKind kind) const;
-    QPrinter& Printer() const { return *m_printer; }
+    QPrinter& Printer() const;
     HPrintCommands* PrintCommands() const { return m_print; }
     HRecentFileList& RecentFiles() const { return *m_recentFiles; }
     // Shows the recent-file list in the File menu as it is now.
@@ -103,7 +103,9 @@ class CMainFrame final : public QMainWindow {
     HExchangeCommands* m_exchangeCommands;
     HHelpViewer* m_help = nullptr;
     std::map<HPageKind, int> m_viewNumbers;
-    std::unique_ptr<QPrinter> m_printer;
+    // Made on first use: a printer loads the system's print service, which
+    // the start of the program need not wait for.
+    mutable std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
     std::unique_ptr<HRadioTransfer> m_transfer;
     HPrintCommands* m_print = nullptr;

@@ -50,6 +50,17 @@ int WaitFor(int fd, short events, int timeoutMs) {
     }
 }
 
+// The line time of one character: a start bit, the data bits, the parity
+// bit if any and the stop bits (one and a half counted as two).
+std::chrono::nanoseconds CharacterTime(const HLineSettings& settings) {
+    const unsigned bits = 1U + settings.ByteSize + (settings.Parity != 0 ? 1U : 0U) +
+                          (settings.StopBits == 0 ? 1U : 2U);
+    return std::chrono::nanoseconds(std::chrono::seconds(bits)) / settings.BaudRate;
+}
+
+// VMIN holds one byte's worth.
+constexpr std::size_t kMaxWakeCount = 255;
+
 } // namespace
 
 std::unique_ptr<HSerialLine> MakePlatformSerialLine() {
@@ -73,6 +84,8 @@ bool HPosixSerialLine::Open(const std::string& device) {
 
 void HPosixSerialLine::Close() {
     m_taken = m_filled = 0;
+    m_wakeCount = 0;
+    m_frameSoFar = m_frameExpected = 0;
     if (m_fd >= 0) {
         ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
@@ -164,6 +177,8 @@ bool HPosixSerialLine::Configure(const HLineSettings& settings) {
         ::tcsetattr(m_fd, TCSANOW, &tio) != 0) {
         return false;
     }
+    m_charTime = CharacterTime(settings);
+    m_wakeCount = 0;
     // Handshake modes leave the line to the driver; "on" and "off" we set.
     const bool dtrOk =
         settings.fDtrControl == 2 || SetModemLine(TIOCM_DTR, settings.fDtrControl != 0);
@@ -186,6 +201,10 @@ bool HPosixSerialLine::SetDtr(bool raised) {
 long HPosixSerialLine::Write(const std::uint8_t* data, std::size_t count) {
     if (!IsOpen()) {
         return -1;
+    }
+    if (m_frameSoFar > 0) {
+        m_frameExpected = m_frameSoFar;
+        m_frameSoFar = 0;
     }
     const auto limit = Millis(m_timeouts.writeConstant + m_timeouts.writeMultiplier * count);
     const bool timed = limit.count() != 0;
@@ -222,6 +241,43 @@ std::size_t HPosixSerialLine::TakeBuffered(std::uint8_t* data, std::size_t count
     return n;
 }
 
+int HPosixSerialLine::WaitForBytes(std::size_t count, int waitMs) {
+    const cc_t wakeCount = static_cast<cc_t>(std::min(count, kMaxWakeCount));
+    termios tio{};
+    if (wakeCount != m_wakeCount && ::tcgetattr(m_fd, &tio) == 0) {
+        // With VTIME zero, poll() reports the line readable once VMIN bytes
+        // are there. Where that cannot be set, the wait ends at each byte.
+        tio.c_cc[VMIN] = wakeCount;
+        tio.c_cc[VTIME] = 0;
+        if (::tcsetattr(m_fd, TCSANOW, &tio) == 0) {
+            m_wakeCount = wakeCount;
+        }
+    }
+    return WaitFor(m_fd, POLLIN, waitMs);
+}
+
+bool HPosixSerialLine::Fill() {
+    if (m_taken > 0) {
+        std::copy(m_buffer.begin() + static_cast<long>(m_taken),
+                  m_buffer.begin() + static_cast<long>(m_filled), m_buffer.begin());
+        m_filled -= m_taken;
+        m_taken = 0;
+    }
+    if (m_filled == m_buffer.size()) {
+        return true; // full: the caller takes from it first
+    }
+    // Whatever has arrived, not only what was asked for: this saves a system
+    // call per frame.
+    const ssize_t n = ::read(m_fd, m_buffer.data() + m_filled, m_buffer.size() - m_filled);
+    if (n > 0) {
+        m_filled += static_cast<std::size_t>(n);
+        m_frameSoFar += static_cast<std::size_t>(n);
+        return true;
+    }
+    // n == 0: the other end is gone (a pulled USB adapter, a closed pty).
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+}
+
 long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
     if (!IsOpen()) {
         return -1;
@@ -233,41 +289,53 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
     const auto deadline = Clock::now() + total;
     auto lastByte = Clock::now();
     while (got < count) {
+        const std::size_t rest = count - got;
         int wait = timed ? MillisUntil(deadline) : -1;
         if (got > 0 && t.readInterval != 0) {
-            const int gap = MillisUntil(lastByte + Millis(t.readInterval));
+            // The rest should have come by now, with a gap of at most the limit.
+            const int gap = MillisUntil(lastByte + LineTime(rest) + Millis(t.readInterval));
             wait = wait < 0 ? gap : std::min(wait, gap);
         }
         if (wait == 0) {
             break;
         }
-        const int ready = WaitFor(m_fd, POLLIN, wait);
+        // The first byte on its own: from then on the gap limit counts.
+        const int ready = WaitForBytes(got == 0 ? 1 : rest, wait);
         if (ready < 0) {
             return -1;
         }
-        if (ready == 0) {
-            continue; // the loop head decides whether time is up
-        }
-        if ((ready & POLLIN) == 0) {
+        if (ready != 0 && (ready & POLLIN) == 0) {
             return got > 0 ? static_cast<long>(got) : -1; // hung up or failed
         }
-        // Whatever has arrived, not only what was asked for: a radio's frame
-        // is read a byte at a time, and this saves a system call per byte.
-        const ssize_t n = ::read(m_fd, m_buffer.data(), m_buffer.size());
-        if (n > 0) {
-            m_filled = static_cast<std::size_t>(n);
-            got += TakeBuffered(data + got, count - got);
-            lastByte = Clock::now();
-        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            // The other end is gone (a pulled USB adapter, a closed pty).
+        // On a time-out too: some of the rest may have come meanwhile.
+        const std::size_t before = got;
+        if (!Fill()) {
             return got > 0 ? static_cast<long>(got) : -1;
         }
+        got += TakeBuffered(data + got, count - got);
+        if (got > before) {
+            lastByte = Clock::now();
+        }
     }
+    ReadAheadFrame(deadline);
     return static_cast<long>(got);
+}
+
+void HPosixSerialLine::ReadAheadFrame(Clock::time_point deadline) {
+    if (m_frameSoFar == 0 || m_frameSoFar >= m_frameExpected) {
+        return;
+    }
+    const std::size_t due = m_frameExpected - m_frameSoFar;
+    const int wait = MillisUntil(std::min(deadline, Clock::now() + LineTime(due)));
+    // Whatever came is kept; a hang-up or failure shows at the next read.
+    if (wait > 0 && WaitForBytes(due, wait) >= 0) {
+        Fill();
+    }
 }
 
 void HPosixSerialLine::Purge() {
     m_taken = m_filled = 0;
+    m_frameSoFar = 0;
     if (IsOpen()) {
         ::tcflush(m_fd, TCIOFLUSH);
     }
