@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing PL46 needs.
+# Installs the Debian 12 packages that building, running, testing and packaging
+# PL46 needs (the package checks and the Windows cross build among them).
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
 
@@ -9,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
     poppler-utils
     fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils appstream shared-mime-info
+    g++-mingw-w64-x86-64 wine64
 )
 
 missing=()
