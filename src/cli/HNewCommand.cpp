@@ -1,9 +1,9 @@
 #include "HNewCommand.h"
 
 #include "HCliText.h"
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 
 #include <filesystem>
 #include <optional>

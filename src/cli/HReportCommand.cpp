@@ -1,7 +1,7 @@
 #include "HReportCommand.h"
 
 #include "HCliDataFile.h"
-#include "report/HDecodedImage.h"
+#include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
 #include <memory>
@@ -101,7 +101,7 @@ int HReportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     if (!HCliDataFile::Read(options.file, image, err)) {
         return kFailure;
     }
-    const auto decoded = std::make_unique<HDecodedImage>(image);
+    const auto decoded = std::make_unique<HImageModel>(image);
     const HReportLayout layout(*decoded, image, options.file);
     if (options.pdf) {
         const std::string problem =

@@ -2,7 +2,7 @@
 
 #include "HCliDataFile.h"
 #include "HSettingsListing.h"
-#include "report/HDecodedImage.h"
+#include "params/HImageModel.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ int HShowCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     if (!HCliDataFile::Read(args[0], image, err)) {
         return kFailure;
     }
-    const auto decoded = std::make_unique<HDecodedImage>(image);
+    const auto decoded = std::make_unique<HImageModel>(image);
     for (const std::string& line : HSettingsListing::Lines(*decoded, image)) {
         out << line << "\n";
     }

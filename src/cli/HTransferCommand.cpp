@@ -4,7 +4,7 @@
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
-#include "session/HTransferMessage.h"
+#include "comm/HTransferMessage.h"
 
 #include <atomic>
 #include <csignal>

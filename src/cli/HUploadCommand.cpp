@@ -3,7 +3,7 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
 
 #include <filesystem>

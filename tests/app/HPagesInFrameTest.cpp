@@ -9,7 +9,7 @@
 #include "pages/HChannelsView.h"
 #include "params/HChannelParams.h"
 #include "params/HUSAChannelParams.h"
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HDocumentCommands.h"
 #include "shell/HLeftTreeView.h"

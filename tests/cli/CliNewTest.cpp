@@ -1,7 +1,8 @@
+#include "image/HProductInfo.h"
 #include "CliRun.h"
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ TEST(CliNew, WritesTheBuiltInImageOfTheChosenType) {
         const auto bytes = ReadBytes(path);
         ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kImageSize));
         EXPECT_EQ(bytes, DefaultBytes(c.productType)) << path;
-        EXPECT_EQ(bytes[kProductTypeOffset] >> 7, c.productType) << path;
+        HImageBytes image{};
+        std::copy(bytes.begin(), bytes.end(), image.begin());
+        EXPECT_EQ(ReadProductType(image), c.productType) << path;
     }
 }
 

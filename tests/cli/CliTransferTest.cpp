@@ -7,7 +7,7 @@
 #include "RadioSimProcess.h"
 #include "ShowListing.h"
 #include "TempDir.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "params/HATISParams.h"
 #include "params/HDSCParams.h"
 #include "params/HUSAChannelParams.h"

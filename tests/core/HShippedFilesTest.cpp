@@ -1,4 +1,4 @@
-#include "session/HShippedFiles.h"
+#include "platform/HShippedFiles.h"
 
 #include "TempDir.h"
 

@@ -1,8 +1,8 @@
 #include "print/HPrintCommands.h"
 
 #include "document/CPL46Doc.h"
-#include "print/HReportJob.h"
-#include "print/PrintingInProgress.h"
+#include "render/HReportJob.h"
+#include "render/PrintingInProgress.h"
 #include "report/HReportLayout.h"
 #include "shell/HUserPrompt.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 #include "shell/HPromptBridge.h"
 
 #include <QObject>

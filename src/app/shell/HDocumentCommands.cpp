@@ -1,8 +1,8 @@
 #include "shell/HDocumentCommands.h"
 
 #include "document/CPL46Doc.h"
-#include "session/HPageId.h"
-#include "session/HRecentFileList.h"
+#include "navigation/HPageId.h"
+#include "settings/HRecentFileList.h"
 #include "shell/CMainFrame.h"
 #include "shell/HPromptBridge.h"
 #include "shell/HUserPrompt.h"

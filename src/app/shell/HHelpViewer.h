@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/HShippedFiles.h"
+#include "platform/HShippedFiles.h"
 #include "shell/HHelpRequest.h"
 
 #include <QDir>
