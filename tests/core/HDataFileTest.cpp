@@ -2,8 +2,8 @@
 
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 
