@@ -22,3 +22,6 @@ find_program(PL46_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(PL46_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PL46_WINE})
 endif()
+
+# CLI11 (headers only) from the build machine, without its /usr/include.
+set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/cross CACHE PATH "CLI11 for the cross build")

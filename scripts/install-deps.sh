@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
     poppler-utils
+    libcli11-dev help2man
     fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info
     g++-mingw-w64-x86-64 wine64
