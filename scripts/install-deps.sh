@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing PL46 needs.
+# Installs the Debian 12 packages that building, running, testing and packaging
+# PL46 needs (the package checks and the Windows cross build among them).
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
 
@@ -11,6 +12,8 @@ packages=(
     poppler-utils
     libcli11-dev help2man
     fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils appstream shared-mime-info
+    g++-mingw-w64-x86-64 wine64
 )
 
 missing=()

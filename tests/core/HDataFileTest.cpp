@@ -2,8 +2,8 @@
 
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +113,7 @@ TEST(AtomicFileWriter, MissingFolderCannotBeCreated) {
               HAtomicFileWriter::kCannotCreate);
 }
 
+#if !defined(_WIN32) // files there have no permission bits beyond read-only
 TEST(AtomicFileWriter, KeepsThePermissionsOfTheReplacedFile) {
     TempDir dir;
     const auto path = dir / "a.L46";
@@ -124,6 +125,7 @@ TEST(AtomicFileWriter, KeepsThePermissionsOfTheReplacedFile) {
     ASSERT_EQ(writer.Write(path, Pattern(10, 1)), HAtomicFileWriter::kOk);
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms);
 }
+#endif
 
 TEST(Messages, PathReplacesPlaceholder) {
     struct Case {

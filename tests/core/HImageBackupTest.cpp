@@ -1,12 +1,11 @@
 #include "comm/HImageBackup.h"
 
 #include "ImagePattern.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -58,34 +57,13 @@ TEST(ImageBackupTest, UnwritableFolderGivesNoPath) {
     EXPECT_TRUE(backup.Save(RandomImage(5), "upload").empty());
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
+#if defined(_WIN32)
+TEST(ImageBackupTest, DefaultFolderIsInTheLocalAppData) {
+    ScopedEnv local("LOCALAPPDATA", "C:\\Users\\skipper\\AppData\\Local");
+    EXPECT_EQ(HImageBackup::DefaultFolder(),
+              fs::path("C:\\Users\\skipper\\AppData\\Local") / "PL46" / "backups");
+}
+#else
 TEST(ImageBackupTest, DefaultFolderFollowsTheDataHome) {
     {
         ScopedEnv data("XDG_DATA_HOME", "/data/home");
@@ -95,5 +73,6 @@ TEST(ImageBackupTest, DefaultFolderFollowsTheDataHome) {
     ScopedEnv home("HOME", "/home/skipper");
     EXPECT_EQ(HImageBackup::DefaultFolder(), fs::path("/home/skipper/.local/share/PL46/backups"));
 }
+#endif
 
 } // namespace

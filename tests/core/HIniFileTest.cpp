@@ -120,9 +120,18 @@ struct WriteCase {
 };
 
 TEST_F(IniFileTest, WriteChangesOnlyTheKeyAndKeepsEverythingElse) {
+    // A file without line ends yet gets the platform's.
+#if defined(_WIN32)
+    const std::string nl = "\r\n";
+#else
+    const std::string nl = "\n";
+#endif
+    const std::string created = "[Initialize]" + nl + "PORT_TYPE=0" + nl;
+    const std::string filled = "[S]" + nl + "K=v" + nl;
+    const std::string oneLine = "[A]" + nl + "x=1" + nl;
     const WriteCase cases[] = {
-        {nullptr, "Initialize", "PORT_TYPE", "0", "[Initialize]\nPORT_TYPE=0\n"},
-        {"", "S", "K", "v", "[S]\nK=v\n"},
+        {nullptr, "Initialize", "PORT_TYPE", "0", created.c_str()},
+        {"", "S", "K", "v", filled.c_str()},
         {"; settings\n[Initialize]\nPORT_TYPE = 5\nCOM_PORT=3\n\n[Other]\nX=1\n", "Initialize",
          "PORT_TYPE", "0", "; settings\n[Initialize]\nPORT_TYPE=0\nCOM_PORT=3\n\n[Other]\nX=1\n"},
         {"[initialize]\nport_type=5\n", "Initialize", "PORT_TYPE", "1",
@@ -136,7 +145,7 @@ TEST_F(IniFileTest, WriteChangesOnlyTheKeyAndKeepsEverythingElse) {
         {"[A]\r\nx=1\r\n", "A", "x", "2", "[A]\r\nx=2\r\n"},
         {"[A]\nx=1", "A", "x", "2", "[A]\nx=2"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
-        {"[A]", "A", "x", "1", "[A]\nx=1\n"},
+        {"[A]", "A", "x", "1", oneLine.c_str()},
         {"\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
         {"[A]\nx=1\n[A]\nx=9\n", "A", "x", "2", "[A]\nx=2\n[A]\nx=9\n"},
         {"[A]\nx=1\n", "A", "x", "", "[A]\nx=\n"},
@@ -211,6 +220,7 @@ TEST_F(IniFileTest, EveryCallSeesTheFileAsItIsNow) {
     EXPECT_EQ(other.ReadInt("Initialize", "COM_PORT", 1), 1);
 }
 
+#if !defined(_WIN32) // symbolic links need privileges there
 TEST_F(IniFileTest, WritingThroughALinkKeepsTheLink) {
     Given("[S]\nK=1\n");
     const auto link = dir / "link.ini";
@@ -220,6 +230,7 @@ TEST_F(IniFileTest, WritingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Text(), "[S]\nK=2\n");
 }
+#endif
 
 TEST_F(IniFileTest, ConcurrentWritersLoseNoKeys) {
     std::vector<std::thread> threads;

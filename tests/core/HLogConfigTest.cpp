@@ -50,16 +50,23 @@ TEST_F(LogConfigTest, ChannelLevelsComeFromTheirUnpaddedKeys) {
 }
 
 TEST_F(LogConfigTest, ChannelFileNamesDefaultToTheDefaultLogPath) {
+#if defined(_WIN32)
+    const std::string absolute = "C:\\logs\\abs.log";
+#else
+    const std::string absolute = "/var/tmp/abs.log";
+#endif
     dir.Write("INI_LOG.ini", "[LOG_INFO]\n"
                              "DEF_LOG_NAME=logs/app.log\n"
                              "LOG_NAME3=three.log\n"
-                             "LOG_NAME4=/var/tmp/abs.log\n"
-                             "LOG_NAME5=\n");
+                             "LOG_NAME4=" +
+                                 absolute +
+                                 "\n"
+                                 "LOG_NAME5=\n");
     ASSERT_TRUE(config.Load(dir.Path()));
     EXPECT_EQ(config.DefaultLogPath(), dir / "logs/app.log");
     EXPECT_EQ(config.FileName(0), dir / "logs/app.log");
     EXPECT_EQ(config.FileName(3), dir / "three.log");
-    EXPECT_EQ(config.FileName(4), std::filesystem::path("/var/tmp/abs.log"));
+    EXPECT_EQ(config.FileName(4), std::filesystem::path(absolute));
     EXPECT_EQ(config.FileName(5), dir / "logs/app.log");
     EXPECT_EQ(config.FileName(99), dir / "logs/app.log");
     EXPECT_TRUE(config.FileName(100).empty());

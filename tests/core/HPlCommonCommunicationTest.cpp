@@ -3,6 +3,7 @@
 #include "CommTestSupport.h"
 #include "FakeSerialLine.h"
 #include "LogCapture.h"
+#include "comm/HSerialDevices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -243,7 +244,7 @@ TEST(CloneProtocolOpenTest, RecordSettingsReachTheLine) {
     param.baudRate = 38400;
     param.portNumber = 5;
     ASSERT_TRUE(comm.OpenPort(param));
-    EXPECT_EQ(line->device, "/dev/ttyS4");
+    EXPECT_EQ(line->device, HSerialDevices::PortDevicePath(5));
     ASSERT_EQ(line->configured.size(), 1u);
     EXPECT_EQ(line->configured[0].BaudRate, 38400u);
     EXPECT_EQ(line->configured[0].ByteSize, 8);

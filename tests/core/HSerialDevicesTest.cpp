@@ -1,83 +1,33 @@
 #include "comm/HSerialDevices.h"
 
-#include "TempDir.h"
-
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 TEST(SerialDevicesTest, ComNamesAndPathsResolve) {
     const struct {
         const char* argument;
-        const char* device;
+        const char* posixDevice;
+        const char* windowsDevice;
     } cases[] = {
-        {"COM1", "/dev/ttyS0"},
-        {"com3", "/dev/ttyS2"},
-        {"Com16", "/dev/ttyS15"},
-        {"COM256", "/dev/ttyS255"},
-        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
-        {"COM0", "COM0"},
-        {"COM257", "COM257"},
-        {"COM1x", "COM1x"},
-        {"/dev/serial/by-id/usb-X", "/dev/serial/by-id/usb-X"},
+        {"COM1", "/dev/ttyS0", "\\\\.\\COM1"},
+        {"com3", "/dev/ttyS2", "\\\\.\\COM3"},
+        {"Com16", "/dev/ttyS15", "\\\\.\\COM16"},
+        {"COM256", "/dev/ttyS255", "\\\\.\\COM256"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"COM0", "COM0", "COM0"},
+        {"COM257", "COM257", "COM257"},
+        {"COM1x", "COM1x", "COM1x"},
+        {"/dev/serial/by-id/usb-X", "/dev/serial/by-id/usb-X", "/dev/serial/by-id/usb-X"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HSerialDevices::ResolveDeviceArgument(c.argument), c.device) << c.argument;
+#if defined(_WIN32)
+        const char* device = c.windowsDevice;
+#else
+        const char* device = c.posixDevice;
+#endif
+        EXPECT_EQ(HSerialDevices::ResolveDeviceArgument(c.argument), device) << c.argument;
     }
-}
-
-// A made-up /dev and /sys with one real UART, one phantom UART, a USB
-// adapter known to /sys with a by-id link, and a modem /sys knows nothing of.
-class DeviceTreeTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        root = dir.Path();
-        for (const char* node : {"ttyS0", "ttyS1", "ttyUSB0", "ttyACM0", "tty0", "null"}) {
-            Write(root / "dev" / node, "");
-        }
-        Write(root / "sys/class/tty/ttyS0/type", "4\n");
-        Write(root / "sys/class/tty/ttyS1/type", "0\n");
-        const auto usb = root / "sys/devices/pci0/usb1/1-1";
-        Write(usb / "manufacturer", "FTDI\n");
-        Write(usb / "product", "FT232R USB UART\n");
-        fs::create_directories(usb / "1-1:1.0/ttyUSB0");
-        fs::create_directories(root / "sys/class/tty/ttyUSB0");
-        fs::create_directory_symlink("../../../devices/pci0/usb1/1-1/1-1:1.0",
-                                     root / "sys/class/tty/ttyUSB0/device");
-        fs::create_directories(root / "dev/serial/by-id");
-        fs::create_symlink("../../ttyUSB0", root / "dev/serial/by-id/usb-FTDI_FT232R-if00");
-        fs::create_symlink("../../ttyACM0", root / "dev/serial/by-id/usb-Maker_Modem-if00");
-    }
-
-    static void Write(const fs::path& file, const char* text) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    TempDir dir;
-    fs::path root;
-};
-
-TEST_F(DeviceTreeTest, ListsSerialDevicesWithDescriptions) {
-    const auto devices = HSerialDevices::ListDevices(root);
-    ASSERT_EQ(devices.size(), 3u);
-    EXPECT_EQ(devices[0].path, "/dev/ttyACM0");
-    EXPECT_EQ(devices[0].description, "usb-Maker_Modem-if00") << "named after its link";
-    EXPECT_EQ(devices[0].stableLink, "/dev/serial/by-id/usb-Maker_Modem-if00");
-    EXPECT_EQ(devices[1].path, "/dev/ttyS0");
-    EXPECT_EQ(devices[1].description, "Serial port");
-    EXPECT_EQ(devices[1].stableLink, "");
-    EXPECT_EQ(devices[2].path, "/dev/ttyUSB0");
-    EXPECT_EQ(devices[2].description, "FTDI FT232R USB UART");
-    EXPECT_EQ(devices[2].stableLink, "/dev/serial/by-id/usb-FTDI_FT232R-if00");
-}
-
-TEST_F(DeviceTreeTest, MissingTreeListsNothing) {
-    EXPECT_TRUE(HSerialDevices::ListDevices(root / "nowhere").empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "comm/HSerialPort.h"
 
 #include "FakeSerialLine.h"
+#include "comm/HSerialDevices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,16 +26,13 @@ TEST_F(SerialPortTest, PortNumberIsForcedIntoRangeAndNamesTheDevice) {
     const struct {
         std::uint32_t number;
         std::uint32_t opened;
-        const char* device;
-    } cases[] = {{0, 1, "/dev/ttyS0"},
-                 {1, 1, "/dev/ttyS0"},
-                 {16, 16, "/dev/ttyS15"},
-                 {256, 256, "/dev/ttyS255"},
-                 {300, 256, "/dev/ttyS255"}};
+    } cases[] = {{0, 1}, {1, 1}, {16, 16}, {256, 256}, {300, 256}};
     for (const auto& c : cases) {
         port.SetPortNumber(c.number);
         EXPECT_EQ(port.Open(), HSerialPort::kOk) << c.number;
-        EXPECT_EQ(line->device, c.device) << c.number;
+        // The platform's name of the port (COM1 is /dev/ttyS0 or \\.\COM1).
+        EXPECT_EQ(line->device, HSerialDevices::PortDevicePath(static_cast<int>(c.opened)))
+            << c.number;
         EXPECT_EQ(port.PortNumber(), c.opened) << c.number;
         port.Close();
     }

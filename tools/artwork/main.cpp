@@ -352,7 +352,11 @@ int main(int argc, char** argv) {
         ok &= Save(RenderIcon(20, icon.draw), base + QStringLiteral(".png"));
         ok &= Save(RenderIcon(40, icon.draw), base + QStringLiteral("@2x.png"));
     }
-    ok &= Save(RenderIcon(256, DrawApp), out.filePath(QStringLiteral("icons/pl46-256.png")));
+    // The program's icon in the sizes of the desktop's icon theme.
+    for (const int size : {48, 128, 256}) {
+        ok &= Save(RenderIcon(size, DrawApp),
+                   out.filePath(QStringLiteral("icons/pl46-%1.png").arg(size)));
+    }
     ok &= Save(GeneralPicture(), out.filePath(QStringLiteral("pictures/general.png")));
     ok &=
         Save(TransferPicture(DrawRadioPicture), out.filePath(QStringLiteral("pictures/radio.png")));

@@ -21,14 +21,19 @@ constexpr Topic kTopics[] = {
     {HHelpRequest::kConfiguration, "configuration.html"},
 };
 
-QUrl PageUrl(const QString& page) {
-    return QUrl(QStringLiteral("qrc:/help/") + page);
-}
+const char* const kFolderName = "help";
 
 } // namespace
 
-HHelpViewer::HHelpViewer(QWidget* parent)
+HHelpViewer::HHelpViewer(QWidget* parent, const HShippedFiles& shipped)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+    const std::filesystem::path folder = shipped.Find(kFolderName);
+    m_found = !folder.empty();
+    m_folder.setPath(QString::fromStdU16String(folder.u16string()));
+    for (const std::filesystem::path& place : shipped.Places(kFolderName)) {
+        m_places << QDir::toNativeSeparators(QString::fromStdU16String(place.u16string()));
+    }
+
     setWindowTitle(QStringLiteral("PL46Win Help"));
     setObjectName(QStringLiteral("helpViewer"));
     resize(720, 560);
@@ -68,20 +73,27 @@ QString HHelpViewer::PageOf(int context) {
 }
 
 bool HHelpViewer::Show(const HHelpRequest& request) {
-    bool found = true;
-    if (request.kind == HHelpRequest::Kind::Contents) {
-        m_browser->setSource(PageUrl(kContentsPage));
+    bool found = m_found;
+    if (!m_found) {
+        QString list;
+        for (const QString& place : std::as_const(m_places)) {
+            list += QStringLiteral("<li>%1</li>").arg(place.toHtmlEscaped());
+        }
+        ShowMessage(QStringLiteral("<h2>Help pages not found</h2><p>The help pages are looked for "
+                                   "in these folders, and none of them holds them:</p><ul>%1</ul>"
+                                   "<p>Install PL46 again to restore them.</p>")
+                        .arg(list));
+    } else if (request.kind == HHelpRequest::Kind::Contents) {
+        ShowPage(kContentsPage);
     } else {
         const QString page = PageOf(request.context);
         if (page.isEmpty()) {
-            m_browser->setSource(QUrl());
-            m_browser->setHtml(
-                QStringLiteral("<h2>Topic not found</h2><p>The help has no topic with the "
-                               "number %1. Choose <b>Contents</b> to see all topics.</p>")
-                    .arg(request.context));
+            ShowMessage(QStringLiteral("<h2>Topic not found</h2><p>The help has no topic with the "
+                                       "number %1. Choose <b>Contents</b> to see all topics.</p>")
+                            .arg(request.context));
             found = false;
         } else {
-            m_browser->setSource(PageUrl(page));
+            ShowPage(page);
         }
     }
     if (!isVisible() && parentWidget() != nullptr) {
@@ -93,6 +105,15 @@ bool HHelpViewer::Show(const HHelpRequest& request) {
     raise();
     activateWindow();
     return found;
+}
+
+void HHelpViewer::ShowPage(const QString& page) {
+    m_browser->setSource(QUrl::fromLocalFile(m_folder.filePath(page)));
+}
+
+void HHelpViewer::ShowMessage(const QString& html) {
+    m_browser->setSource(QUrl());
+    m_browser->setHtml(html);
 }
 
 QString HHelpViewer::CurrentPage() const {

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "platform/HShippedFiles.h"
 #include "shell/HHelpRequest.h"
 
+#include <QDir>
 #include <QWidget>
 
 class QTextBrowser;
 
-// Our help window: shows the help pages shipped with the program, opened at
-// their contents or at a topic by context number.
+// Our help window: shows the help pages shipped with the program (the "help"
+// folder the program's files hold), opened at their contents or at a topic by
+// context number.
 class HHelpViewer final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HHelpViewer)
 
   public:
-    explicit HHelpViewer(QWidget* parent = nullptr);
+    explicit HHelpViewer(QWidget* parent = nullptr,
+                         const HShippedFiles& shipped = HShippedFiles::OfRunningProgram());
     ~HHelpViewer() override;
 
     // Shows the window at the page of the request. Returns false for a context
-    // number without a topic; the window then says so.
+    // number without a topic, and when the help pages are missing; the window
+    // then says so.
     bool Show(const HHelpRequest& request);
 
     // File name of the page shown, for example "index.html"; empty when the
@@ -28,5 +33,11 @@ class HHelpViewer final : public QWidget {
     static QString PageOf(int context);
 
   private:
+    void ShowPage(const QString& page);
+    void ShowMessage(const QString& html);
+
     QTextBrowser* m_browser;
+    QDir m_folder;        // the help pages
+    QStringList m_places; // where they were looked for; shown when missing
+    bool m_found;
 };

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if !defined(_WIN32)
+
 // One line of a small text file, or empty.
 std::string ReadLine(const fs::path& file) {
     std::ifstream in(file);
@@ -35,8 +37,6 @@ std::string UnderRoot(const fs::path& root, const fs::path& full) {
     const auto relative = full.lexically_normal().lexically_relative(root.lexically_normal());
     return (fs::path("/") / relative).generic_string();
 }
-
-#if !defined(_WIN32)
 
 #if defined(__APPLE__)
 constexpr std::array<std::string_view, 1> kPrefixes = {"cu."};

@@ -74,9 +74,10 @@ HIniDocument::HIniDocument(std::string_view text) {
         m_bom = true;
         text.remove_prefix(kBom.size());
     }
+    // Lines keep the ends the file has; only a file without any gets the platform's.
     const auto firstBreak = text.find('\n');
-    if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') {
-        m_eol = "\r\n";
+    if (firstBreak != std::string_view::npos) {
+        m_eol = firstBreak > 0 && text[firstBreak - 1] == '\r' ? "\r\n" : "\n";
     }
     std::size_t pos = 0;
     while (pos < text.size()) {
