@@ -1,12 +1,14 @@
 #include "shell/CMainFrame.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "pages/HPageView.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 #include "params/HINTLChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "session/HAppSettings.h"
 #include "session/HPageId.h"
 #include "shell/HCommandId.h"
@@ -15,7 +17,6 @@
 #include "shell/HHelpViewer.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,7 +61,7 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
     };
     for (const auto& page : pages) {
         QCOMPARE(f.frame->ViewNumber(page.kind), page.number);
-        QCOMPARE(f.frame->Page(page.kind)->objectName(), QLatin1String(page.name));
+        QCOMPARE(FramePage(*f.frame, page.kind)->objectName(), QLatin1String(page.name));
     }
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QVERIFY(f.events.isEmpty());
@@ -68,7 +69,7 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
 
 void CMainFrameTest::treeFollowsTheDocument() {
     HFrameFixture f;
-    HLeftTreeView* tree = f.frame->TreeView();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     QVERIFY(tree->ItemOfPage(HPageId::kUsa) != nullptr);
 
     // Only USA in use.
@@ -172,7 +173,7 @@ void CMainFrameTest::treeSelectionSwitchesPages() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    HLeftTreeView* tree = f.frame->TreeView();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
 
     // A click on "Common Setup" (under General, so General is expanded first).
     tree->ItemOfPage(HPageId::kGeneral)->setExpanded(true);
@@ -201,41 +202,43 @@ void CMainFrameTest::pageRequestsReachTreeAndFrame() {
     f.events.clear();
 
     // The channel table page opens a channel.
-    emit f.frame->Page(HPageKind::Channels)->selectChannelPage(1, 7);
+    emit FramePage(*f.frame, HPageKind::Channels)->selectChannelPage(1, 7);
     QCOMPARE(f.events,
              (QStringList{"leave HChannelsView", "show HChannelIndividualView channel 1/7"}));
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), HPageId::kFirstIntlChannel + 7);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kFirstIntlChannel + 7);
 
     // A request for a group without channel nodes selects nothing.
     f.events.clear();
-    emit f.frame->Page(HPageKind::Channels)->selectChannelPage(3, 0);
+    emit FramePage(*f.frame, HPageKind::Channels)->selectChannelPage(3, 0);
     QVERIFY(f.events.isEmpty());
 
     // The single-channel page switched the channel off and reports it.
     HChannelParams& intl = f.document.Intl();
     const QString number = QString::fromStdString(intl.GetNumberText(7));
-    QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
-             "CH" + number + "[Enable]");
+    QCOMPARE(
+        FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
+        "CH" + number + "[Enable]");
     intl.SetValue(7, intl.Layout().index.used, 0);
     ChannelKeyRecord record;
     record.groupCode = 1;
     record.channelIndex = 7;
-    emit f.frame->Page(HPageKind::ChannelIndividual)->channelLabelChanged(record);
-    QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
-             "CH" + number);
+    emit FramePage(*f.frame, HPageKind::ChannelIndividual)->channelLabelChanged(record);
+    QCOMPARE(
+        FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
+        "CH" + number);
 }
 
 void CMainFrameTest::clearedGroupLeavesShownPage() {
     HFrameFixture f;
-    f.frame->TreeView()->SelectPage(HPageId::kFirstCanadaChannel + 2);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstCanadaChannel + 2);
     QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
     f.events.clear();
 
     // The available-group page switched CANADA off and asks for a rebuild.
     f.SetGroupInUse(HAvailableChannelParams::kCANADAEnable, false);
-    emit f.frame->Page(HPageKind::AvailableCh)->rebuildPageTree();
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
-    QVERIFY(f.frame->TreeView()->ItemOfPage(HPageId::kCanada) == nullptr);
+    emit FramePage(*f.frame, HPageKind::AvailableCh)->rebuildPageTree();
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), 0);
+    QVERIFY(FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kCanada) == nullptr);
     QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
     QVERIFY(f.events.isEmpty());
 }
@@ -274,9 +277,9 @@ void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->activateWindow();
-    f.frame->TreeView()->setFocus();
-    QTRY_VERIFY(f.frame->TreeView()->hasFocus());
-    HPageView* page = f.frame->Splitter()->ShownView();
+    FramePart<HLeftTreeView>(*f.frame)->setFocus();
+    QTRY_VERIFY(FramePart<HLeftTreeView>(*f.frame)->hasFocus());
+    HPageView* page = FramePart<HPageSplitter>(*f.frame)->ShownView();
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -289,7 +292,7 @@ void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
     };
     for (const auto& press : presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(press.key), press.modifiers);
-        QCOMPARE(f.frame->TreeView()->hasFocus(), press.onTree);
+        QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->hasFocus(), press.onTree);
         QCOMPARE(page->isAncestorOf(QApplication::focusWidget()) ||
                      QApplication::focusWidget() == page,
                  !press.onTree);

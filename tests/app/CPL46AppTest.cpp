@@ -1,5 +1,6 @@
 #include "shell/CPL46App.h"
 
+#include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
@@ -163,7 +164,9 @@ void CPL46AppTest::fileOnTheCommandLine() {
     const QString title = app.MainFrame()->windowTitle();
     QCOMPARE(title.startsWith(path + " - "), opened);
     QCOMPARE(title.startsWith("<none> - "), !opened);
-    QCOMPARE(app.MainFrame()->Commands()->Action(HCommandId::kFirstRecentFile)->isVisible(),
+    QCOMPARE(FramePart<HFrameCommands>(*app.MainFrame())
+                 ->Action(HCommandId::kFirstRecentFile)
+                 ->isVisible(),
              opened);
     if (size < 0) {
         QVERIFY(prompt.Messages().size() == 1);

@@ -1,6 +1,7 @@
 #include "shell/HFrameCommands.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -84,7 +85,7 @@ void HFrameCommandsTest::menuCommands() {
     QFETCH(QString, prompt);
     QFETCH(QString, tip);
     HFrameFixture f;
-    QAction* action = f.frame->Commands()->Action(id);
+    QAction* action = FramePart<HFrameCommands>(*f.frame)->Action(id);
     QVERIFY(action != nullptr);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut().toString(), shortcut);
@@ -103,21 +104,23 @@ void HFrameCommandsTest::menuCommands() {
 void HFrameCommandsTest::toolbarButtons() {
     HFrameFixture f;
     QStringList tips;
-    for (QAction* action : f.frame->Commands()->ToolBar()->actions()) {
+    for (QAction* action : FramePart<HFrameCommands>(*f.frame)->ToolBar()->actions()) {
         tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
     }
     QCOMPARE(tips, (QStringList{"New", "Open", "|", "Save", "|", "Print", "|", "Upload", "Download",
                                 "|", "Help Topics"}));
-    QCOMPARE(f.frame->Commands()->Action(HCommandId::kToolUpload)->statusTip(),
+    QCOMPARE(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->statusTip(),
              QStringLiteral("Upload"));
-    QVERIFY(!f.frame->Commands()->Action(HCommandId::kToolUpload)->icon().isNull());
+    QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->icon().isNull());
 }
 
 void HFrameCommandsTest::statusBarPromptsAndClock() {
     HFrameFixture f;
-    HFrameStatusBar* bar = f.frame->FrameStatusBar();
+    HFrameStatusBar* bar = FramePart<HFrameStatusBar>(*f.frame);
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
-    f.frame->Commands()->Action(HCommandId::kFileOpen)->showStatusText(f.frame.get());
+    FramePart<HFrameCommands>(*f.frame)
+        ->Action(HCommandId::kFileOpen)
+        ->showStatusText(f.frame.get());
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("Open an existing document"));
     bar->clearMessage();
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
@@ -156,10 +159,10 @@ void HFrameCommandsTest::helpCommandsOpenTheirTopics() {
     QFETCH(int, id);
     QFETCH(QString, page);
     HFrameFixture f;
-    f.frame->Commands()->Action(id)->trigger();
-    QVERIFY(f.frame->HelpViewer() != nullptr);
-    QVERIFY(f.frame->HelpViewer()->isVisible());
-    QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+    FramePart<HFrameCommands>(*f.frame)->Action(id)->trigger();
+    QVERIFY(FramePart<HHelpViewer>(*f.frame) != nullptr);
+    QVERIFY(FramePart<HHelpViewer>(*f.frame)->isVisible());
+    QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
 }
 
 void HFrameCommandsTest::helpFilterOfTheFrame_data() {
@@ -185,9 +188,10 @@ void HFrameCommandsTest::helpFilterOfTheFrame() {
         contents ? HHelpRequest::Contents(context) : HHelpRequest::Topic(context);
     QCOMPARE(f.frame->WinHelp(request), shown);
     if (shown) {
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+        QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
     } else {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+        QVERIFY(f.frame->findChild<HHelpViewer*>() == nullptr ||
+                !f.frame->findChild<HHelpViewer*>()->isVisible());
     }
 }
 
@@ -206,16 +210,17 @@ void HFrameCommandsTest::f1OnHighlightedMenuItem() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    QMenu* help = f.frame->Commands()->HelpMenu();
+    QMenu* help = FramePart<HFrameCommands>(*f.frame)->HelpMenu();
     help->popup(f.frame->mapToGlobal(QPoint(10, 10)));
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    help->setActiveAction(f.frame->Commands()->Action(id));
+    help->setActiveAction(FramePart<HFrameCommands>(*f.frame)->Action(id));
     QTest::keyClick(help, Qt::Key_F1);
     if (page.isEmpty()) {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+        QVERIFY(f.frame->findChild<HHelpViewer*>() == nullptr ||
+                !f.frame->findChild<HHelpViewer*>()->isVisible());
     } else {
-        QVERIFY(f.frame->HelpViewer() != nullptr);
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+        QVERIFY(FramePart<HHelpViewer>(*f.frame) != nullptr);
+        QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
     }
     help->close();
 }
@@ -232,7 +237,7 @@ void HFrameCommandsTest::configureOpensTheDialogModally() {
             modal->close();
         }
     });
-    f.frame->Commands()->Action(HCommandId::kConfigure)->trigger();
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kConfigure)->trigger();
     QCOMPARE(seen, QStringLiteral("Configuration"));
     QCOMPARE(f.settings.ComPort, 3);
 }

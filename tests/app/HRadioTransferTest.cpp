@@ -1,11 +1,13 @@
 #include "transfer/HRadioTransfer.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "HRadioSim.h"
 #include "document/CPL46Doc.h"
 #include "image/HDefaultImages.h"
 #include "pages/HPageView.h"
 #include "params/HUSAChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "session/HAppSettings.h"
 #include "session/HDocumentPageSource.h"
 #include "session/HPageId.h"
@@ -15,7 +17,6 @@
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 #include "transfer/HPL46CommunicationDialog.h"
 
 #include <QAction>
@@ -58,8 +59,7 @@ struct Fixture : HFrameFixture {
         quick.sendPause = std::chrono::milliseconds(20);
         quick.answerPause = std::chrono::milliseconds(1);
         quick.mergePause = std::chrono::milliseconds(1);
-        frame->RadioTransfer().SetTiming(quick);
-        frame->show();
+        FramePart<HRadioTransfer>(*frame)->SetTiming(quick);
     }
 
     void StartRadio(const QByteArray& image, QStringList options) {
@@ -76,6 +76,9 @@ struct Fixture : HFrameFixture {
     // Triggers a Radio command and looks at the window while it runs.
     Seen Transfer(int commandId) {
         Seen seen;
+        HLeftTreeView* tree = FramePart<HLeftTreeView>(*frame);
+        ShowActive();
+        tree->setFocus();
         QTimer probe;
         probe.setInterval(5);
         QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
@@ -84,13 +87,17 @@ struct Fixture : HFrameFixture {
             if (dialog != nullptr && seen.title.isEmpty()) {
                 seen.title = dialog->windowTitle();
                 seen.closeButton = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-                seen.frameBlocked = QApplication::activeModalWidget() != frame.get();
+                // A key typed at the main window must not reach it: the tree
+                // has the keyboard there and would move on to the next page.
+                const QTreeWidgetItem* current = tree->currentItem();
+                QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
+                seen.frameBlocked = tree->currentItem() == current;
                 // Escape must not end the transfer.
                 QTest::keyClick(dialog, Qt::Key_Escape);
             }
         });
         probe.start();
-        frame->Commands()->Action(commandId)->trigger();
+        FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger();
         return seen;
     }
 
@@ -129,17 +136,18 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
     QCOMPARE(f.DocumentImage(), radioImage);
     // Decoded and shown: the radio's product type is checked, General is shown.
     QCOMPARE(f.document.GetProductType(), 1);
-    QVERIFY(f.frame->Commands()->Action(HCommandId::kProductKH350S)->isChecked());
-    QCOMPARE(f.frame->Splitter()->ShownView()->objectName(), QStringLiteral("HGeneralView"));
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
+    QCOMPARE(FramePart<HPageSplitter>(*f.frame)->ShownView()->objectName(),
+             QStringLiteral("HGeneralView"));
     // The tree was built afresh from the uploaded settings.
     HDocumentPageSource source(f.document);
     const std::vector<HPageNode> plan = HPageTreePlan::Build(source);
     for (const HPageNode& node : plan) {
-        QTreeWidgetItem* item = f.frame->TreeView()->ItemOfPage(node.pageId);
+        QTreeWidgetItem* item = FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(node.pageId);
         QVERIFY2(item != nullptr, qPrintable(QString::number(node.pageId)));
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), 0);
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {

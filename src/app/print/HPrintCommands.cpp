@@ -3,8 +3,8 @@
 #include "document/CPL46Doc.h"
 #include "print/HReportJob.h"
 #include "print/PrintingInProgress.h"
+#include "prompt/HUserPrompt.h"
 #include "report/HReportLayout.h"
-#include "shell/HUserPrompt.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "document/CPL46Doc.h"
+#include "image/HMemoryImage.h"
 #include "log/HLogPrint.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
@@ -68,10 +69,10 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_source(std::make_unique<HDocumentPageSource>(document)),
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
-      m_documentCommands(new HDocumentCommands(*this, document)),
+      m_documentCommands(new HDocumentCommands(*this, document, this)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
-      m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
+      m_transfer(new HRadioTransfer(*this, document, settings, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
@@ -85,7 +86,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     CreatePages();
     m_print = new HPrintCommands(*this, *m_printer, document, [this] { CommitShownPage(); });
 
-    connect(m_commands, &HFrameCommands::triggered, this, &CMainFrame::OnCommand);
+    ConnectCommands();
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);
@@ -115,6 +116,23 @@ void CMainFrame::ShowRecentFiles() {
     m_commands->SetRecentFiles(paths);
 }
 
+void CMainFrame::AddRecentFile(const std::string& path) {
+    m_recentFiles->Add(path);
+    ShowRecentFiles();
+}
+
+void CMainFrame::RemoveRecentFile(const std::string& path) {
+    m_recentFiles->Remove(path);
+    ShowRecentFiles();
+}
+
+std::string CMainFrame::RecentFile(int index) const {
+    const std::vector<std::string>& paths = m_recentFiles->Paths();
+    return index >= 0 && index < static_cast<int>(paths.size())
+               ? paths[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
 void CMainFrame::CreatePages() {
     // This order gives the view numbers 1 to 9; the last one added is shown first.
     AddPage(HPageKind::AvailableCh, new HAvailableChView);
@@ -134,10 +152,6 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
-}
-
-HPageView* CMainFrame::Page(HPageKind kind) const {
-    return m_splitter->GetView(ViewNumber(kind));
 }
 
 int CMainFrame::ViewNumber(HPageKind kind) const {
@@ -221,66 +235,41 @@ bool CMainFrame::ShowHelp(const HHelpRequest& request) {
     return m_help->Show(request);
 }
 
-void CMainFrame::OnCommand(int commandId) {
-    switch (commandId) {
-    case HCommandId::kConfigure:
-        OnConfigure();
-        break;
-    case HCommandId::kGetStarted:
-    case HCommandId::kCommonProblems:
-    case HCommandId::kAbout:
-        OnHelpCommand(commandId);
-        break;
-    case HCommandId::kHelpTopics:
-    case HCommandId::kToolHelpTopics:
-        WinHelp(HHelpRequest::Contents());
-        break;
-    case HCommandId::kFilePrint:
-        m_print->FilePrint();
-        break;
-    case HCommandId::kFilePrintPreview:
-        m_print->FilePrintPreview();
-        break;
-    case HCommandId::kFilePrintSetup:
-        OnFilePrintSetup();
-        break;
-    case HCommandId::kNextPane:
-    case HCommandId::kPreviousPane:
-        MoveFocusToOtherPane();
-        break;
-    case HCommandId::kExit:
-        close();
-        break;
-    case HCommandId::kUpload:
-    case HCommandId::kToolUpload:
-        m_transfer->Run(HRadioTransfer::kUpload);
-        break;
-    case HCommandId::kDownload:
-    case HCommandId::kToolDownload:
-        m_transfer->Run(HRadioTransfer::kDownload);
-        break;
-    case HCommandId::kFileNew:
-        m_documentCommands->FileNew();
-        break;
-    case HCommandId::kFileOpen:
-        m_documentCommands->FileOpen();
-        break;
-    case HCommandId::kFileSave:
-        m_documentCommands->FileSave();
-        break;
-    case HCommandId::kFileSaveAs:
-        m_documentCommands->FileSaveAs();
-        break;
-    case HCommandId::kProductKH250S:
-    case HCommandId::kProductKH350S:
-        m_documentCommands->ChangeProductType(commandId - HCommandId::kProductKH250S);
-        break;
-    default:
-        if (commandId >= HCommandId::kFirstRecentFile &&
-            commandId < HCommandId::kFirstRecentFile + HCommandId::kRecentFileCount) {
-            m_documentCommands->OpenRecent(commandId - HCommandId::kFirstRecentFile);
-        }
-        break;
+void CMainFrame::ConnectCommands() {
+    using namespace HCommandId;
+    const auto on = [this](int commandId, auto* receiver, auto handler) {
+        connect(m_commands->Action(commandId), &QAction::triggered, receiver, handler);
+    };
+    HDocumentCommands* document = m_documentCommands;
+    on(kFileNew, document, &HDocumentCommands::FileNew);
+    on(kFileOpen, document, &HDocumentCommands::FileOpen);
+    on(kFileSave, document, &HDocumentCommands::FileSave);
+    on(kFileSaveAs, document, &HDocumentCommands::FileSaveAs);
+    on(kProductKH250S, document, [document] { document->ChangeProductType(KH250S); });
+    on(kProductKH350S, document, [document] { document->ChangeProductType(KH350S); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        on(kFirstRecentFile + i, document, [document, i] { document->OpenRecent(i); });
+    }
+    on(kFilePrint, m_print, &HPrintCommands::FilePrint);
+    on(kFilePrintPreview, m_print, &HPrintCommands::FilePrintPreview);
+    on(kFilePrintSetup, this, &CMainFrame::OnFilePrintSetup);
+    on(kConfigure, this, &CMainFrame::OnConfigure);
+    on(kExit, this, &QWidget::close);
+    for (int id : {kUpload, kToolUpload}) {
+        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kUpload); });
+    }
+    for (int id : {kDownload, kToolDownload}) {
+        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kDownload); });
+    }
+    for (int id : {kHelpTopics, kToolHelpTopics}) {
+        on(id, this, [this] { WinHelp(HHelpRequest::Contents()); });
+    }
+    on(kGetStarted, this, [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kGetStarted)); });
+    on(kCommonProblems, this,
+       [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems)); });
+    on(kAbout, this, &CMainFrame::OnAbout);
+    for (int id : {kNextPane, kPreviousPane}) {
+        on(id, this, &CMainFrame::MoveFocusToOtherPane);
     }
 }
 
@@ -290,23 +279,10 @@ void CMainFrame::OnConfigure() {
     dialog.exec();
 }
 
-void CMainFrame::OnHelpCommand(int commandId) {
-    switch (commandId) {
-    case HCommandId::kGetStarted:
-        WinHelp(HHelpRequest::Topic(HHelpRequest::kGetStarted));
-        break;
-    case HCommandId::kCommonProblems:
-        WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems));
-        break;
-    case HCommandId::kAbout: {
-        AboutDialog about(this);
-        connect(&about, &AboutDialog::helpRequested, this, &CMainFrame::ShowHelp);
-        about.exec();
-        break;
-    }
-    default:
-        break;
-    }
+void CMainFrame::OnAbout() {
+    AboutDialog about(this);
+    connect(&about, &AboutDialog::helpRequested, this, &CMainFrame::ShowHelp);
+    about.exec();
 }
 
 void CMainFrame::OnFilePrintSetup() {

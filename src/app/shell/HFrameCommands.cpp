@@ -154,7 +154,6 @@ QAction* HFrameCommands::MakeAction(int commandId) {
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row->icon))));
         }
     }
-    connect(action, &QAction::triggered, this, [this, commandId] { emit triggered(commandId); });
     m_actions.emplace(commandId, action);
     return action;
 }

@@ -12,7 +12,8 @@ class QToolBar;
 
 // The main window's commands: one action per command identifier, with its
 // shortcut, status-bar prompt and tool tip, placed in the menu bar and the
-// toolbar. Who answers a command is the frame's business.
+// toolbar. Who answers a command is the frame's business: it connects each
+// action to its handler.
 class HFrameCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HFrameCommands)
@@ -30,9 +31,6 @@ class HFrameCommands final : public QObject {
     // Shows up to four recent files in the File menu, most recent first.
     void SetRecentFiles(const QStringList& paths);
     void CheckProductType(int productType);
-
-  signals:
-    void triggered(int commandId);
 
   private:
     QAction* MakeAction(int commandId);

@@ -3,8 +3,8 @@
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
+#include "prompt/HUserPrompt.h"
 #include "session/HTransferMessage.h"
-#include "shell/HUserPrompt.h"
 
 #include <QBitmap>
 #include <QCloseEvent>

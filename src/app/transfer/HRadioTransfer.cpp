@@ -5,8 +5,8 @@
 #include "log/HLogPrint.h"
 #include "session/HAppSettings.h"
 #include "session/HPageId.h"
-#include "shell/CMainFrame.h"
 #include "transfer/HPL46CommunicationDialog.h"
+#include "window/HDocumentWindow.h"
 
 namespace {
 
@@ -15,16 +15,19 @@ constexpr int kDlgEventMessage = 0x0401;
 
 } // namespace
 
-HRadioTransfer::HRadioTransfer(CMainFrame& frame, CPL46Doc& document, const HAppSettings& settings)
-    : m_frame(frame), m_document(document), m_settings(settings) {}
+HRadioTransfer::HRadioTransfer(HDocumentWindow& window, CPL46Doc& document,
+                               const HAppSettings& settings, QObject* parent)
+    : QObject(parent), m_window(window), m_document(document), m_settings(settings) {}
+
+HRadioTransfer::~HRadioTransfer() = default;
 
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
-    m_frame.SwitchPage(HPageId::kGeneral);
+    m_window.SwitchPage(HPageId::kGeneral);
 
     HImageBytes radioImage{};
     {
-        HPL46CommunicationDialog dialog(direction, &m_frame);
+        HPL46CommunicationDialog dialog(direction, m_window.DialogParent());
         dialog.SetTiming(m_timing);
         dialog.SetBackup(HImageBackup());
         dialog.Run([this, direction, &radioImage] {
@@ -42,6 +45,6 @@ void HRadioTransfer::Run(int direction) {
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
     }
     m_document.DecodeAll();
-    m_frame.UpdateAllViews();
+    m_window.UpdateAllViews();
     PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
 }
