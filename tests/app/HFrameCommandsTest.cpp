@@ -62,6 +62,8 @@ void HFrameCommandsTest::menuCommands_data() {
          "Print Setup"},
         {"&File", kConfigure, "&Configure", "", "Configure PL46", "Configure"},
         {"&File", kExit, "E&xit", "", "Quit the application; prompts to save documents", "Exit"},
+        {"&Edit", kEditUndo, "&Undo", "Ctrl+Z", "Undo the last action", "Undo"},
+        {"&Edit", kEditRedo, "&Redo", "Ctrl+Y", "Redo the previously undone action", "Redo"},
         {"&Radio", kUpload, "&Upload", "", "Read data from radio", "Upload"},
         {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
         {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},

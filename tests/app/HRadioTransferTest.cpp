@@ -3,6 +3,7 @@
 #include "HFrameFixture.h"
 #include "HFramePart.h"
 #include "HRadioSim.h"
+#include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
 #include "image/HDefaultImages.h"
 #include "pages/HPageView.h"
@@ -21,8 +22,11 @@
 
 #include <QAction>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,7 +78,9 @@ struct Fixture : HFrameFixture {
     }
 
     // Triggers a Radio command and looks at the window while it runs.
-    Seen Transfer(int commandId) {
+    // `during` is called with the window on every look while the transfer runs.
+    Seen Transfer(int commandId,
+                  const std::function<void(HPL46CommunicationDialog*)>& during = {}) {
         Seen seen;
         HLeftTreeView* tree = FramePart<HLeftTreeView>(*frame);
         ShowActive();
@@ -92,8 +98,9 @@ struct Fixture : HFrameFixture {
                 const QTreeWidgetItem* current = tree->currentItem();
                 QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
                 seen.frameBlocked = tree->currentItem() == current;
-                // Escape must not end the transfer.
-                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            if (dialog != nullptr && during) {
+                during(dialog);
             }
         });
         probe.start();
@@ -117,6 +124,10 @@ class HRadioTransferTest : public QObject {
     void refusedTransfers_data();
     void refusedTransfers();
     void portThatWillNotOpenSaysWhy();
+    void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup_data();
+    void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup();
+    void cancelWhileWaitingForTheRadioWritesNothing();
+    void keyboardReturnsToTheMainWindowAfterATransfer();
 };
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
@@ -224,6 +235,96 @@ void HRadioTransferTest::portThatWillNotOpenSaysWhy() {
              qPrintable(text));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
     QCOMPARE(f.DocumentImage(), before);
+}
+
+void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup() {
+    QFETCH(bool, escape);
+    Fixture f;
+    // Slow enough writing that the cancel lands half way.
+    HCloneTiming timing;
+    timing.sendPause = std::chrono::milliseconds(20);
+    timing.answerPause = std::chrono::milliseconds(5);
+    timing.mergePause = std::chrono::milliseconds(1);
+    FramePart<HRadioTransfer>(*f.frame)->SetTiming(timing);
+    f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
+    const QByteArray radioImage = RadioImage(0);
+    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+
+    bool cancelled = false;
+    f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
+        const int writing = dialog->ProgressBar()->value() - HPlCommonCommunication::kBlockCount;
+        if (!cancelled && writing >= 10) {
+            cancelled = true;
+            if (escape) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+            }
+            QVERIFY(!dialog->CancelButton()->isEnabled());
+        }
+    });
+    QVERIFY(cancelled);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    const QString text = f.prompt.Messages().at(0).text;
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    const QRegularExpression pattern(QStringLiteral(
+        "^Transfer cancelled\\.\n\n(\\d+) of 104 blocks were written: the radio is half "
+        "written\\.\n\nThe radio's settings as read before writing are kept in (.+\\.L46)\\. "
+        "Open that file and download it to restore the radio\\.$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    const int written = match.captured(1).toInt();
+    QVERIFY2(written >= 10 && written < HPlCommonCommunication::kBlockCount, qPrintable(text));
+    // The backup holds the radio as it was before writing.
+    QFile backup(match.captured(2));
+    QVERIFY2(backup.open(QIODevice::ReadOnly), qPrintable(match.captured(2)));
+    QCOMPARE(backup.readAll(), radioImage);
+    // The port was closed: the radio ends its session with the blocks written
+    // so far, and the rest as it was.
+    const QByteArray end = f.radio->FinishAndReadImage();
+    const int writtenBytes = written * HPlCommonCommunication::kBlockSize;
+    QCOMPARE(end.mid(writtenBytes), radioImage.mid(writtenBytes));
+    QVERIFY(end.left(writtenBytes) != radioImage.left(writtenBytes));
+}
+
+void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
+    Fixture f;
+    const QByteArray radioImage = RadioImage(0);
+    // The radio is switched on only after the cancel.
+    f.StartRadio(radioImage, {QStringLiteral("--switch-on-after"), QStringLiteral("5000")});
+    QString wait;
+    bool indeterminate = false;
+    f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
+        if (wait.isEmpty() && !dialog->ShownWait().isEmpty()) {
+            wait = dialog->ShownWait();
+            indeterminate = dialog->ProgressBar()->maximum() == 0;
+            QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+        }
+    });
+    QVERIFY2(
+        wait.contains(QRegularExpression(QStringLiteral("^Waiting for the radio: \\d+ s left$"))),
+        qPrintable(wait));
+    QVERIFY(indeterminate);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text,
+             QStringLiteral("Transfer cancelled.\n\nNothing was written to the radio."));
+    QCOMPARE(f.radio->FinishAndReadImage(), radioImage);
+}
+
+void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {
+    Fixture f;
+    const QString missing = f.dir.Path(QStringLiteral("ttyUSB7"));
+    f.settings.DevicePath = missing.toStdString();
+    f.Transfer(HCommandId::kUpload);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    QCOMPARE(QApplication::activeWindow(), f.frame.get());
 }
 
 QTEST_MAIN(HRadioTransferTest)

@@ -38,9 +38,11 @@ ListFormat PowerListFormat() {
     return list;
 }
 
-const std::vector<ListItem>& PowerItems() {
-    static const std::vector<ListItem> items{
-        {"Normal", 0, true}, {"Low", 1, true}, {"Power Up", 2, true}, {"TX INH", 3, true}};
+std::vector<ListItem> PowerItems() {
+    std::vector<ListItem> items;
+    for (std::size_t code = 0; code < HChannelRules::kPowerNames.size(); ++code) {
+        items.push_back({HChannelRules::kPowerNames[code], static_cast<int>(code), true});
+    }
     return items;
 }
 
@@ -125,6 +127,10 @@ HChannelData* HChannelIndividualView::Channel() const {
     return table == nullptr ? nullptr : table->GetChannel(m_index);
 }
 
+HChannelRules HChannelIndividualView::Rules() const {
+    return HChannelRules(*Channel(), Document()->Available().GetProductType());
+}
+
 const HChannelRowIndex& HChannelIndividualView::Rows() const {
     return Channel()->GetOwner().Layout().index;
 }
@@ -172,10 +178,7 @@ void HChannelIndividualView::CommitControls() {
     channel.SetValue(rows.scan, m_scan->isChecked() ? 1 : 0);
     channel.SetValue(rows.duplexPermitted, m_duplexPermission->isChecked() ? 1 : 0);
 
-    // EXP keeps three power codes that the radio wants equal.
-    for (int k = 0; k < rows.powerCount; ++k) {
-        channel.SetValue(rows.firstPower + k, m_power->GetSelectedValue());
-    }
+    Rules().SetPower(m_power->GetSelectedValue());
     channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
 
     channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
@@ -205,72 +208,59 @@ void HChannelIndividualView::RefreshAll() {
 }
 
 void HChannelIndividualView::RefreshCheckBoxes() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
-    const bool used = Value(rows.used) != 0;
-    m_enable->setChecked(used);
+    m_enable->setChecked(Value(rows.used) != 0);
     m_duplex->setChecked(Value(rows.duplex) != 0);
     m_scan->setChecked(Value(rows.scan) != 0);
     m_duplexPermission->setChecked(Value(rows.duplexPermitted) != 0);
-    m_scan->setEnabled(used);
-    m_duplex->setEnabled(m_index != kFixedChannelIndex && Value(rows.duplexPermitted) == 1 && used);
+    m_scan->setEnabled(rules.CanEdit(Field::Scan));
+    m_duplex->setEnabled(rules.CanEdit(Field::Duplex));
 }
 
 void HChannelIndividualView::RefreshLists() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
-    const bool used = Value(rows.used) != 0;
     // Of EXP's three equal power codes the last one is shown.
     m_power->SelectValue(Value(rows.firstPower + rows.powerCount - 1), 0);
     m_scramble->SelectValue(Value(rows.scramble), 0);
-    const bool fixedChannel = m_index == kFixedChannelIndex;
-    const bool fixedScramble = IsStandard() && m_index == kFixedScrambleIndex;
-    m_power->setEnabled(used && !fixedChannel);
-    m_scramble->setEnabled(used && !fixedChannel && !fixedScramble);
-    // The KH250S has no scrambler.
-    if (Document()->Available().GetProductType() == KH250S) {
-        m_scramble->setEnabled(false);
-    }
+    m_power->setEnabled(rules.CanEdit(Field::Power));
+    m_scramble->setEnabled(rules.CanEdit(Field::Scramble));
 }
 
 void HChannelIndividualView::RefreshEdits() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
     const HChannelData& channel = *Channel();
-    const bool used = Value(rows.used) != 0;
     m_display->SetRawText(channel.GetText(HChannelData::kNumberText));
     m_name->SetRawText(channel.GetText(HChannelData::kNameText));
-    m_name->setEnabled(used);
+    m_name->setEnabled(rules.CanEdit(Field::Name));
     if (IsStandard()) {
         const int tx = Value(rows.txFrequency);
         m_rx->SetNumber(Value(rows.duplex) != 0 ? tx + kDuplexOffsetHz : tx);
         m_tx->SetNumber(tx);
-        m_display->setEnabled(false);
-        m_rx->setEnabled(false);
-        m_tx->setEnabled(false);
     } else {
         m_rx->SetNumber(Value(rows.rxFrequency));
         m_tx->SetNumber(Value(rows.txFrequency));
-        m_display->setEnabled(used);
-        m_rx->setEnabled(used);
-        m_tx->setEnabled(used);
     }
+    m_display->setEnabled(rules.CanEdit(Field::Number));
+    m_rx->setEnabled(rules.CanEdit(Field::RxFrequency));
+    m_tx->setEnabled(rules.CanEdit(Field::TxFrequency));
 }
 
 void HChannelIndividualView::OnEnableClicked(bool checked) {
     if (Channel() == nullptr) {
         return;
     }
-    HChannelData& channel = *Channel();
-    const int usedRow = Rows().used;
-    channel.SetValue(usedRow, checked ? 1 : 0);
-    if (channel.GetOwner().CountUsed() == 0) {
+    if (!Rules().SetUsed(checked)) {
         ShowIllegalAction();
-        // A group keeps at least one channel: undo in the box and the channel.
-        channel.SetValue(usedRow, 1);
         m_enable->setChecked(true);
         return;
     }
-    if (!checked) {
-        m_scan->setChecked(false);
-    }
+    m_scan->setChecked(Value(Rows().scan) != 0);
     Document()->Available().ClearGroupStateFlags();
     CommitControls();
     RefreshAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
 
 struct HChannelRowIndex;
@@ -18,8 +19,8 @@ class HChannelIndividualView final : public HPageView {
   public:
     // Channel 16 and channel 70 of the marine plan: their scramble code, and
     // on 70 also power and duplex, are not the user's to change.
-    static constexpr int kFixedScrambleIndex = 20;
-    static constexpr int kFixedChannelIndex = 55;
+    static constexpr int kFixedScrambleIndex = HChannelRules::kFixedScrambleIndex;
+    static constexpr int kFixedChannelIndex = HChannelRules::kFixedChannelIndex;
     static constexpr int kDuplexOffsetHz = 4'600'000;
 
     explicit HChannelIndividualView(QWidget* parent = nullptr);
@@ -48,7 +49,8 @@ class HChannelIndividualView final : public HPageView {
   private:
     void BuildForm();
     void InstallFormats();
-    bool IsStandard() const { return m_groupId != 4; }
+    bool IsStandard() const { return m_groupId != HChannelRules::kExpGroup; }
+    HChannelRules Rules() const;
     const HChannelRowIndex& Rows() const;
     int Value(int row) const;
     void CommitControls();

@@ -1,14 +1,23 @@
 #include "pages/HChannelsView.h"
 
+#include "document/CPL46Doc.h"
+#include "pages/HChannelRowsText.h"
 #include "pages/HGridHeader.h"
+#include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
+#include "prompt/HUserPrompt.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <array>
+#include <set>
 #include <string>
 
 namespace {
@@ -53,14 +62,19 @@ int KeyOf(const QTableWidgetItem* item) {
 } // namespace
 
 HChannelsView::HChannelsView(QWidget* parent)
-    : HPageView(parent), m_grid(new QTableWidget(this)), m_header(new HGridHeader(m_grid)) {
+    : HPageView(parent), m_grid(new QTableWidget(this)), m_header(new HGridHeader(m_grid)),
+      m_contextMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("HChannelsView"));
     m_grid->setObjectName(QStringLiteral("channelGrid"));
     m_grid->setHorizontalHeader(m_header);
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_contextMenu->popup(m_grid->viewport()->mapToGlobal(at));
+    });
     m_grid->setTabKeyNavigation(false);
     m_grid->setWordWrap(false);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,6 +91,7 @@ HChannelsView::HChannelsView(QWidget* parent)
     layout->addWidget(m_grid);
     layout->addStretch();
     setFocusProxy(m_grid);
+    BuildActions();
     SetUpGrid();
 }
 
@@ -119,6 +134,7 @@ void HChannelsView::SetUpGrid() {
     // One blank row until a group is shown.
     m_grid->setRowCount(1);
     m_currentChannel = -1;
+    EnableActions(false);
 }
 
 void HChannelsView::RefreshPage() {
@@ -138,6 +154,7 @@ void HChannelsView::LoadPage(const HPageShowData& data) {
     m_channelCount = m_table->GetChannelCount();
     m_usedCount = m_table->CountUsed();
     Fill();
+    EnableActions(true);
 }
 
 void HChannelsView::Fill() {
@@ -190,6 +207,7 @@ void HChannelsView::StorePage() {
     m_grid->clearContents();
     m_grid->setRowCount(0);
     m_currentChannel = -1;
+    EnableActions(false);
 }
 
 void HChannelsView::OnCurrentCellChanged(int row) {
@@ -219,4 +237,202 @@ bool HChannelsView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return HPageView::eventFilter(watched, event);
+}
+
+void HChannelsView::BuildActions() {
+    using Field = HChannelRules::Field;
+    AddAction(m_contextMenu, QStringLiteral("&Copy"), "Ctrl+C")
+        ->setObjectName(QStringLiteral("copyRows"));
+    connect(m_editActions.back(), &QAction::triggered, this, &HChannelsView::CopyRows);
+    AddAction(m_contextMenu, QStringLiteral("&Paste"), "Ctrl+V")
+        ->setObjectName(QStringLiteral("pasteRows"));
+    connect(m_editActions.back(), &QAction::triggered, this, &HChannelsView::PasteRows);
+    AddAction(m_contextMenu, QStringLiteral("Select &All"), "Ctrl+A");
+    connect(m_editActions.back(), &QAction::triggered, m_grid, &QTableWidget::selectAll);
+    m_editActions << m_contextMenu->addSeparator();
+
+    AddAction(m_contextMenu, QStringLiteral("&Disable Channels"), "");
+    connect(m_editActions.back(), &QAction::triggered, this, [this] {
+        ApplyToSelection(QStringLiteral("Disable Channels"), Field::Enable,
+                         [](HChannelRules& rules) { return rules.SetUsed(false); });
+    });
+    std::vector<std::pair<QString, std::function<bool(HChannelRules&)>>> powers;
+    for (std::size_t code = 0; code < HChannelRules::kPowerNames.size(); ++code) {
+        powers.emplace_back(QString::fromLatin1(HChannelRules::kPowerNames[code]),
+                            [code](HChannelRules& rules) {
+                                rules.SetPower(static_cast<int>(code));
+                                return true;
+                            });
+    }
+    AddBulkMenu(QStringLiteral("TX &Power"), Field::Power, powers);
+    AddBulkMenu(QStringLiteral("&Scan Memory"), Field::Scan,
+                {{QStringLiteral("SCAN"),
+                  [](HChannelRules& rules) {
+                      rules.SetScan(true);
+                      return true;
+                  }},
+                 {QStringLiteral("SKIP"), [](HChannelRules& rules) {
+                      rules.SetScan(false);
+                      return true;
+                  }}});
+    AddBulkMenu(QStringLiteral("D&uplex"), Field::Duplex,
+                {{QStringLiteral("Duplex"),
+                  [](HChannelRules& rules) {
+                      rules.SetDuplex(true);
+                      return true;
+                  }},
+                 {QStringLiteral("Simplex"), [](HChannelRules& rules) {
+                      rules.SetDuplex(false);
+                      return true;
+                  }}});
+}
+
+QAction* HChannelsView::AddAction(QMenu* menu, const QString& text, const char* shortcut) {
+    QAction* action = menu->addAction(text);
+    if (*shortcut != '\0') {
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        // Only while the grid has the keyboard: edit boxes keep their own.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_grid->addAction(action);
+    }
+    m_editActions << action;
+    return action;
+}
+
+void HChannelsView::AddBulkMenu(
+    const QString& title, HChannelRules::Field field,
+    const std::vector<std::pair<QString, std::function<bool(HChannelRules&)>>>& choices) {
+    QMenu* menu = m_contextMenu->addMenu(title);
+    m_editActions << menu->menuAction();
+    const QString name = title.section(QLatin1Char('&'), 0, 0) + title.section(QLatin1Char('&'), 1);
+    for (const auto& [text, apply] : choices) {
+        QAction* action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, [this, name, text, field, apply] {
+            ApplyToSelection(QStringLiteral("Set %1 to %2").arg(name, text), field, apply);
+        });
+    }
+}
+
+void HChannelsView::EnableActions(bool enabled) {
+    for (QAction* action : m_editActions) {
+        action->setEnabled(enabled);
+    }
+}
+
+int HChannelsView::ProductType() const {
+    return Document()->Available().GetProductType();
+}
+
+std::vector<int> HChannelsView::SelectedChannels() const {
+    std::set<int> rows;
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedRows()) {
+        rows.insert(index.row());
+    }
+    std::vector<int> channels;
+    for (int row : rows) {
+        const int channel = KeyOf(m_grid->item(row, kKeyColumn));
+        if (channel >= 0) {
+            channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
+void HChannelsView::SelectChannels(const std::vector<int>& channels) {
+    const std::set<int> wanted(channels.begin(), channels.end());
+    m_grid->clearSelection();
+    QItemSelection selection;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        if (wanted.count(KeyOf(m_grid->item(row, kKeyColumn))) != 0) {
+            selection.select(m_grid->model()->index(row, 0),
+                             m_grid->model()->index(row, kColumnCount - 1));
+        }
+    }
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+void HChannelsView::ApplyToSelection(const QString& what, HChannelRules::Field field,
+                                     const std::function<bool(HChannelRules&)>& apply) {
+    if (m_table == nullptr) {
+        return;
+    }
+    const std::vector<int> channels = SelectedChannels();
+    int refused = 0;
+    for (int channel : channels) {
+        HChannelRules rules(*m_table->GetChannel(channel), ProductType());
+        if (!rules.CanEdit(field) || !apply(rules)) {
+            ++refused;
+        }
+    }
+    if (static_cast<std::size_t>(refused) < channels.size()) {
+        Edited(what, channels);
+    }
+    if (refused > 0) {
+        HUserPrompt::Current().Message(
+            this,
+            QStringLiteral("%1 of the %2 selected channels could not be changed: on them the value "
+                           "is fixed, or a group keeps at least one enabled channel. Use the "
+                           "channel's own page to see what it allows.")
+                .arg(refused)
+                .arg(channels.size()),
+            HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
+    }
+}
+
+void HChannelsView::Edited(const QString& what, const std::vector<int>& channels) {
+    Document()->Available().ClearGroupStateFlags();
+    emit edited(what);
+    // Channels enabled or disabled come and go in the tree; the frame may
+    // show this page afresh meanwhile.
+    emit rebuildPageTree();
+    if (m_table != nullptr) {
+        m_usedCount = m_table->CountUsed();
+        Fill();
+        SelectChannels(channels);
+    }
+}
+
+void HChannelsView::CopyRows() {
+    if (m_table == nullptr) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        FromRadio(HChannelRowsText::Copy(*m_table, SelectedChannels())));
+}
+
+void HChannelsView::PasteRows() {
+    if (m_table == nullptr) {
+        return;
+    }
+    // The rows from the first selected one to the end of the table.
+    const std::vector<int> selected = SelectedChannels();
+    std::vector<int> targets;
+    bool from = false;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const int channel = KeyOf(m_grid->item(row, kKeyColumn));
+        from = from || (!selected.empty() && channel == selected.front());
+        if (from && channel >= 0) {
+            targets.push_back(channel);
+        }
+    }
+    const QByteArray text = QGuiApplication::clipboard()->text().toLatin1();
+    const HChannelRowsText::Result result = HChannelRowsText::Paste(
+        *m_table, ProductType(), targets, std::string(text.constData(), text.size()));
+    if (!result.refused.empty()) {
+        QString message =
+            QStringLiteral("Nothing was pasted. Correct these rows and paste again:\n");
+        for (const std::string& line : result.refused) {
+            message += QStringLiteral("\n") + FromRadio(line);
+        }
+        HUserPrompt::Current().Message(this, message, HUserPrompt::Icon::Warning,
+                                       HUserPrompt::Buttons::Ok);
+        return;
+    }
+    if (result.applied == 0) {
+        return;
+    }
+    const std::vector<int> pasted(targets.begin(), targets.begin() + result.applied);
+    Edited(result.applied == 1 ? QStringLiteral("Paste 1 Row")
+                               : QStringLiteral("Paste %1 Rows").arg(result.applied),
+           pasted);
 }

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
+
+#include <QList>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class HChannelParams;
 class HGridHeader;
+class QAction;
+class QMenu;
 class QTableWidget;
 
-// Page of one channel group as a read-only table of its used channels. Enter
-// or a double-click on a row asks the frame to open that channel's page.
+// Page of one channel group as a table of its used channels. Enter or a
+// double-click on a row asks the frame to open that channel's page. Rows are
+// selected several at a time; Copy, Paste and the bulk edits of the context
+// menu (also in the frame's Edit menu) act on the selected rows by the rules
+// of the single-channel page.
 class HChannelsView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HChannelsView)
@@ -24,6 +35,17 @@ class HChannelsView final : public HPageView {
     HGridHeader* Header() const { return m_header; }
     // Index of the channel in the current row; -1 when the row holds none.
     int CurrentChannel() const { return m_currentChannel; }
+    // Channel indices of the selected rows, top down.
+    std::vector<int> SelectedChannels() const;
+
+    // Copy, Paste, Select All and the bulk edits, enabled while the page shows a group.
+    const QList<QAction*>& EditActions() const { return m_editActions; }
+    QMenu* ContextMenu() const { return m_contextMenu; }
+
+    // The selected rows as tab-separated text with a header line.
+    void CopyRows();
+    // Clipboard text onto the rows from the first selected one on; all or nothing.
+    void PasteRows();
 
   protected:
     void StorePage() override;
@@ -40,6 +62,19 @@ class HChannelsView final : public HPageView {
     void FillRow(int row, int channel);
     void OnCurrentCellChanged(int row);
     bool OpenCurrentChannel();
+    void BuildActions();
+    QAction* AddAction(QMenu* menu, const QString& text, const char* shortcut);
+    void AddBulkMenu(
+        const QString& title, HChannelRules::Field field,
+        const std::vector<std::pair<QString, std::function<bool(HChannelRules&)>>>& choices);
+    // Applies `apply` to each selected channel that allows the field; a
+    // channel that does not, or whose rule refuses, is counted and reported.
+    void ApplyToSelection(const QString& what, HChannelRules::Field field,
+                          const std::function<bool(HChannelRules&)>& apply);
+    void Edited(const QString& what, const std::vector<int>& channels);
+    void SelectChannels(const std::vector<int>& channels);
+    void EnableActions(bool enabled);
+    int ProductType() const;
 
     QTableWidget* m_grid;
     HGridHeader* m_header;
@@ -48,4 +83,6 @@ class HChannelsView final : public HPageView {
     int m_channelCount = 0;
     int m_usedCount = 0;
     int m_currentChannel = -1;
+    QMenu* m_contextMenu;
+    QList<QAction*> m_editActions;
 };

@@ -23,6 +23,7 @@
 #include "shell/HCommandId.h"
 #include "shell/HDataFileDrop.h"
 #include "shell/HDocumentCommands.h"
+#include "shell/HEditHistory.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -72,7 +73,9 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_documentCommands(new HDocumentCommands(*this, document, this)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
-      m_transfer(new HRadioTransfer(*this, document, settings, this)) {
+      m_transfer(new HRadioTransfer(*this, document, settings, this)),
+      m_history(new HEditHistory(
+          document, [this] { ShowRestoredDocument(); }, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
@@ -87,6 +90,12 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     m_print = new HPrintCommands(*this, *m_printer, document, [this] { CommitShownPage(); });
 
     ConnectCommands();
+    connect(m_history, &HEditHistory::changed, this, &CMainFrame::ShowHistory);
+    // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
+    connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
+    auto* grid = static_cast<HChannelsView*>(m_splitter->GetView(ViewNumber(HPageKind::Channels)));
+    m_commands->EditMenu()->addSeparator();
+    m_commands->EditMenu()->addActions(grid->EditActions());
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);
@@ -96,6 +105,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     }
     ShowRecentFiles();
     UpdateAllViews();
+    RestartHistory();
 }
 
 CMainFrame::~CMainFrame() {
@@ -152,6 +162,8 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
+    connect(page, &HPageView::edited, this,
+            [this](const QString& what) { m_history->Record(what); });
 }
 
 int CMainFrame::ViewNumber(HPageKind kind) const {
@@ -167,7 +179,9 @@ void CMainFrame::SwitchPage(int pageId) {
     // The shown page stores its edits first, also when it is the target itself.
     if (HPageView* shown = m_splitter->ShownView()) {
         shown->PageLeave();
+        m_history->Record(ShownPageEditName());
     }
+    m_shownPageId = pageId;
     const int viewNumber = ViewNumber(target->kind);
     m_splitter->ShowView(viewNumber);
     if (target->sendShow) {
@@ -195,6 +209,44 @@ void CMainFrame::CommitShownPage() {
     if (HPageView* shown = m_splitter->ShownView()) {
         shown->Commit();
     }
+}
+
+void CMainFrame::RestartHistory() {
+    m_history->Restart();
+}
+
+QString CMainFrame::ShownPageEditName() const {
+    const QTreeWidgetItem* item = m_tree->ItemOfPage(m_shownPageId);
+    return QStringLiteral("Edit ") + (item != nullptr ? item->text(0) : windowTitle());
+}
+
+void CMainFrame::RecordShownPageEdits() {
+    CommitShownPage();
+    m_history->Record(ShownPageEditName());
+}
+
+void CMainFrame::ShowHistory() {
+    QAction* undo = m_commands->Action(HCommandId::kEditUndo);
+    undo->setEnabled(m_history->CanUndo());
+    undo->setText(m_history->CanUndo() ? QStringLiteral("&Undo ") + m_history->UndoText()
+                                       : QStringLiteral("&Undo"));
+    QAction* redo = m_commands->Action(HCommandId::kEditRedo);
+    redo->setEnabled(m_history->CanRedo());
+    redo->setText(m_history->CanRedo() ? QStringLiteral("&Redo ") + m_history->RedoText()
+                                       : QStringLiteral("&Redo"));
+}
+
+void CMainFrame::ShowRestoredDocument() {
+    // Every page shows the restored settings before the tree shows the same
+    // page again, so that leaving it stores nothing stale.
+    SetDocumentTitle(QString::fromStdString(m_document.Title()));
+    ShowProductType();
+    for (const auto& entry : m_viewNumbers) {
+        m_splitter->GetView(entry.second)->DocumentUpdated();
+    }
+    const int shown = m_shownPageId;
+    m_tree->BuildTree();
+    m_tree->SelectPage(m_tree->ItemOfPage(shown) != nullptr ? shown : HPageId::kGeneral);
 }
 
 void CMainFrame::ShowProductType() {
@@ -253,6 +305,14 @@ void CMainFrame::ConnectCommands() {
     on(kFilePrint, m_print, &HPrintCommands::FilePrint);
     on(kFilePrintPreview, m_print, &HPrintCommands::FilePrintPreview);
     on(kFilePrintSetup, this, &CMainFrame::OnFilePrintSetup);
+    on(kEditUndo, this, [this] {
+        RecordShownPageEdits();
+        m_history->Undo();
+    });
+    on(kEditRedo, this, [this] {
+        RecordShownPageEdits();
+        m_history->Redo();
+    });
     on(kConfigure, this, &CMainFrame::OnConfigure);
     on(kExit, this, &QWidget::close);
     for (int id : {kUpload, kToolUpload}) {

@@ -11,6 +11,7 @@
 struct HAppSettings;
 class CPL46Doc;
 class HDocumentCommands;
+class HEditHistory;
 class HFrameCommands;
 class HFrameStatusBar;
 class HHelpViewer;
@@ -46,6 +47,7 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     void UpdateAllViews() override;
     void CommitShownPage() override;
     void ShowProductType() override;
+    void RestartHistory() override;
     void AddRecentFile(const std::string& path) override;
     void RemoveRecentFile(const std::string& path) override;
     std::string RecentFile(int index) const override;
@@ -74,6 +76,11 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     void CreatePages();
     void AddPage(HPageKind kind, HPageView* page);
     void ConnectCommands();
+    // The shown page's edits since the last step become one step of the history.
+    void RecordShownPageEdits();
+    void ShowHistory();
+    void ShowRestoredDocument();
+    QString ShownPageEditName() const;
     void ShowRecentFiles();
     void OnConfigure();
     void OnAbout();
@@ -94,5 +101,8 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
     HRadioTransfer* m_transfer;
+    HEditHistory* m_history;
+    // The page shown, by its tree id; 0 before the first.
+    int m_shownPageId = 0;
     HPrintCommands* m_print = nullptr;
 };

@@ -17,6 +17,7 @@ void HDocumentCommands::FileNew() {
     m_window.CommitShownPage();
     if (m_document.FileNew()) {
         DocumentReplaced();
+        m_window.RestartHistory();
     }
 }
 
@@ -36,6 +37,7 @@ bool HDocumentCommands::OpenPath(const QString& path) {
     case CPL46Doc::OpenResult::Opened:
         m_window.AddRecentFile(m_document.CurrentFilePath());
         DocumentReplaced();
+        m_window.RestartHistory();
         return true;
     case CPL46Doc::OpenResult::Refused:
         // A file that cannot be opened has no place among the recent files.
@@ -68,6 +70,7 @@ void HDocumentCommands::ChangeProductType(int productType) {
     m_window.SwitchPage(HPageId::kGeneral);
     if (m_document.ChangeProductType(productType)) {
         DocumentReplaced();
+        m_window.RestartHistory();
     } else {
         // The check mark stays on the type the document has.
         m_window.ShowProductType();

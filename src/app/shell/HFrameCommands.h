@@ -25,6 +25,7 @@ class HFrameCommands final : public QObject {
     // The action of a command identifier; null for an unknown one.
     QAction* Action(int commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }
+    QMenu* EditMenu() const { return m_editMenu; }
     QMenu* HelpMenu() const { return m_helpMenu; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
@@ -39,6 +40,7 @@ class HFrameCommands final : public QObject {
     QMainWindow* m_frame;
     std::map<int, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_recentPlaceholder = nullptr;

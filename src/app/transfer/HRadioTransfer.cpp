@@ -8,6 +8,8 @@
 #include "transfer/HPL46CommunicationDialog.h"
 #include "window/HDocumentWindow.h"
 
+#include <QWidget>
+
 namespace {
 
 // The number of the message that hands a transfer its record, as the log names it.
@@ -26,6 +28,7 @@ void HRadioTransfer::Run(int direction) {
     m_window.SwitchPage(HPageId::kGeneral);
 
     HImageBytes radioImage{};
+    const HImageBytes before = m_document.Image();
     {
         HPL46CommunicationDialog dialog(direction, m_window.DialogParent());
         dialog.SetTiming(m_timing);
@@ -46,5 +49,11 @@ void HRadioTransfer::Run(int direction) {
     }
     m_document.DecodeAll();
     m_window.UpdateAllViews();
+    // The keyboard comes back to the main window, whichever box closed last.
+    m_window.DialogParent()->activateWindow();
+    // An upload that replaced the settings cannot be undone past.
+    if (direction == kUpload && m_document.Image() != before) {
+        m_window.RestartHistory();
+    }
     PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
 }

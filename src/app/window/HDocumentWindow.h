@@ -23,6 +23,8 @@ class HDocumentWindow {
     virtual void UpdateAllViews() = 0;
     // Shows the document's product type again, e.g. after a refused change.
     virtual void ShowProductType() = 0;
+    // The document was replaced: nothing before it can be undone.
+    virtual void RestartHistory() = 0;
 
     // The recent-file list of the File menu.
     virtual void AddRecentFile(const std::string& path) = 0;
