@@ -1,6 +1,8 @@
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "HTestDirectory.h"
 #include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HChannelsView.h"
@@ -31,7 +33,7 @@ struct Fixture : HFrameFixture {
     }
 
     // Selects grid rows as Ctrl+click does.
-    static void SelectRows(HChannelsView* page, std::initializer_list<int> rows) {
+    static void SelectRows(HChannelsView* page, const std::vector<int>& rows) {
         QTableWidget* grid = page->Grid();
         grid->clearSelection();
         for (int row : rows) {
@@ -51,8 +53,28 @@ struct Fixture : HFrameFixture {
         return nullptr;
     }
 
-    static int KeyOfRow(HChannelsView* page, int row) {
-        return page->Grid()->item(row, HChannelsView::kKeyColumn)->text().toInt();
+    // The first of `count` enabled channels in a row, which are grid rows too.
+    static int FirstEnabledRun(const HChannelParams& table, int count) {
+        for (int first = 0; first + count <= table.GetChannelCount(); ++first) {
+            int run = 0;
+            while (run < count && table.IsUsed(first + run)) {
+                ++run;
+            }
+            if (run == count) {
+                return first;
+            }
+        }
+        qFatal("no %d enabled channels in a row", count);
+    }
+
+    static std::vector<int> Enabled(const HChannelParams& table) {
+        std::vector<int> used;
+        for (int i = 0; i < table.GetChannelCount(); ++i) {
+            if (table.IsUsed(i)) {
+                used.push_back(i);
+            }
+        }
+        return used;
     }
 
     QAction* Command(int id) const { return FramePart<HFrameCommands>(*frame)->Action(id); }
@@ -64,6 +86,10 @@ class HChannelGridEditingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void inPlaceEditReachesTheSavedFile_data();
+    void inPlaceEditReachesTheSavedFile();
+    void cellsTheChannelFixesGetNoEditor();
+    void enableCheckBoxSwitchesAChannelOnAndOff();
     void bulkPowerChangeOnASelection();
     void bulkEditSkipsChannelsWhoseValueIsFixed();
     void copyFromUsaAndPasteIntoIntl();
@@ -73,13 +99,96 @@ class HChannelGridEditingTest : public QObject {
     void historyStartsAfreshWhenTheDocumentIsReplaced();
 };
 
+void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile_data() {
+    QTest::addColumn<bool>("f2");
+    QTest::newRow("F2, then typing") << true;
+    QTest::newRow("typing straight away") << false;
+}
+
+void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
+    QFETCH(bool, f2);
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    const int channel = Fixture::Enabled(f.document.Usa())[4];
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(channel, 1);
+    if (f2) {
+        QTest::keyClick(grid, Qt::Key_F2);
+    }
+    // The name box's character filter drops "@" and raises the letters.
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QTest::keyClicks(f2 ? static_cast<QWidget*>(box) : grid, QStringLiteral("p"));
+    box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    QTest::keyClicks(box, QStringLiteral("i@er 7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(f.document.Usa().GetNameText(channel), std::string("PIER 7"));
+    // Enter committed the cell; the page itself stays.
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
+    QTRY_COMPARE(grid->item(channel, 1)->text(), QStringLiteral("PIER 7"));
+    QVERIFY2(f.Command(HCommandId::kEditUndo)
+                 ->text()
+                 .startsWith(QStringLiteral("&Undo Edit Channel Name of Channel ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+
+    const QString path = f.dir.Path(QStringLiteral("grid.L46"));
+    f.prompt.SetNextFileName(path);
+    f.Command(HCommandId::kFileSaveAs)->trigger();
+    HTestDirectory elsewhere;
+    CPL46Doc reopened(f.bridge, elsewhere.Root());
+    QVERIFY(reopened.LoadFile(path.toStdString()));
+    QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+}
+
+void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    const int channel = Fixture::Enabled(f.document.Usa())[2];
+    // A standard channel's frequencies are the channel plan's.
+    grid->setFocus();
+    grid->setCurrentCell(channel, 3);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    // The KH350S has a scrambler, so the scramble code is the user's to choose.
+    grid->setCurrentCell(channel, 5);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QVERIFY(qobject_cast<HListCombo*>(QApplication::focusWidget()) != nullptr);
+}
+
+void HChannelGridEditingTest::enableCheckBoxSwitchesAChannelOnAndOff() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    int channel = 0;
+    while (usa.IsUsed(channel)) {
+        ++channel;
+    }
+    grid->setFocus();
+    grid->setCurrentCell(channel, HChannelsView::kEnableColumn);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(usa.IsUsed(channel));
+    QCOMPARE(grid->item(channel, HChannelsView::kEnableColumn)->checkState(), Qt::Checked);
+    QVERIFY2(f.Command(HCommandId::kEditUndo)
+                 ->text()
+                 .startsWith(QStringLiteral("&Undo Enable Channel ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(!usa.IsUsed(channel));
+    f.Command(HCommandId::kEditUndo)->trigger();
+    QVERIFY(usa.IsUsed(channel));
+}
+
 void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    Fixture::SelectRows(page, {0, 2, 3});
+    const std::vector<int> used = Fixture::Enabled(f.document.Usa());
+    Fixture::SelectRows(page, {used[0], used[2], used[3]});
     const std::vector<int> chosen = page->SelectedChannels();
-    QCOMPARE(chosen.size(), std::size_t(3));
-    const int untouched = Fixture::KeyOfRow(page, 1);
+    QCOMPARE(chosen, (std::vector<int>{used[0], used[2], used[3]}));
+    const int untouched = used[1];
     const std::string untouchedPower = f.document.Usa().GetPowerText(untouched);
 
     QAction* low = Fixture::MenuAction(page->ContextMenu(), {"TX Power", "Low"});
@@ -91,7 +200,7 @@ void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
     QCOMPARE(f.document.Usa().GetPowerText(untouched), untouchedPower);
     // The grid shows the new values and keeps the selection.
     QCOMPARE(page->SelectedChannels(), chosen);
-    QCOMPARE(page->Grid()->item(0, 4)->text(), QStringLiteral("Low"));
+    QCOMPARE(page->Grid()->item(used[0], 4)->text(), QStringLiteral("Low"));
     QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Set TX Power to Low"));
     QVERIFY(f.prompt.Messages().isEmpty());
 }
@@ -99,7 +208,7 @@ void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
 void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    page->Grid()->selectAll();
+    Fixture::SelectRows(page, Fixture::Enabled(f.document.Usa()));
     const std::vector<int> all = page->SelectedChannels();
     QVERIFY(std::find(all.begin(), all.end(), HChannelRules::kFixedChannelIndex) != all.end());
     const std::string fixedPower = f.document.Usa().GetPowerText(HChannelRules::kFixedChannelIndex);
@@ -118,10 +227,11 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
     HUSAChannelParams& usa = f.document.Usa();
     HINTLChannelParams& intl = f.document.Intl();
     const int duplexRow = usa.Layout().index.duplex;
-    HChannelsView* page = f.Grid(HPageId::kIntl);
-    const int to[] = {Fixture::KeyOfRow(page, 4), Fixture::KeyOfRow(page, 5)};
-    page = f.Grid(HPageId::kUsa);
-    const int from[] = {Fixture::KeyOfRow(page, 1), Fixture::KeyOfRow(page, 2)};
+    const int toFirst = Fixture::FirstEnabledRun(intl, 2);
+    const int to[] = {toFirst, toFirst + 1};
+    const int fromFirst = Fixture::FirstEnabledRun(usa, 2);
+    const int from[] = {fromFirst, fromFirst + 1};
+    HChannelsView* page = f.Grid(HPageId::kUsa);
     usa.SetText(from[0], HChannelData::kNameText, "HARBOUR");
     usa.SetText(from[1], HChannelData::kNameText, "BRIDGE");
     usa.SetValue(from[1], usa.Layout().index.firstPower, 1);
@@ -131,7 +241,7 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
         intl.SetValue(to[i], duplexRow, 0);
     }
     f.frame->SwitchPage(HPageId::kUsa);
-    Fixture::SelectRows(page, {1, 2});
+    Fixture::SelectRows(page, {from[0], from[1]});
     page->Grid()->setFocus();
     QTest::keyClick(page->Grid(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -140,7 +250,7 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
     QVERIFY2(lines.at(1).contains(QStringLiteral("\tHARBOUR\t")), qPrintable(lines.at(1)));
 
     page = f.Grid(HPageId::kIntl);
-    Fixture::SelectRows(page, {4});
+    Fixture::SelectRows(page, {to[0]});
     page->Grid()->setFocus();
     QTest::keyClick(page->Grid(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(f.prompt.Messages().isEmpty());
@@ -157,7 +267,8 @@ void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {
     Fixture f;
     HINTLChannelParams& intl = f.document.Intl();
     HChannelsView* page = f.Grid(HPageId::kIntl);
-    Fixture::SelectRows(page, {0, 1, 2});
+    const int top = Fixture::FirstEnabledRun(intl, 3);
+    Fixture::SelectRows(page, {top, top + 1, top + 2});
     const std::vector<int> targets = page->SelectedChannels();
     page->CopyRows();
     QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -174,7 +285,7 @@ void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
     const std::string firstName = intl.GetNameText(targets[0]);
 
-    Fixture::SelectRows(page, {0});
+    Fixture::SelectRows(page, {top});
     page->PasteRows();
     QCOMPARE(intl.GetNameText(targets[0]), firstName);
     QCOMPARE(f.prompt.Messages().size(), 1);
@@ -232,7 +343,7 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     QFETCH(int, command);
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    Fixture::SelectRows(page, {0});
+    Fixture::SelectRows(page, {Fixture::Enabled(f.document.Usa()).front()});
     const bool scanned = f.document.Usa().GetScanText(page->SelectedChannels().front()) == "SCAN";
     Fixture::MenuAction(page->ContextMenu(), {"Scan Memory", scanned ? "SKIP" : "SCAN"})->trigger();
     QVERIFY(f.Command(HCommandId::kEditUndo)->isEnabled());

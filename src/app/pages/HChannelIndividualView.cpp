@@ -8,54 +8,12 @@
 #include "pages/HPageForm.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
-#include "params/HCharFilter.h"
-#include "params/ListFormat.h"
 
 #include <QCheckBox>
 #include <initializer_list>
 #include <vector>
 
 namespace {
-
-// Shown in MHz, held in hertz, limited to the marine band.
-EditFormat FrequencyFormat() {
-    EditFormat format;
-    format.kind = EditFormat::kReal;
-    format.maxLength = 8;
-    format.minimum = 155'000'000;
-    format.maximum = 163'575'000;
-    format.format = "%7.3f";
-    format.filter = HCharFilter::kDecimal;
-    format.operand = 1'000'000;
-    format.operation = EditFormat::kDivide;
-    return format;
-}
-
-ListFormat PowerListFormat() {
-    ListFormat list;
-    list.listKind = ListFormat::kNamedItems;
-    list.count = 4;
-    return list;
-}
-
-std::vector<ListItem> PowerItems() {
-    std::vector<ListItem> items;
-    for (std::size_t code = 0; code < HChannelRules::kPowerNames.size(); ++code) {
-        items.push_back({HChannelRules::kPowerNames[code], static_cast<int>(code), true});
-    }
-    return items;
-}
-
-// OFF, then codes 0 to 3: the stored value is the list position.
-ListFormat ScrambleListFormat() {
-    ListFormat list;
-    list.listKind = ListFormat::kNumericRange;
-    list.count = 5;
-    list.firstText = "OFF";
-    list.start = 0;
-    list.step = 10;
-    return list;
-}
 
 int Hz(const HChannelEdit* edit) {
     return static_cast<int>(edit->GetNumber());
@@ -110,13 +68,12 @@ void HChannelIndividualView::BuildForm() {
 }
 
 void HChannelIndividualView::InstallFormats() {
-    m_power->Fill(PowerListFormat(), PowerItems());
-    m_scramble->Fill(ScrambleListFormat());
-    m_display->SetFormat(HEditFormats::Text(3, HCharFilter::kChannelNumber));
-    m_name->SetFormat(
-        HEditFormats::Text(HChannelLayout::kMaxNameLength, HCharFilter::kChannelName));
-    m_tx->SetFormat(FrequencyFormat());
-    m_rx->SetFormat(FrequencyFormat());
+    m_power->Fill(HEditFormats::PowerList(), HEditFormats::PowerItems());
+    m_scramble->Fill(HEditFormats::ScrambleList());
+    m_display->SetFormat(HEditFormats::ChannelNumber());
+    m_name->SetFormat(HEditFormats::ChannelName());
+    m_tx->SetFormat(HEditFormats::Frequency());
+    m_rx->SetFormat(HEditFormats::Frequency());
 }
 
 HChannelData* HChannelIndividualView::Channel() const {

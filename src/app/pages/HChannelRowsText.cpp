@@ -1,6 +1,7 @@
 #include "pages/HChannelRowsText.h"
 
 #include "pages/HChannelRules.h"
+#include "pages/HEditFormats.h"
 #include "params/HChannelData.h"
 #include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
@@ -42,14 +43,23 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::optional<int> PowerCode(const std::string& text) {
-    const auto& names = HChannelRules::kPowerNames;
-    for (std::size_t code = 0; code < names.size(); ++code) {
-        if (text == names[code]) {
-            return static_cast<int>(code);
+// The value of a list entry by its text, as the grid's lists show them.
+std::optional<int> ValueOf(const std::vector<ListItem>& items, const std::string& text) {
+    for (const ListItem& item : items) {
+        if (text == item.name) {
+            return item.value;
         }
     }
     return std::nullopt;
+}
+
+// "a, b or c" of the entries' texts.
+std::string Choices(const std::vector<ListItem>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i].name;
+    }
+    return text;
 }
 
 // One row's wanted values, checked against the channel's rules.
@@ -86,19 +96,24 @@ std::optional<std::string> Check(const std::vector<std::string>& cells, HChannel
                    "\"; a name takes letters, digits, space and % * + - / < > [ ] _.";
         }
     }
-    const std::optional<int> power = PowerCode(cells[kPower]);
+    const std::optional<int> power = ValueOf(HEditFormats::PowerItems(), cells[kPower]);
     if (!power) {
-        return "TX Power \"" + cells[kPower] + "\" is not Normal, Low, Power Up or TX INH.";
+        return "TX Power \"" + cells[kPower] + "\" is not " + Choices(HEditFormats::PowerItems()) +
+               ".";
     }
     plan.power = *power;
-    if (cells[kDuplex] != "Duplex" && cells[kDuplex] != "Simplex") {
-        return "Duplex \"" + cells[kDuplex] + "\" is not Duplex or Simplex.";
+    const std::optional<int> duplex = ValueOf(HEditFormats::DuplexItems(), cells[kDuplex]);
+    if (!duplex) {
+        return "Duplex \"" + cells[kDuplex] + "\" is not " + Choices(HEditFormats::DuplexItems()) +
+               ".";
     }
-    plan.duplex = cells[kDuplex] == "Duplex";
-    if (cells[kScan] != "SCAN" && cells[kScan] != "SKIP") {
-        return "Scan Memory \"" + cells[kScan] + "\" is not SCAN or SKIP.";
+    plan.duplex = *duplex != 0;
+    const std::optional<int> scan = ValueOf(HEditFormats::ScanItems(), cells[kScan]);
+    if (!scan) {
+        return "Scan Memory \"" + cells[kScan] + "\" is not " + Choices(HEditFormats::ScanItems()) +
+               ".";
     }
-    plan.scan = cells[kScan] == "SCAN";
+    plan.scan = *scan != 0;
     // A value the channel does not allow to change may only stay as it is.
     if (plan.name != table.GetNameText(channel) && !rules.CanEdit(Field::Name)) {
         return "the name of a disabled channel cannot be changed.";

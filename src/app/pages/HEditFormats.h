@@ -1,6 +1,10 @@
 #pragma once
 
 #include "params/EditFormat.h"
+#include "params/ListFormat.h"
+#include "params/ListItem.h"
+
+#include <vector>
 
 // Edit formats the pages install in their boxes.
 class HEditFormats {
@@ -9,4 +13,19 @@ class HEditFormats {
     static EditFormat Text(int maxLength, int filter);
     // A box of digits only, as for MMSI, ATIS and SAME codes.
     static EditFormat DigitCode(int length);
+
+    // The boxes and lists of one channel, the same on the channel's page and
+    // in the channel grid.
+    static EditFormat ChannelNumber();
+    static EditFormat ChannelName();
+    // Shown in MHz, held in hertz, limited to the marine band.
+    static EditFormat Frequency();
+    static ListFormat PowerList();
+    static std::vector<ListItem> PowerItems();
+    // OFF, then codes 0 to 3: the stored value is the list position.
+    static ListFormat ScrambleList();
+    // Two named values, 0 and 1, as Duplex On/Off and Scan Memory show them.
+    static ListFormat OnOffList();
+    static std::vector<ListItem> DuplexItems();
+    static std::vector<ListItem> ScanItems();
 };

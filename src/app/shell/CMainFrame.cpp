@@ -109,6 +109,10 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
 }
 
 CMainFrame::~CMainFrame() {
+    // An edit box left open commits as it goes; nothing is left to tell.
+    for (const auto& entry : m_viewNumbers) {
+        m_splitter->GetView(entry.second)->blockSignals(true);
+    }
     // The size as resize() takes it back at the next start, so that the window
     // does not grow by its frame on every run.
     m_settings.SaveSerial();
