@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -186,13 +187,13 @@ void CMainFrameTest::treeSelectionSwitchesPages() {
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(f.events, (QStringList{"leave HCommonView", "show HDSCView -"}));
 
-    // After a rebuild nothing is selected and the page stays; choosing its node
-    // again leaves and shows the same page.
-    f.frame->UpdateAllViews();
-    QCOMPARE(tree->SelectedPageId(), 0);
-    QCOMPARE(f.Shown(), QStringLiteral("HDSCView"));
+    // A rebuild keeps the node selected and shows its page again, as the
+    // pages were told of the document first.
     f.events.clear();
-    tree->SelectPage(HPageId::kDscSetup);
+    f.frame->UpdateAllViews();
+    QCOMPARE(tree->SelectedPageId(), HPageId::kDscSetup);
+    QVERIFY(tree->ItemOfPage(HPageId::kGeneral)->isExpanded());
+    QCOMPARE(f.Shown(), QStringLiteral("HDSCView"));
     QCOMPARE(f.events, (QStringList{"leave HDSCView", "show HDSCView -"}));
 }
 
@@ -269,7 +270,9 @@ void CMainFrameTest::minimumSize() {
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->resize(400, 300);
-    QCOMPARE(f.frame->size(), QSize(860, 640));
+    // 860 x 640 as far as the screen holds it, also at a large scale factor.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(f.frame->size(), QSize(860, 640).boundedTo(screen));
 }
 
 void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {

@@ -59,6 +59,8 @@ class HDocumentCommandsTest : public QObject {
     void closing();
     void closingWhilePrintingDoesNotAsk();
     void productTypeSwitchesChecksAndRebuilds();
+    void cancelledProductTypeKeepsTreeAndPageInStep();
+    void saveKeepsThePageAndTheTreeAsTheyAre();
     void recentFilesOpenAndSurviveARestart();
     void droppedDataFileOpens();
 };
@@ -223,13 +225,40 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     QCOMPARE(int(f.document.Image()[0x0007]), 0xFF);
     QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
     QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
-    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), 0);
+    // The tree shows the page that is shown.
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 
     // File New always starts a KH250S document.
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileNew);
     QCOMPARE(f.document.GetProductType(), 0);
     QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+}
+
+void HDocumentCommandsTest::cancelledProductTypeKeepsTreeAndPageInStep() {
+    Fixture f;
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kCommonSetup);
+    f.prompt.SetNextAnswer(Answer::Cancel);
+    f.Trigger(HCommandId::kProductKH350S);
+    QCOMPARE(f.document.GetProductType(), 0);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
+}
+
+void HDocumentCommandsTest::saveKeepsThePageAndTheTreeAsTheyAre() {
+    Fixture f;
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
+    tree->SelectPage(HPageId::kFirstUsaChannel + 3);
+    tree->ItemOfPage(HPageId::kGeneral)->setExpanded(true);
+    f.prompt.SetNextFileName(f.dir.Path(QStringLiteral("kept.L46")));
+    f.Trigger(HCommandId::kFileSave);
+    QCOMPARE(f.Title(), f.dir.Path(QStringLiteral("kept.L46")));
+    QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
+    QCOMPARE(tree->SelectedPageId(), HPageId::kFirstUsaChannel + 3);
+    QVERIFY(tree->ItemOfPage(HPageId::kGeneral)->isExpanded());
+    QVERIFY(tree->ItemOfPage(HPageId::kUsa)->isExpanded());
+    QVERIFY(!tree->ItemOfPage(HPageId::kIntl)->isExpanded());
 }
 
 void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {

@@ -24,6 +24,7 @@ class HFrameCommandsTest : public QObject {
     void menuCommands();
     void toolbarButtons();
     void statusBarPromptsAndClock();
+    void statusBarShowsTheProductType();
     void clockText_data();
     void clockText();
     void helpCommandsOpenTheirTopics_data();
@@ -131,6 +132,15 @@ void HFrameCommandsTest::statusBarPromptsAndClock() {
     const QString shown = bar->ShownClock();
     const QString after = HFrameStatusBar::ClockText(QTime::currentTime());
     QVERIFY2(shown == before || shown == after, qPrintable(shown));
+}
+
+void HFrameCommandsTest::statusBarShowsTheProductType() {
+    HFrameFixture f;
+    HFrameStatusBar* bar = FramePart<HFrameStatusBar>(*f.frame);
+    QCOMPARE(bar->ShownProductType(), QStringLiteral("KH250S"));
+    f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->trigger();
+    QCOMPARE(bar->ShownProductType(), QStringLiteral("KH350S"));
 }
 
 void HFrameCommandsTest::clockText_data() {

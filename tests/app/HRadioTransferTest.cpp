@@ -158,7 +158,7 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
         QVERIFY2(item != nullptr, qPrintable(QString::number(node.pageId)));
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
-    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), 0);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {

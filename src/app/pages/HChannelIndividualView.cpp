@@ -67,6 +67,16 @@ void HChannelIndividualView::BuildForm() {
     form.AddWide(m_scan);
 }
 
+void HChannelIndividualView::ShowTips() {
+    m_scramble->setToolTip(
+        Document() != nullptr && Document()->Available().GetProductType() == KH250S
+            ? QStringLiteral("The KH250S has no voice scrambler; the KH350S has one")
+            : QStringLiteral("Voice scrambler code: radios set to the same code understand each "
+                             "other; OFF talks in the clear"));
+    m_scan->setToolTip(QStringLiteral(
+        "Checked, the radio's memory scan stops on this channel; unchecked, it skips it"));
+}
+
 void HChannelIndividualView::InstallFormats() {
     m_power->Fill(HEditFormats::PowerList(), HEditFormats::PowerItems());
     m_scramble->Fill(HEditFormats::ScrambleList());
@@ -151,6 +161,7 @@ void HChannelIndividualView::CommitControls() {
 }
 
 void HChannelIndividualView::RefreshAll() {
+    ShowTips();
     const bool held = Channel() != nullptr;
     // Nothing to edit before a channel is shown.
     for (QWidget* control : std::initializer_list<QWidget*>{

@@ -49,6 +49,7 @@ class HChannelIndividualView final : public HPageView {
   private:
     void BuildForm();
     void InstallFormats();
+    void ShowTips();
     bool IsStandard() const { return m_groupId != HChannelRules::kExpGroup; }
     HChannelRules Rules() const;
     const HChannelRowIndex& Rows() const;

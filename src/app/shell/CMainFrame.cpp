@@ -75,11 +75,16 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
       m_transfer(new HRadioTransfer(*this, document, settings, this)),
       m_history(new HEditHistory(
-          document, [this] { ShowRestoredDocument(); }, this)) {
+          document, [this] { UpdateAllViews(); }, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Never more than the screen holds, also at a large scale factor.
+    QSize minimum(kMinimumWidth, kMinimumHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        minimum = minimum.boundedTo(screen->availableGeometry().size());
+    }
+    setMinimumSize(minimum);
     const HAppSettings::WindowSize size = m_settings.LoadWindowSize();
     resize(size.width, size.height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -201,11 +206,17 @@ void CMainFrame::SwitchPage(int pageId) {
 }
 
 void CMainFrame::UpdateAllViews() {
+    // Every page shows the document as it is now before the tree shows the
+    // same page again, so that leaving that page stores nothing stale.
     SetDocumentTitle(QString::fromStdString(m_document.Title()));
     ShowProductType();
-    m_tree->BuildTree();
     for (const auto& entry : m_viewNumbers) {
         m_splitter->GetView(entry.second)->DocumentUpdated();
+    }
+    m_tree->RebuildKeepingSelection();
+    // A page that is gone (its group was switched off) gives way to General.
+    if (m_shownPageId != 0 && m_tree->ItemOfPage(m_shownPageId) == nullptr) {
+        ShowPage(HPageId::kGeneral);
     }
 }
 
@@ -240,21 +251,21 @@ void CMainFrame::ShowHistory() {
                                        : QStringLiteral("&Redo"));
 }
 
-void CMainFrame::ShowRestoredDocument() {
-    // Every page shows the restored settings before the tree shows the same
-    // page again, so that leaving it stores nothing stale.
-    SetDocumentTitle(QString::fromStdString(m_document.Title()));
-    ShowProductType();
-    for (const auto& entry : m_viewNumbers) {
-        m_splitter->GetView(entry.second)->DocumentUpdated();
-    }
-    const int shown = m_shownPageId;
-    m_tree->BuildTree();
-    m_tree->SelectPage(m_tree->ItemOfPage(shown) != nullptr ? shown : HPageId::kGeneral);
-}
-
 void CMainFrame::ShowProductType() {
     m_commands->CheckProductType(m_document.GetProductType());
+    const int id = m_document.GetProductType() == KH350S ? HCommandId::kProductKH350S
+                                                         : HCommandId::kProductKH250S;
+    m_statusBar->ShowProductType(m_commands->Action(id)->text().remove(QLatin1Char('&')));
+}
+
+void CMainFrame::ShowPage(int pageId) {
+    // Through the tree, so that tree and page stay in step; the page shown
+    // already is left and shown again, which stores its edits.
+    if (m_tree->ItemOfPage(pageId) == nullptr || m_tree->SelectedPageId() == pageId) {
+        SwitchPage(pageId);
+    } else {
+        m_tree->SelectPage(pageId);
+    }
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {

@@ -43,7 +43,10 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
 
     // HDocumentWindow. Page ids past the last channel change nothing.
     QWidget* DialogParent() override { return this; }
-    void SwitchPage(int pageId) override;
+    void ShowPage(int pageId) override;
+    // Leaves the shown page (it stores its edits) and shows the page of pageId
+    // without touching the tree; the tree's selection comes here.
+    void SwitchPage(int pageId);
     void UpdateAllViews() override;
     void CommitShownPage() override;
     void ShowProductType() override;
@@ -79,7 +82,6 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     // The shown page's edits since the last step become one step of the history.
     void RecordShownPageEdits();
     void ShowHistory();
-    void ShowRestoredDocument();
     QString ShownPageEditName() const;
     void ShowRecentFiles();
     void OnConfigure();

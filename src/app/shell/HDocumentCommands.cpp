@@ -22,7 +22,7 @@ void HDocumentCommands::FileNew() {
 }
 
 void HDocumentCommands::FileOpen() {
-    m_window.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(),
         {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
@@ -32,7 +32,7 @@ void HDocumentCommands::FileOpen() {
 }
 
 bool HDocumentCommands::OpenPath(const QString& path) {
-    m_window.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
     switch (m_document.Open(path.toStdString())) {
     case CPL46Doc::OpenResult::Opened:
         m_window.AddRecentFile(m_document.CurrentFilePath());
@@ -57,17 +57,18 @@ void HDocumentCommands::OpenRecent(int index) {
 }
 
 void HDocumentCommands::FileSave() {
-    m_window.SwitchPage(HPageId::kGeneral);
+    // The shown page stays, with the tree as it is.
+    m_window.CommitShownPage();
     AfterSave(m_document.Save());
 }
 
 void HDocumentCommands::FileSaveAs() {
-    m_window.SwitchPage(HPageId::kGeneral);
+    m_window.CommitShownPage();
     AfterSave(m_document.SaveAs());
 }
 
 void HDocumentCommands::ChangeProductType(int productType) {
-    m_window.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
     if (m_document.ChangeProductType(productType)) {
         DocumentReplaced();
         m_window.RestartHistory();

@@ -25,7 +25,7 @@ HRadioTransfer::~HRadioTransfer() = default;
 
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
-    m_window.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
 
     HImageBytes radioImage{};
     const HImageBytes before = m_document.Image();

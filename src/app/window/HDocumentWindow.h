@@ -15,8 +15,9 @@ class HDocumentWindow {
 
     // The widget that dialogs and messages stand in front of.
     virtual QWidget* DialogParent() = 0;
-    // Leaves the shown page (it stores its edits) and shows the page of pageId.
-    virtual void SwitchPage(int pageId) = 0;
+    // Leaves the shown page (it stores its edits), shows the page of pageId
+    // and selects it in the tree.
+    virtual void ShowPage(int pageId) = 0;
     // The shown page's edits go into the image; the page stays.
     virtual void CommitShownPage() = 0;
     // The document changed as a whole: tree, pages, title and product type.
