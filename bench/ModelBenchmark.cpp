@@ -1,8 +1,8 @@
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "image/HFieldAccessor.h"
 #include "image/HRecordAccessor.h"
 #include "params/HChannelLayout.h"
-#include "report/HDecodedImage.h"
+#include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ const HChannelLayout* const kLayouts[] = {&HChannelLayout::USA(), &HChannelLayou
 
 void DecodeAll(benchmark::State& state) {
     const HImageBytes image = *HDefaultImages::Find(KH350S);
-    auto decoded = std::make_unique<HDecodedImage>();
+    auto decoded = std::make_unique<HImageModel>();
     for (auto _ : state) {
         decoded->Decode(image);
         benchmark::ClobberMemory();
@@ -31,7 +31,7 @@ BENCHMARK(DecodeAll);
 
 void EncodeAll(benchmark::State& state) {
     HImageBytes image = *HDefaultImages::Find(KH350S);
-    auto decoded = std::make_unique<HDecodedImage>(image);
+    auto decoded = std::make_unique<HImageModel>(image);
     for (auto _ : state) {
         decoded->Encode(image);
         benchmark::DoNotOptimize(image.data());
@@ -135,7 +135,7 @@ BENCHMARK(GroupRowsReadWrite);
 // Every page of the report of a decoded image.
 void ReportAllPages(benchmark::State& state) {
     const HImageBytes image = *HDefaultImages::Find(KH350S);
-    const auto decoded = std::make_unique<HDecodedImage>(image);
+    const auto decoded = std::make_unique<HImageModel>(image);
     for (auto _ : state) {
         const HReportLayout layout(*decoded, image, "/home/user/radio.L46");
         std::size_t lines = 0;

@@ -3,7 +3,8 @@
 #include "image/HFieldAccessor.h"
 #include "params/HChannelLayout.h"
 #include "text/HFormatText.h"
-#include "report/HDecodedImage.h"
+#include "image/HProductInfo.h"
+#include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
 #include <array>
@@ -36,11 +37,6 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// Fields of the image that no parameter class decodes but a reader wants.
-constexpr HFieldDesc kImageRows[] = {
-    NumberRow(kProductNumberOffset, 0, 16, 0),
-};
-constexpr int kProductNumberRow = 0;
 
 int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
     HImageBytes copy = image; // accessors bind to writable bytes
@@ -82,12 +78,12 @@ std::string ValueList(const HChannelParams& table, int i, int first, int count) 
 
 } // namespace
 
-std::vector<std::string> HSettingsListing::Lines(const HDecodedImage& decoded,
+std::vector<std::string> HSettingsListing::Lines(const HImageModel& decoded,
                                                  const HImageBytes& image) {
     std::vector<std::string> lines;
     lines.push_back(Line("product.type", ProductTypeName(decoded.available.GetProductType())));
     lines.push_back(
-        Line("product.number", Hex4(ReadImageRow(image, kImageRows, 1, kProductNumberRow))));
+        Line("product.number", Hex4(ReadProductNumber(image))));
     AddGroups(decoded, image, lines);
     AddSettings(decoded, lines);
     AddChannels("usa", decoded.usa, lines);
@@ -98,7 +94,7 @@ std::vector<std::string> HSettingsListing::Lines(const HDecodedImage& decoded,
     return lines;
 }
 
-void HSettingsListing::AddGroups(const HDecodedImage& decoded, const HImageBytes& image,
+void HSettingsListing::AddGroups(const HImageModel& decoded, const HImageBytes& image,
                                  std::vector<std::string>& lines) {
     const HAvailableChannelParams& available = decoded.available;
     const auto add = [&](const std::string& key, Row row) {
@@ -140,7 +136,7 @@ void HSettingsListing::AddGroups(const HDecodedImage& decoded, const HImageBytes
     add("flag.group-state-c", Row::kGroupStateC);
 }
 
-void HSettingsListing::AddSettings(const HDecodedImage& decoded, std::vector<std::string>& lines) {
+void HSettingsListing::AddSettings(const HImageModel& decoded, std::vector<std::string>& lines) {
     const HCommonParams& common = decoded.common;
     lines.push_back(Line("common.scan-resume", common.GetValue(HCommonParams::kScanResumeTime)));
     lines.push_back(Line("common.scan-resume-text", Quoted(common.GetScanResumeText())));

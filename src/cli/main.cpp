@@ -3,7 +3,7 @@
 #include <iostream>
 
 #ifdef PL46_HAVE_PDF
-#include "print/HReportPdf.h"
+#include "render/HReportPdf.h"
 
 namespace {
 

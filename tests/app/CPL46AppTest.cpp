@@ -5,7 +5,7 @@
 #include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
 #include "document/HMessages.h"
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"

@@ -1,7 +1,7 @@
 #include "shell/ConfigurationDialog.h"
 
 #include "comm/HSerialDevices.h"
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 #include "shell/HSerialDevicePicker.h"
 
 #include <QCheckBox>

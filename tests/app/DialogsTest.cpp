@@ -2,6 +2,8 @@
 #include "shell/AboutDialog.h"
 #include "shell/PasswordDialog.h"
 
+#include "log/VersionInfo.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -47,11 +49,19 @@ void DialogsTest::passwordFieldMasksAndLowersTyping() {
     QCOMPARE(dialog.Field()->cursorPosition(), 2);
 }
 
+namespace {
+
+QString ShownVersion() {
+    return QStringLiteral("PL46 Ver%1w").arg(QString::fromLatin1(VersionInfo::kProgramVersion));
+}
+
+} // namespace
+
 void DialogsTest::aboutBoxShowsTheSameVersionEveryTime() {
     for (int i = 0; i < 2; ++i) {
         AboutDialog about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
-        QCOMPARE(about.ShownVersionLine(), QStringLiteral("PL46 Ver1.00.5w"));
+        QCOMPARE(about.ShownVersionLine(), ShownVersion());
     }
 }
 
@@ -62,7 +72,7 @@ void DialogsTest::aboutBoxFonts() {
         points.insert(label->text(), label->font().pointSize());
         QVERIFY(label->alignment() & Qt::AlignHCenter);
     }
-    QCOMPARE(points.value(QStringLiteral("PL46 Ver1.00.5w")), 24);
+    QCOMPARE(points.value(ShownVersion()), 24);
     QCOMPARE(points.value(QStringLiteral("KH250S/350S Programming Software")), 10);
     QCOMPARE(points.value(QStringLiteral("USA")), 15);
 }

@@ -1,8 +1,8 @@
 #include "shell/HLeftTreeView.h"
 
 #include "HFakePageSource.h"
-#include "session/ChannelKeyRecord.h"
-#include "session/HPageId.h"
+#include "navigation/ChannelKeyRecord.h"
+#include "navigation/HPageId.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -11,7 +11,7 @@
 #include "params/HChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "prompt/HPromptBridge.h"
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HDocumentCommands.h"
 #include "shell/HLeftTreeView.h"

@@ -1,11 +1,11 @@
-#include "print/ReportPrinter.h"
+#include "render/ReportPrinter.h"
 
 #include "PdfText.h"
-#include "image/HDefaultImages.h"
-#include "print/HReportFont.h"
-#include "print/HReportJob.h"
-#include "print/HReportPdf.h"
-#include "report/HDecodedImage.h"
+#include "params/HDefaultImages.h"
+#include "render/HReportFont.h"
+#include "render/HReportJob.h"
+#include "render/HReportPdf.h"
+#include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
 #include <QFontMetricsF>
@@ -18,12 +18,12 @@
 namespace {
 
 using Row = HAvailableChannelParams::Row;
-using Setup = void (*)(HDecodedImage&);
+using Setup = void (*)(HImageModel&);
 
 // Word boxes and glyph positions agree to well under a tenth of a character.
 constexpr double kTolerance = 0.25;
 
-void KeepOnlyGroups(HDecodedImage& d, std::initializer_list<Row> keep) {
+void KeepOnlyGroups(HImageModel& d, std::initializer_list<Row> keep) {
     for (Row row :
          {Row::kUSAEnable, Row::kINTLEnable, Row::kCANADAEnable, Row::kEXPEnable, Row::kWXEnable}) {
         d.available.SetValue(row, std::find(keep.begin(), keep.end(), row) != keep.end() ? 1 : 0);
@@ -36,14 +36,14 @@ void SetUsed(HChannelParams& table, int first, int last, bool used) {
     }
 }
 
-const Setup kUnchanged = [](HDecodedImage&) {};
+const Setup kUnchanged = [](HImageModel&) {};
 
-const Setup kEveryUSAChannel = [](HDecodedImage& d) {
+const Setup kEveryUSAChannel = [](HImageModel& d) {
     KeepOnlyGroups(d, {Row::kUSAEnable});
     SetUsed(d.usa, 0, 80, true);
 };
 
-const Setup kSeventyUSAChannelsAfterTenUnused = [](HDecodedImage& d) {
+const Setup kSeventyUSAChannelsAfterTenUnused = [](HImageModel& d) {
     KeepOnlyGroups(d, {Row::kUSAEnable});
     SetUsed(d.usa, 0, 9, false);
     SetUsed(d.usa, 10, 79, true);
@@ -51,7 +51,7 @@ const Setup kSeventyUSAChannelsAfterTenUnused = [](HDecodedImage& d) {
 };
 
 // The weather table keeps one channel in use whatever is cleared.
-const Setup kUSAWithoutUsedChannels = [](HDecodedImage& d) {
+const Setup kUSAWithoutUsedChannels = [](HImageModel& d) {
     KeepOnlyGroups(d, {Row::kUSAEnable, Row::kWXEnable});
     SetUsed(d.usa, 0, 80, false);
     SetUsed(d.wx, 0, 9, false);
@@ -60,14 +60,14 @@ const Setup kUSAWithoutUsedChannels = [](HDecodedImage& d) {
 // A data file built from a product's default image, and its report.
 struct Report {
     HImageBytes image{};
-    std::unique_ptr<HDecodedImage> decoded;
+    std::unique_ptr<HImageModel> decoded;
     std::unique_ptr<HReportLayout> layout;
 
     // The channel tables and group settings are edited as the document holds
     // them; what the report decodes afresh goes into the image.
     Report(int productType, Setup setup, const std::string& path) {
         image = *HDefaultImages::Find(productType);
-        decoded = std::make_unique<HDecodedImage>(image);
+        decoded = std::make_unique<HImageModel>(image);
         setup(*decoded);
         decoded->wx.Store(image);
         layout = std::make_unique<HReportLayout>(*decoded, image, path);

@@ -1,7 +1,8 @@
+#include "image/HProductInfo.h"
 #include "CliRun.h"
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ TEST(CliNew, WritesTheBuiltInImageOfTheChosenType) {
         const auto bytes = ReadBytes(path);
         ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kImageSize));
         EXPECT_EQ(bytes, DefaultBytes(c.productType)) << path;
-        EXPECT_EQ(bytes[kProductTypeOffset] >> 7, c.productType) << path;
+        HImageBytes image{};
+        std::copy(bytes.begin(), bytes.end(), image.begin());
+        EXPECT_EQ(ReadProductType(image), c.productType) << path;
     }
 }
 
@@ -82,10 +85,10 @@ TEST(CliNew, UsageErrors) {
         const char* problem;
     };
     const Case cases[] = {
-        {{"new"}, "missing -o FILE"},
-        {{"new", "-o"}, "--output needs a FILE"},
-        {{"new", "--type"}, "--type needs"},
-        {{"new", "--type", "KH450S", "-o", path}, "unknown product type 'KH450S'"},
+        {{"new"}, "--output is required"},
+        {{"new", "-o"}, "--output: 1 required FILE missing"},
+        {{"new", "--type"}, "--type: 1 required"},
+        {{"new", "--type", "KH450S", "-o", path}, "--type: KH450S not in {KH250S,KH350S}"},
         {{"new", "-o", path, "--bogus"}, "unexpected argument '--bogus'"},
         {{"new", "-o", path, "extra.L46"}, "unexpected argument 'extra.L46'"},
     };

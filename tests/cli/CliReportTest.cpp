@@ -1,8 +1,8 @@
 #include "CliRun.h"
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "image/HDefaultImages.h"
-#include "report/HDecodedImage.h"
+#include "params/HDefaultImages.h"
+#include "params/HImageModel.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -61,7 +61,7 @@ TEST(CliReport, DefaultKH250SMatchesTheReviewedText) {
 TEST(CliReport, AFullGroupTakesTwoPagesAndNamesArePrintedWhole) {
     HImageBytes image = *HDefaultImages::Find(KH350S);
     {
-        HDecodedImage decoded(image);
+        HImageModel decoded(image);
         for (Row row : {Row::kINTLEnable, Row::kCANADAEnable, Row::kEXPEnable, Row::kWXEnable}) {
             decoded.available.SetValue(row, 0);
         }

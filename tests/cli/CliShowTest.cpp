@@ -2,7 +2,7 @@
 #include "FileTestUtil.h"
 #include "ShowListing.h"
 #include "TempDir.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "image/HFieldAccessor.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelLayout.h"

@@ -5,7 +5,7 @@
 #include "ScriptedPrompts.h"
 #include "TempDir.h"
 #include "document/HMessages.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "params/HUSAChannelParams.h"
 
 #include <gtest/gtest.h>

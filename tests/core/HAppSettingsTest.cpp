@@ -1,7 +1,7 @@
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 
 #include "TempDir.h"
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

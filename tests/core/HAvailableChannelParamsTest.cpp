@@ -1,6 +1,6 @@
 #include "params/HAvailableChannelParams.h"
 
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"

@@ -1,4 +1,4 @@
-#include "session/HCommandLine.h"
+#include "settings/HCommandLine.h"
 
 #include <gtest/gtest.h>
 

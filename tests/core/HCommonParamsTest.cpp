@@ -14,7 +14,7 @@ constexpr int kWeatherAlertByte = 0x002F;
 constexpr int kCommonValueByte = 0x0030;
 constexpr int kScanAndGroupByte = 0x0031;
 
-using Values = std::array<int, HCommonParams::kRowCount>; // scan, alert, common, group
+using Values = std::array<int, HCommonParams::kRowCount>; // scan, alert, common
 
 struct BytesCase {
     int background;
@@ -23,11 +23,12 @@ struct BytesCase {
 };
 
 // Each case is read in both directions: the bytes load as the values, and the
-// values stored over the same background give the bytes back.
+// values stored over the same background give the bytes back. Bits 0-1 of the
+// scan byte are the channel groups' current group: they keep the background.
 const BytesCase kBytesCases[] = {
-    {0xFF, 0xFF, 0xFF, 0xFF, {3, 1, 7, 3}}, {0x00, 0x20, 0x07, 0x0F, {3, 1, 7, 3}},
-    {0xFF, 0xDF, 0xF8, 0xF0, {0, 0, 0, 0}}, {0x00, 0x00, 0x05, 0x09, {2, 0, 5, 1}},
-    {0xFF, 0xDF, 0xFA, 0xF6, {1, 0, 2, 2}}, {0x00, 0x20, 0x02, 0x0C, {3, 1, 2, 0}},
+    {0xFF, 0xFF, 0xFF, 0xFF, {3, 1, 7}}, {0x00, 0x20, 0x07, 0x0C, {3, 1, 7}},
+    {0xFF, 0xDF, 0xF8, 0xF3, {0, 0, 0}}, {0x00, 0x00, 0x05, 0x08, {2, 0, 5}},
+    {0xFF, 0xDF, 0xFA, 0xF7, {1, 0, 2}}, {0x00, 0x20, 0x02, 0x0C, {3, 1, 2}},
 };
 
 TEST(HCommonParams, LoadsEachRowFromItsBits) {
@@ -71,12 +72,10 @@ TEST(HCommonParams, CarriesEveryBitThroughLoadAndStore) {
 TEST(HCommonParams, DefaultsAreOneSecondWeatherAlertOnAndTheCarriedValues) {
     HCommonParams params;
     params.SetValue(HCommonParams::kScanResumeTime, 0);
-    params.SetValue(HCommonParams::kCurrentGroup, 2);
     params.InitDefaults();
     EXPECT_EQ(params.GetValue(HCommonParams::kScanResumeTime), 1);
     EXPECT_EQ(params.GetValue(HCommonParams::kWeatherAlert), 1);
     EXPECT_EQ(params.GetValue(HCommonParams::kCommonValue), 2);
-    EXPECT_EQ(params.GetValue(HCommonParams::kCurrentGroup), 0);
 }
 
 TEST(HCommonParams, RowsOutsideTheTableReadMinusOneAndIgnoreWrites) {

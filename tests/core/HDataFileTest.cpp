@@ -2,7 +2,7 @@
 
 #include "FileTestUtil.h"
 #include "TempDir.h"
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
 
 #include <gtest/gtest.h>

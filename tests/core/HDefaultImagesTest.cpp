@@ -1,4 +1,4 @@
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"

@@ -1,7 +1,7 @@
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
 #include "LogTestDirectory.h"
-#include "log/HTextFile.h"
+#include "platform/HTextFile.h"
 
 #include <climits>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include "log/HLogPrint.h"
+#include "log/VersionInfo.h"
 
 #include "LogTestDirectory.h"
 #include "log/HLogClient.h"
@@ -12,8 +13,9 @@
 namespace {
 
 const char* const kEndBanner = "**************The log output ended.*****************";
-const char* const kBeginBanner = "**************The log output begins.[Ver.1.00.5][Inner Ver.1, "
-                                 "0, 0, 5] *****************";
+const std::string kBeginBanner = std::string("**************The log output begins.[Ver.") +
+                                 VersionInfo::kProgramVersion + "][Inner Ver." +
+                                 VersionInfo::kFileVersion + "] *****************";
 
 struct Seen {
     int level;

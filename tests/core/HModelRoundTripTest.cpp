@@ -1,4 +1,4 @@
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "params/HATISParams.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HCANADAChannelParams.h"

@@ -1,7 +1,7 @@
-#include "session/HPageTarget.h"
+#include "navigation/HPageTarget.h"
 
 #include "params/HChannelLayout.h"
-#include "session/HPageId.h"
+#include "navigation/HPageId.h"
 
 #include <gtest/gtest.h>
 

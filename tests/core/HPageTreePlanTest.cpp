@@ -1,9 +1,9 @@
-#include "session/HPageTreePlan.h"
+#include "navigation/HPageTreePlan.h"
 
 #include "params/HChannelLayout.h"
-#include "session/HPageDataSource.h"
-#include "session/HPageId.h"
-#include "session/HPageTarget.h"
+#include "navigation/HPageDataSource.h"
+#include "navigation/HPageId.h"
+#include "navigation/HPageTarget.h"
 
 #include <algorithm>
 #include <array>

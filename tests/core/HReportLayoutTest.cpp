@@ -1,7 +1,7 @@
 #include "report/HReportLayout.h"
 
-#include "image/HDefaultImages.h"
-#include "report/HDecodedImage.h"
+#include "params/HDefaultImages.h"
+#include "params/HImageModel.h"
 #include "report/HReportPrintCycle.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@ constexpr int kHead = HReportLayout::kChannelHeadLines;
 // (read by the report as they are) or the image (decoded afresh per page).
 struct ReportFixture {
     HImageBytes image = *HDefaultImages::Find(KH250S);
-    HDecodedImage decoded{image};
+    HImageModel decoded{image};
 
     void OnlyGroupsInUse(std::initializer_list<Row> enables) {
         for (Row row : {Row::kUSAEnable, Row::kINTLEnable, Row::kCANADAEnable, Row::kEXPEnable,

@@ -1,4 +1,4 @@
-#include "session/HTransferMessage.h"
+#include "comm/HTransferMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "RadioSimProcess.h"
 #include "TempDir.h"
 #include "comm/HPL46Communication.h"
-#include "image/HDefaultImages.h"
+#include "params/HDefaultImages.h"
 #include "params/HATISParams.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HCANADAChannelParams.h"

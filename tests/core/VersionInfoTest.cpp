@@ -1,7 +1,7 @@
 #include "log/VersionInfo.h"
 
 #include "LogTestDirectory.h"
-#include "log/HExecutablePath.h"
+#include "platform/HExecutablePath.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,12 @@ TEST_F(VersionInfoTest, TheRunningProgramCarriesItsOwnVersionInformation) {
     ASSERT_TRUE(info.LoadFromFile(HExecutablePath::Running()));
     EXPECT_EQ(info.GetCompanyName(), "Kestrel Harbour");
     EXPECT_EQ(info.GetFileDescription(), "PL46 for Windows");
-    EXPECT_EQ(info.GetFileVersion(), "1, 0, 0, 5");
+    EXPECT_EQ(info.GetFileVersion(), VersionInfo::kFileVersion);
     EXPECT_EQ(info.GetInternalName(), "PL46 for Windows");
     EXPECT_NE(info.GetLegalCopyright().find("Kestrel Harbour"), std::string::npos);
     EXPECT_EQ(info.GetOriginalFileName(), "PL46Win.EXE");
     EXPECT_EQ(info.GetProductName(), "PL46 Application");
-    EXPECT_EQ(info.GetProductVersion(), "1, 0, 0, 5");
+    EXPECT_EQ(info.GetProductVersion(), VersionInfo::kFileVersion);
     EXPECT_EQ(info.GetComments(), "");
     EXPECT_EQ(info.GetLegalTrademarks(), "");
     EXPECT_EQ(info.GetPrivateBuild(), "");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/ChannelKeyRecord.h"
-#include "session/HPageShowData.h"
+#include "navigation/ChannelKeyRecord.h"
+#include "navigation/HPageShowData.h"
 
 #include <QWidget>
 

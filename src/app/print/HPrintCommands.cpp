@@ -1,9 +1,9 @@
 #include "print/HPrintCommands.h"
 
 #include "document/CPL46Doc.h"
-#include "print/HReportJob.h"
-#include "print/PrintingInProgress.h"
 #include "prompt/HUserPrompt.h"
+#include "render/HReportJob.h"
+#include "render/PrintingInProgress.h"
 #include "report/HReportLayout.h"
 
 #include <QPrintDialog>

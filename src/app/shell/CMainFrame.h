@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/HPageTarget.h"
+#include "navigation/HPageTarget.h"
 #include "shell/HHelpRequest.h"
 #include "window/HDocumentWindow.h"
 

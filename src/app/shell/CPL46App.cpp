@@ -2,8 +2,8 @@
 
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "session/HCommandLine.h"
-#include "session/HRecentFileList.h"
+#include "settings/HCommandLine.h"
+#include "settings/HRecentFileList.h"
 #include "shell/CMainFrame.h"
 #include "shell/HSingleInstance.h"
 #include "shell/PasswordDialog.h"

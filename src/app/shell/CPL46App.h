@@ -1,7 +1,7 @@
 #pragma once
 
 #include "prompt/HPromptBridge.h"
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "shell/ConfigurationDialog.h"
 
-#include "session/HAppSettings.h"
+#include "settings/HAppSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "shell/HDocumentCommands.h"
 
 #include "document/CPL46Doc.h"
+#include "navigation/HPageId.h"
 #include "prompt/HPromptBridge.h"
 #include "prompt/HUserPrompt.h"
-#include "session/HPageId.h"
 #include "window/HDocumentWindow.h"
 
 HDocumentCommands::HDocumentCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent)

@@ -1,8 +1,8 @@
 #include "shell/HLeftTreeView.h"
 
-#include "session/ChannelKeyRecord.h"
-#include "session/HPageTarget.h"
-#include "session/HPageTreePlan.h"
+#include "navigation/ChannelKeyRecord.h"
+#include "navigation/HPageTarget.h"
+#include "navigation/HPageTreePlan.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
+#include "comm/HTransferMessage.h"
 #include "prompt/HUserPrompt.h"
-#include "session/HTransferMessage.h"
 
 #include <QBitmap>
 #include <QCloseEvent>

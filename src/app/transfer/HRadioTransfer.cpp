@@ -3,8 +3,8 @@
 #include "comm/HCommParam.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "session/HAppSettings.h"
-#include "session/HPageId.h"
+#include "navigation/HPageId.h"
+#include "settings/HAppSettings.h"
 #include "transfer/HPL46CommunicationDialog.h"
 #include "window/HDocumentWindow.h"
 

@@ -1,7 +1,7 @@
 #include "comm/HDlgBase.h"
 
 #include "comm/HThreadKeeper.h"
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 #include "log/HLogPrint.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "comm/HImageBackup.h"
 
-#include "document/HAtomicFileWriter.h"
-#include "log/HLocalTime.h"
+#include "platform/HAtomicFileWriter.h"
+#include "platform/HLocalTime.h"
 
 #include <algorithm>
 #include <cstdio>

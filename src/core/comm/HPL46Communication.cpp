@@ -1,24 +1,13 @@
 #include "comm/HPL46Communication.h"
 
+#include "image/HProductInfo.h"
 #include "log/HLogPrint.h"
-#include "params/HATISParams.h"
-#include "params/HAvailableChannelParams.h"
-#include "params/HCANADAChannelParams.h"
-#include "params/HCommonParams.h"
-#include "params/HDSCParams.h"
-#include "params/HEXPChannelParams.h"
-#include "params/HINTLChannelParams.h"
-#include "params/HSameCodeParams.h"
-#include "params/HUSAChannelParams.h"
-#include "params/HWXChannelParams.h"
+#include "params/HImageModel.h"
 
 #include <thread>
 
 namespace {
 
-constexpr int kProductTypeByte = 7;
-constexpr std::uint8_t kProductTypeBit = 0x80;
-constexpr int kProductNumberByte = 4;
 
 } // namespace
 
@@ -218,13 +207,12 @@ bool HPL46Communication::CheckProductInfo(HCommParam& param) {
     const HImageBytes& radio = *param.radioImage;
     bool result = true;
     if (param.eventNumber == kDownloadEvent && param.documentImage != nullptr &&
-        ((radio[kProductTypeByte] ^ (*param.documentImage)[kProductTypeByte]) & kProductTypeBit) !=
-            0) {
+        ReadProductType(radio) != ReadProductType(*param.documentImage)) {
         PL46_PRINT(1, "%s", "仕様選択情報が異なっています。");
         param.resultText = kProductTypeMismatched;
         result = false;
     }
-    if (radio[kProductNumberByte] != 0x00 || radio[kProductNumberByte + 1] != 0x03) {
+    if (ReadProductNumber(radio) != kSupportedProductNumber) {
         PL46_PRINT(1, "%s", "Product Numberが異常です。");
         param.resultText = kProductNumberMismatched;
         result = false;
@@ -235,45 +223,8 @@ bool HPL46Communication::CheckProductInfo(HCommParam& param) {
 
 void HPL46Communication::MergeSettings(HCommParam& param) {
     PL46_FUNC_IN();
-    if (param.radioImage == nullptr || param.documentImage == nullptr) {
-        PL46_FUNC_OUT();
-        return;
+    if (param.radioImage != nullptr && param.documentImage != nullptr) {
+        HImageModel::Merge(*param.documentImage, *param.radioImage);
     }
-    const HImageBytes& document = *param.documentImage;
-    HImageBytes& radio = *param.radioImage;
-    HUSAChannelParams usa;
-    HINTLChannelParams intl;
-    HCANADAChannelParams canada;
-    HEXPChannelParams exp;
-    HAvailableChannelParams available(usa, intl, canada, exp);
-    HCommonParams common;
-    HDSCParams dsc;
-    HATISParams atis;
-    HWXChannelParams wx;
-    HSameCodeParams same;
-    // The channel tables are loaded before the group settings, whose load
-    // checks the priority channels and candidate entries against them.
-    usa.Load(document);
-    intl.Load(document);
-    canada.Load(document);
-    wx.Load(document);
-    exp.Load(document);
-    available.Load(document);
-    common.Load(document);
-    dsc.Load(document);
-    atis.Load(document);
-    same.Load(document);
-
-    available.StoreLists(radio);
-    available.Store(radio);
-    common.Store(radio);
-    dsc.Store(radio);
-    atis.Store(radio);
-    usa.Store(radio);
-    intl.Store(radio);
-    canada.Store(radio);
-    wx.Store(radio);
-    exp.Store(radio);
-    same.Store(radio);
     PL46_FUNC_OUT();
 }

@@ -1,14 +1,10 @@
 #include "document/CPL46Doc.h"
 
-#include "document/HAtomicFileWriter.h"
+#include "platform/HAtomicFileWriter.h"
 #include "document/HDataFile.h"
 #include "document/HMessages.h"
-#include "image/HDefaultImages.h"
-#include "params/HAvailableChannelParams.h"
-#include "params/HCANADAChannelParams.h"
-#include "params/HEXPChannelParams.h"
-#include "params/HINTLChannelParams.h"
-#include "params/HUSAChannelParams.h"
+#include "params/HDefaultImages.h"
+#include "params/HImageModel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,12 +39,7 @@ const char* CPL46Doc::DefaultFileName(int productType) {
 
 void CPL46Doc::ResetObjects(int productType) {
     m_image = *HDefaultImages::Find(ClampProductType(productType));
-    m_available.reset();
-    m_usa = std::make_unique<HUSAChannelParams>();
-    m_intl = std::make_unique<HINTLChannelParams>();
-    m_canada = std::make_unique<HCANADAChannelParams>();
-    m_exp = std::make_unique<HEXPChannelParams>();
-    m_available = std::make_unique<HAvailableChannelParams>(*m_usa, *m_intl, *m_canada, *m_exp);
+    m_model = std::make_unique<HImageModel>();
 }
 
 void CPL46Doc::ShowError(int messageId, const std::string& argument) {
@@ -108,20 +99,11 @@ bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
 }
 
 void CPL46Doc::DecodeAll() {
-    m_usa->Load(m_image);
-    m_intl->Load(m_image);
-    m_canada->Load(m_image);
-    m_exp->Load(m_image);
-    m_available->Load(m_image);
+    m_model->Decode(m_image);
 }
 
 void CPL46Doc::EncodeAll() {
-    m_usa->Store(m_image);
-    m_intl->Store(m_image);
-    m_canada->Store(m_image);
-    m_exp->Store(m_image);
-    m_available->StoreLists(m_image);
-    m_available->Store(m_image);
+    m_model->EncodeForSaving(m_image);
 }
 
 bool CPL46Doc::Save() {
@@ -220,19 +202,39 @@ bool CPL46Doc::CheckBeforeOpen(const std::filesystem::path& path) {
 }
 
 int CPL46Doc::GetProductType() const {
-    return m_available->GetProductType();
+    return m_model->available.GetProductType();
+}
+
+HUSAChannelParams& CPL46Doc::Usa() {
+    return m_model->usa;
+}
+
+HINTLChannelParams& CPL46Doc::Intl() {
+    return m_model->intl;
+}
+
+HCANADAChannelParams& CPL46Doc::Canada() {
+    return m_model->canada;
+}
+
+HEXPChannelParams& CPL46Doc::Exp() {
+    return m_model->exp;
+}
+
+HAvailableChannelParams& CPL46Doc::Available() {
+    return m_model->available;
 }
 
 HChannelParams* CPL46Doc::Table(int groupId) {
     switch (groupId) {
-    case 0:
-        return m_usa.get();
-    case 1:
-        return m_intl.get();
-    case 2:
-        return m_canada.get();
-    case 4:
-        return m_exp.get();
+    case kGroupUSA:
+        return &m_model->usa;
+    case kGroupINTL:
+        return &m_model->intl;
+    case kGroupCANADA:
+        return &m_model->canada;
+    case kGroupEXP:
+        return &m_model->exp;
     default:
         return nullptr;
     }

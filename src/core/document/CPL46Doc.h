@@ -11,6 +11,7 @@ class HAvailableChannelParams;
 class HCANADAChannelParams;
 class HChannelParams;
 class HEXPChannelParams;
+class HImageModel;
 class HINTLChannelParams;
 class HUSAChannelParams;
 
@@ -59,11 +60,11 @@ class CPL46Doc {
 
     HImageBytes& Image() { return m_image; }
     const HImageBytes& Image() const { return m_image; }
-    HUSAChannelParams& Usa() { return *m_usa; }
-    HINTLChannelParams& Intl() { return *m_intl; }
-    HCANADAChannelParams& Canada() { return *m_canada; }
-    HEXPChannelParams& Exp() { return *m_exp; }
-    HAvailableChannelParams& Available() { return *m_available; }
+    HUSAChannelParams& Usa();
+    HINTLChannelParams& Intl();
+    HCANADAChannelParams& Canada();
+    HEXPChannelParams& Exp();
+    HAvailableChannelParams& Available();
     // The document's table of group id 0 USA, 1 INTL, 2 CANADA or 4 EXP; nullptr otherwise.
     HChannelParams* Table(int groupId);
 
@@ -77,11 +78,7 @@ class CPL46Doc {
     HDocumentPrompts& m_prompts;
     std::filesystem::path m_programDir;
     HImageBytes m_image{};
-    std::unique_ptr<HUSAChannelParams> m_usa;
-    std::unique_ptr<HINTLChannelParams> m_intl;
-    std::unique_ptr<HCANADAChannelParams> m_canada;
-    std::unique_ptr<HEXPChannelParams> m_exp;
-    std::unique_ptr<HAvailableChannelParams> m_available;
+    std::unique_ptr<HImageModel> m_model;
     std::string m_currentFilePath = kNoFile;
     // The path last opened through Open; a second Open of it rebuilds instead.
     std::string m_lastOpenedPath;

@@ -1,6 +1,6 @@
 #include "log/HLogConfig.h"
 
-#include "log/HIniFile.h"
+#include "ini/HIniFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "log/HLogPrint.h"
 
-#include "log/HExecutablePath.h"
+#include "platform/HExecutablePath.h"
 #include "log/HLogClient.h"
 #include "log/VersionInfo.h"
 #include "text/HFormatText.h"

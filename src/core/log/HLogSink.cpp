@@ -1,6 +1,6 @@
 #include "log/HLogSink.h"
 
-#include "log/HLocalTime.h"
+#include "platform/HLocalTime.h"
 
 #include <cstdio>
 #include <sstream>

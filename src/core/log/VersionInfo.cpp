@@ -1,5 +1,7 @@
 #include "log/VersionInfo.h"
 
+#include "log/PL46Version.h"
+
 #include <fstream>
 #include <map>
 #include <optional>
@@ -18,12 +20,12 @@ namespace {
 const char kBlock[] =
     PL46_VERSION_BEGIN "CompanyName=Kestrel Harbour\0"
                        "FileDescription=PL46 for Windows\0"
-                       "FileVersion=1, 0, 0, 5\0"
+                       "FileVersion=" PL46_VERSION_FILE "\0"
                        "InternalName=PL46 for Windows\0"
                        "LegalCopyright=Copyright (C) Kestrel Harbour. All rights reserved.\0"
                        "OriginalFileName=PL46Win.EXE\0"
                        "ProductName=PL46 Application\0"
-                       "ProductVersion=1, 0, 0, 5\0"
+                       "ProductVersion=" PL46_VERSION_FILE "\0"
                        "Comments=\0"
                        "LegalTrademarks=\0"
                        "PrivateBuild=\0"
@@ -125,6 +127,9 @@ std::optional<Entries> FindBlock(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+const char* const VersionInfo::kProgramVersion = PL46_VERSION_SHOWN;
+const char* const VersionInfo::kFileVersion = PL46_VERSION_FILE;
 
 bool VersionInfo::LoadFromFile(const std::filesystem::path& path) {
     for (auto& item : m_items) {

@@ -13,7 +13,9 @@
 class VersionInfo {
   public:
     // The version users see, in the About box and the log's first line.
-    static constexpr const char* kProgramVersion = "1.00.5";
+    static const char* const kProgramVersion;
+    // The same version in the four-number form of the embedded block ("1, 0, 0, 5").
+    static const char* const kFileVersion;
 
     enum Item {
         CompanyName,

@@ -1,6 +1,7 @@
 #include "params/HAvailableChannelParams.h"
 
 #include "image/HFieldAccessor.h"
+#include "image/HProductInfo.h"
 #include "image/HRecordAccessor.h"
 #include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
@@ -40,7 +41,7 @@ constexpr HFieldDesc kRows[HAvailableChannelParams::kRowCount] = {
     NumberRow(0x0019, 7, 1, 0),                           // 19 group-state flag A
     NumberRow(0x0019, 6, 1, 0),                           // 20 group-state flag B
     NumberRow(0x0019, 3, 1, 0),                           // 21 group-state flag C
-    NumberRow(kProductTypeOffset, 7, 1, 0, 0, kReadOnly), // 22 product type
+    kProductTypeRow,                                    // 22 product type
 };
 
 // Ten big-endian 16-bit references per group, stepped by a record accessor.
@@ -161,6 +162,12 @@ void HAvailableChannelParams::Store(HImageBytes& image) {
     }
     HFieldAccessor rows(kRows, kRowCount, image.data());
     m_values.Store(rows, 0, kRowCount);
+}
+
+int HAvailableChannelParams::ReadCurrentGroup(const HImageBytes& image) {
+    // The accessor only reads here.
+    const HFieldAccessor rows(kRows, kRowCount, const_cast<std::uint8_t*>(image.data()));
+    return rows.ReadValue(kCurrentGroup);
 }
 
 void HAvailableChannelParams::ClearGroupStateFlags() {

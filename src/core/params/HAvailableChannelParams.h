@@ -104,6 +104,8 @@ class HAvailableChannelParams {
     // The descriptor rows, and the first stored candidate entry of each main
     // group (entry k of a group lies kListEntryBytes * k further on).
     static std::span<const HFieldDesc> Rows();
+    // The current group as the image holds it (byte 0031 bits 0-1), without decoding the rest.
+    static int ReadCurrentGroup(const HImageBytes& image);
     static std::span<const HFieldDesc> ListRows();
 
   private:

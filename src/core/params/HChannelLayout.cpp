@@ -103,7 +103,6 @@ constexpr HFieldDesc kWXRows[] = {
 };
 
 constexpr HFieldDesc kHeaderRows[] = {
-    NumberRow(0x0031, 0, 2, 4, 0, kReadOnly), // current group, 4 = none
     NumberRow(0x0008, 0, 8, 255),             // current channel, 255 = not set
 };
 

@@ -55,12 +55,11 @@ struct HChannelLayout {
     // USA, INTL, CANADA, WX or EXP by group id; nullptr for any other id.
     static const HChannelLayout* ForGroup(int groupId);
 
-    // The table header: row 0 is the current group (byte 0031 bits 0-1,
-    // read-only, 4 = none), row 1 the current channel (byte 0008, 255 = not set).
+    // The table header: the current channel (byte 0008, 255 = not set). The
+    // current group it belongs to is the channel-group settings' field.
     static const HFieldDesc* HeaderRows();
-    static constexpr int kHeaderRowCount = 2;
-    static constexpr int kHeaderCurrentGroup = 0;
-    static constexpr int kHeaderCurrentChannel = 1;
+    static constexpr int kHeaderRowCount = 1;
+    static constexpr int kHeaderCurrentChannel = 0;
 
     static constexpr int kChannelRecordSize = 8;
     static constexpr int kNameRecordSize = 13;

@@ -1,5 +1,7 @@
 #include "params/HChannelParams.h"
 
+#include "params/HAvailableChannelParams.h"
+
 #include "image/HFieldAccessor.h"
 #include "text/HFormatText.h"
 
@@ -83,7 +85,7 @@ void HChannelParams::InitDefaults() {
         channel->SetText(HChannelData::kNumberText, "");
     }
     const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount);
-    m_currentGroup = header.DefaultValue(HChannelLayout::kHeaderCurrentGroup);
+    m_currentGroup = kNoCurrentGroup;
     m_currentChannel = header.DefaultValue(HChannelLayout::kHeaderCurrentChannel);
 }
 
@@ -136,9 +138,7 @@ void HChannelParams::Store(HImageBytes& image) {
 }
 
 void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
-    const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount,
-                                const_cast<std::uint8_t*>(image.data()));
-    m_currentGroup = header.ReadValue(HChannelLayout::kHeaderCurrentGroup);
+    m_currentGroup = HAvailableChannelParams::ReadCurrentGroup(image);
     if (m_currentGroup != GetGroupId()) {
         return;
     }

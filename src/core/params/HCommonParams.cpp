@@ -9,12 +9,11 @@ namespace {
 
 //   0x002F  bit 5       Weather Alert
 //   0x0030  bits 0-2    common value
-//   0x0031  bits 3..2   SCAN Resume Time, bits 1..0 current group
+//   0x0031  bits 3..2   SCAN Resume Time (bits 1..0: the channel groups' current group)
 constexpr HFieldDesc kRows[HCommonParams::kRowCount] = {
     NumberRow(0x0031, 2, 2, 1), // SCAN Resume Time
     NumberRow(0x002F, 5, 1, 1), // Weather Alert
     NumberRow(0x0030, 0, 3, 2), // common value
-    NumberRow(0x0031, 0, 2, 0), // current group
 };
 
 const char* SwitchWord(int value) {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-// SCAN Resume Time and Weather Alert, plus two values the radio keeps beside
-// them that are carried through unchanged.
+// SCAN Resume Time and Weather Alert, plus a value the radio keeps beside
+// them that is carried through unchanged. The current group shares their byte
+// but belongs to the channel-group settings.
 class HCommonParams {
   public:
     enum Row : int {
         kScanResumeTime = 0, // 0 OFF, 1..3 seconds
         kWeatherAlert = 1,   // 0 OFF, 1 ON
         kCommonValue = 2,    // carried
-        kCurrentGroup = 3,   // carried; the channel groups own its meaning
-        kRowCount = 4
+        kRowCount = 3
     };
 
     HCommonParams();

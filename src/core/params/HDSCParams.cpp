@@ -1,5 +1,6 @@
 #include "params/HDSCParams.h"
 
+#include "image/HProductInfo.h"
 #include "image/HRecordAccessor.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace {
 
 constexpr HFieldDesc kRows[HDSCParams::kRowCount] = {
     NumberRow(0x1140, 0, 8, 0),       // entry count
-    NumberRow(0x0007, 7, 1, 0, 0, 1), // product type, read-only
+    kProductTypeRow, // product type, read-only
 };
 
 // The MMSI: five bytes from 0x1141, two decimal digits per byte, high nibble first.

@@ -1,6 +1,7 @@
 #include "params/HSameCodeParams.h"
 
 #include "image/HDigitAccessor.h"
+#include "image/HProductInfo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ constexpr HFieldDesc kRows[HSameCodeParams::kRowCount] = {
     TextRow(0x0049, HSameCodeParams::kCodeLength, "000000", 0),
     TextRow(0x004F, HSameCodeParams::kCodeLength, "000000", 0),
     TextRow(0x0055, HSameCodeParams::kCodeLength, "000000", 0),
-    NumberRow(0x0007, 7, 1, 0, 0, 1), // product type, read-only
+    kProductTypeRow, // product type, read-only
 };
 
 HDigitAccessor DigitAccessor(std::uint8_t* image) {

@@ -10,7 +10,7 @@
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
-#include "report/HDecodedImage.h"
+#include "params/HImageModel.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ HReportLayout::HReportLayout(const HUSAChannelParams& usa, const HINTLChannelPar
     }
 }
 
-HReportLayout::HReportLayout(const HDecodedImage& decoded, const HImageBytes& image,
+HReportLayout::HReportLayout(const HImageModel& decoded, const HImageBytes& image,
                              std::string currentFilePath)
     : HReportLayout(decoded.usa, decoded.intl, decoded.canada, decoded.exp, decoded.available,
                     image, std::move(currentFilePath)) {}

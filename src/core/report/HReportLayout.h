@@ -10,7 +10,7 @@
 class HAvailableChannelParams;
 class HCANADAChannelParams;
 class HChannelParams;
-class HDecodedImage;
+class HImageModel;
 class HEXPChannelParams;
 class HINTLChannelParams;
 class HUSAChannelParams;
@@ -40,7 +40,7 @@ class HReportLayout {
                   const HAvailableChannelParams& available, const HImageBytes& image,
                   std::string currentFilePath);
     // The decoded tables and group settings of `decoded`, the rest from `image`.
-    HReportLayout(const HDecodedImage& decoded, const HImageBytes& image,
+    HReportLayout(const HImageModel& decoded, const HImageBytes& image,
                   std::string currentFilePath);
 
     int TotalPages() const { return m_totalPages; }

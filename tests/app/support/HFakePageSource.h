@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/HPageDataSource.h"
+#include "navigation/HPageDataSource.h"
 
 #include <array>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/HPageTarget.h"
+#include "navigation/HPageTarget.h"
 #include "shell/CMainFrame.h"
 #include "shell/HPageSplitter.h"
 

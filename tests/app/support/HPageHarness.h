@@ -3,7 +3,7 @@
 #include "HPageTestDocument.h"
 #include "HScriptedPrompt.h"
 #include "document/CPL46Doc.h"
-#include "session/HPageShowData.h"
+#include "navigation/HPageShowData.h"
 
 #include <QAbstractButton>
 #include <QStyleOptionButton>

@@ -1,0 +1,33 @@
+#include "comm/HTransferMessage.h"
+
+#include "comm/HPL46Communication.h"
+
+std::string HTransferMessage::Compose(const Outcome& outcome,
+                                      std::string (*portAdvice)(const std::string& device)) {
+    std::string text = outcome.resultText;
+    if (outcome.resultText == HPL46Communication::kPortOpenError) {
+        text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
+    }
+    if (outcome.download && outcome.resultText == HPL46Communication::kCancelled) {
+        text += outcome.blocksWritten > 0
+                    ? "\n\n" + std::to_string(outcome.blocksWritten) + " of " +
+                          std::to_string(HPL46Communication::kBlockCount) +
+                          " blocks were written: the radio is half written."
+                    : std::string("\n\nNothing was written to the radio.");
+    }
+    // A download that failed while writing may have left the radio half written.
+    if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
+        text += "\n\nThe radio's settings as read before writing are kept in " +
+                outcome.backupPath + ". Open that file and download it to restore the radio.";
+    }
+    return text;
+}
+
+std::string HTransferMessage::PortOpenAdvice(const std::string& device,
+                                             std::string (*portAdvice)(const std::string& device)) {
+    std::string advice = portAdvice(device);
+    if (advice.empty()) {
+        advice = device + " opens now; it was busy or unplugged a moment ago. Try again.";
+    }
+    return advice;
+}

@@ -1,0 +1,43 @@
+#include "platform/HTextFile.h"
+
+#include "platform/HAtomicFileWriter.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+bool HTextFile::Read(const fs::path& path, std::string& content) {
+    content.clear();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kMaxSize) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    content.resize(static_cast<std::size_t>(size));
+    in.read(content.data(), static_cast<std::streamsize>(size));
+    // The file may have shrunk since its size was taken.
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+}
+
+bool HTextFile::Replace(const fs::path& path, std::string_view content) {
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(path, ec)) {
+        // Replace the file the link points to, not the link.
+        target = fs::weakly_canonical(path, ec);
+        if (ec) {
+            return false;
+        }
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
+    HAtomicFileWriter writer;
+    return writer.Write(target, std::span(bytes, content.size())) == HAtomicFileWriter::kOk;
+}
