@@ -269,7 +269,7 @@ void CMainFrameTest::minimumSize() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    f.frame->resize(400, 300);
+    f.frame->resize(100, 100);
     // 860 x 640 as far as the screen holds it, also at a large scale factor.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QCOMPARE(f.frame->size(), QSize(860, 640).boundedTo(screen));

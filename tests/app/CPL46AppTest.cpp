@@ -13,6 +13,7 @@
 #include "shell/PasswordDialog.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,7 +74,10 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     CPL46App app({});
     app.SetInstanceName(UniqueInstanceName());
     QVERIFY(app.InitInstance());
-    QCOMPARE(app.MainFrame()->size(), QSize(860, 640));
+    // Raised to the usual minimum, as far as the screen holds it.
+    const QSize raised =
+        QSize(860, 640).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+    QCOMPARE(app.MainFrame()->size(), raised);
     QCOMPARE(app.Settings().ComPort, 1);
     QCOMPARE(app.Settings().PortType, 0);
     QCOMPARE(app.Settings().BaudRate, 1234);
@@ -96,8 +100,8 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     std::ofstream(ini.toStdString()) << "[Initialize]\nCX=400\n";
     QVERIFY(again.InitInstance());
     again.ExitInstance();
-    QCOMPARE(IniValue(ini, "CX"), "860");
-    QCOMPARE(IniValue(ini, "CY"), "640");
+    QCOMPARE(IniValue(ini, "CX"), QString::number(raised.width()).toStdString());
+    QCOMPARE(IniValue(ini, "CY"), QString::number(raised.height()).toStdString());
 }
 
 void CPL46AppTest::mModeCaption_data() {

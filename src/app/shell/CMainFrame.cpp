@@ -79,15 +79,19 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
-    // Never more than the screen holds, also at a large scale factor.
+    // Never more than the screen holds, also at a large scale factor: neither
+    // the minimum nor the size kept from the last run.
+    const HAppSettings::WindowSize kept = m_settings.LoadWindowSize();
     QSize minimum(kMinimumWidth, kMinimumHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QSize size(kept.width, kept.height);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
         minimum = minimum.boundedTo(screen->availableGeometry().size());
+        size = size.boundedTo(screen->availableGeometry().size());
     }
     setMinimumSize(minimum);
-    const HAppSettings::WindowSize size = m_settings.LoadWindowSize();
-    resize(size.width, size.height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(size);
+    if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
     }
     setAcceptDrops(true);
