@@ -1,6 +1,6 @@
 #include "params/HChannelParams.h"
 
-#include "params/HAvailableChannelParams.h"
+#include "params/HCurrentGroupField.h"
 
 #include "image/HFieldAccessor.h"
 #include "text/HFormatText.h"
@@ -138,7 +138,7 @@ void HChannelParams::Store(HImageBytes& image) {
 }
 
 void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
-    m_currentGroup = HAvailableChannelParams::ReadCurrentGroup(image);
+    m_currentGroup = ReadCurrentGroup(image);
     if (m_currentGroup != GetGroupId()) {
         return;
     }
