@@ -2,6 +2,7 @@
 
 #include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
+#include "params/HChannelLayout.h"
 
 struct HChannelRowIndex;
 class HChannelData;
@@ -50,7 +51,7 @@ class HChannelIndividualView final : public HPageView {
     void BuildForm();
     void InstallFormats();
     void ShowTips();
-    bool IsStandard() const { return m_groupId != HChannelRules::kExpGroup; }
+    bool IsStandard() const { return m_groupId != kGroupEXP; }
     HChannelRules Rules() const;
     const HChannelRowIndex& Rows() const;
     int Value(int row) const;

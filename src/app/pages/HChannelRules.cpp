@@ -2,6 +2,7 @@
 
 #include "image/HMemoryImage.h"
 #include "params/HChannelData.h"
+#include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
 
 HChannelRules::HChannelRules(HChannelData& channel, int productType)
@@ -16,7 +17,7 @@ int HChannelRules::Value(int row) const {
 }
 
 bool HChannelRules::IsStandard() const {
-    return m_channel.GetGroupId() != kExpGroup;
+    return m_channel.GetGroupId() != kGroupEXP;
 }
 
 bool HChannelRules::CanEdit(Field field) const {

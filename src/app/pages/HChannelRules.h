@@ -14,7 +14,6 @@ class HChannelRules {
     // on 70 also power and duplex, are not the user's to change.
     static constexpr int kFixedScrambleIndex = 20;
     static constexpr int kFixedChannelIndex = 55;
-    static constexpr int kExpGroup = 4;
 
     // The power codes 0 to 3 by name, as lists and the clipboard show them.
     static constexpr std::array<const char*, 4> kPowerNames{"Normal", "Low", "Power Up", "TX INH"};
