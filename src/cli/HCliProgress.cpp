@@ -79,5 +79,5 @@ int HCliProgress::BlocksRead() const {
 }
 
 int HCliProgress::BlocksWritten() const {
-    return m_position < kBlocks ? 0 : m_position - kBlocks + 1;
+    return HPlCommonCommunication::BlocksWritten(m_position);
 }

@@ -1,25 +1,27 @@
 #include "shell/CMainFrame.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
+#include "navigation/HPageId.h"
 #include "pages/HPageView.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 #include "params/HINTLChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HPageId.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -60,7 +62,7 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
     };
     for (const auto& page : pages) {
         QCOMPARE(f.frame->ViewNumber(page.kind), page.number);
-        QCOMPARE(f.frame->Page(page.kind)->objectName(), QLatin1String(page.name));
+        QCOMPARE(FramePage(*f.frame, page.kind)->objectName(), QLatin1String(page.name));
     }
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QVERIFY(f.events.isEmpty());
@@ -68,7 +70,7 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
 
 void CMainFrameTest::treeFollowsTheDocument() {
     HFrameFixture f;
-    HLeftTreeView* tree = f.frame->TreeView();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     QVERIFY(tree->ItemOfPage(HPageId::kUsa) != nullptr);
 
     // Only USA in use.
@@ -172,7 +174,7 @@ void CMainFrameTest::treeSelectionSwitchesPages() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    HLeftTreeView* tree = f.frame->TreeView();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
 
     // A click on "Common Setup" (under General, so General is expanded first).
     tree->ItemOfPage(HPageId::kGeneral)->setExpanded(true);
@@ -185,13 +187,13 @@ void CMainFrameTest::treeSelectionSwitchesPages() {
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(f.events, (QStringList{"leave HCommonView", "show HDSCView -"}));
 
-    // After a rebuild nothing is selected and the page stays; choosing its node
-    // again leaves and shows the same page.
-    f.frame->UpdateAllViews();
-    QCOMPARE(tree->SelectedPageId(), 0);
-    QCOMPARE(f.Shown(), QStringLiteral("HDSCView"));
+    // A rebuild keeps the node selected and shows its page again, as the
+    // pages were told of the document first.
     f.events.clear();
-    tree->SelectPage(HPageId::kDscSetup);
+    f.frame->UpdateAllViews();
+    QCOMPARE(tree->SelectedPageId(), HPageId::kDscSetup);
+    QVERIFY(tree->ItemOfPage(HPageId::kGeneral)->isExpanded());
+    QCOMPARE(f.Shown(), QStringLiteral("HDSCView"));
     QCOMPARE(f.events, (QStringList{"leave HDSCView", "show HDSCView -"}));
 }
 
@@ -201,41 +203,43 @@ void CMainFrameTest::pageRequestsReachTreeAndFrame() {
     f.events.clear();
 
     // The channel table page opens a channel.
-    emit f.frame->Page(HPageKind::Channels)->selectChannelPage(1, 7);
+    emit FramePage(*f.frame, HPageKind::Channels)->selectChannelPage(1, 7);
     QCOMPARE(f.events,
              (QStringList{"leave HChannelsView", "show HChannelIndividualView channel 1/7"}));
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), HPageId::kFirstIntlChannel + 7);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kFirstIntlChannel + 7);
 
     // A request for a group without channel nodes selects nothing.
     f.events.clear();
-    emit f.frame->Page(HPageKind::Channels)->selectChannelPage(3, 0);
+    emit FramePage(*f.frame, HPageKind::Channels)->selectChannelPage(3, 0);
     QVERIFY(f.events.isEmpty());
 
     // The single-channel page switched the channel off and reports it.
     HChannelParams& intl = f.document.Intl();
     const QString number = QString::fromStdString(intl.GetNumberText(7));
-    QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
-             "CH" + number + "[Enable]");
+    QCOMPARE(
+        FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
+        "CH" + number + "[Enable]");
     intl.SetValue(7, intl.Layout().index.used, 0);
     ChannelKeyRecord record;
     record.groupCode = 1;
     record.channelIndex = 7;
-    emit f.frame->Page(HPageKind::ChannelIndividual)->channelLabelChanged(record);
-    QCOMPARE(f.frame->TreeView()->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
-             "CH" + number);
+    emit FramePage(*f.frame, HPageKind::ChannelIndividual)->channelLabelChanged(record);
+    QCOMPARE(
+        FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kFirstIntlChannel + 7)->text(0),
+        "CH" + number);
 }
 
 void CMainFrameTest::clearedGroupLeavesShownPage() {
     HFrameFixture f;
-    f.frame->TreeView()->SelectPage(HPageId::kFirstCanadaChannel + 2);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstCanadaChannel + 2);
     QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
     f.events.clear();
 
     // The available-group page switched CANADA off and asks for a rebuild.
     f.SetGroupInUse(HAvailableChannelParams::kCANADAEnable, false);
-    emit f.frame->Page(HPageKind::AvailableCh)->rebuildPageTree();
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
-    QVERIFY(f.frame->TreeView()->ItemOfPage(HPageId::kCanada) == nullptr);
+    emit FramePage(*f.frame, HPageKind::AvailableCh)->rebuildPageTree();
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), 0);
+    QVERIFY(FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(HPageId::kCanada) == nullptr);
     QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
     QVERIFY(f.events.isEmpty());
 }
@@ -265,8 +269,10 @@ void CMainFrameTest::minimumSize() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    f.frame->resize(400, 300);
-    QCOMPARE(f.frame->size(), QSize(860, 640));
+    f.frame->resize(100, 100);
+    // 860 x 640 as far as the screen holds it, also at a large scale factor.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(f.frame->size(), QSize(860, 640).boundedTo(screen));
 }
 
 void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
@@ -274,9 +280,9 @@ void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->activateWindow();
-    f.frame->TreeView()->setFocus();
-    QTRY_VERIFY(f.frame->TreeView()->hasFocus());
-    HPageView* page = f.frame->Splitter()->ShownView();
+    FramePart<HLeftTreeView>(*f.frame)->setFocus();
+    QTRY_VERIFY(FramePart<HLeftTreeView>(*f.frame)->hasFocus());
+    HPageView* page = FramePart<HPageSplitter>(*f.frame)->ShownView();
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -289,7 +295,7 @@ void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {
     };
     for (const auto& press : presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(press.key), press.modifiers);
-        QCOMPARE(f.frame->TreeView()->hasFocus(), press.onTree);
+        QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->hasFocus(), press.onTree);
         QCOMPARE(page->isAncestorOf(QApplication::focusWidget()) ||
                      QApplication::focusWidget() == page,
                  !press.onTree);

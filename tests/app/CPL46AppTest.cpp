@@ -1,5 +1,6 @@
 #include "shell/CPL46App.h"
 
+#include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
@@ -12,6 +13,7 @@
 #include "shell/PasswordDialog.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,7 +74,10 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     CPL46App app({});
     app.SetInstanceName(UniqueInstanceName());
     QVERIFY(app.InitInstance());
-    QCOMPARE(app.MainFrame()->size(), QSize(860, 640));
+    // Raised to the usual minimum, as far as the screen holds it.
+    const QSize raised =
+        QSize(860, 640).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+    QCOMPARE(app.MainFrame()->size(), raised);
     QCOMPARE(app.Settings().ComPort, 1);
     QCOMPARE(app.Settings().PortType, 0);
     QCOMPARE(app.Settings().BaudRate, 1234);
@@ -95,8 +100,8 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     std::ofstream(ini.toStdString()) << "[Initialize]\nCX=400\n";
     QVERIFY(again.InitInstance());
     again.ExitInstance();
-    QCOMPARE(IniValue(ini, "CX"), "860");
-    QCOMPARE(IniValue(ini, "CY"), "640");
+    QCOMPARE(IniValue(ini, "CX"), QString::number(raised.width()).toStdString());
+    QCOMPARE(IniValue(ini, "CY"), QString::number(raised.height()).toStdString());
 }
 
 void CPL46AppTest::mModeCaption_data() {
@@ -163,7 +168,9 @@ void CPL46AppTest::fileOnTheCommandLine() {
     const QString title = app.MainFrame()->windowTitle();
     QCOMPARE(title.startsWith(path + " - "), opened);
     QCOMPARE(title.startsWith("<none> - "), !opened);
-    QCOMPARE(app.MainFrame()->Commands()->Action(HCommandId::kFirstRecentFile)->isVisible(),
+    QCOMPARE(FramePart<HFrameCommands>(*app.MainFrame())
+                 ->Action(HCommandId::kFirstRecentFile)
+                 ->isVisible(),
              opened);
     if (size < 0) {
         QVERIFY(prompt.Messages().size() == 1);

@@ -41,8 +41,8 @@ class HChannelsViewTest : public QObject {
     void headerHasTwoRowsWithMergedCells_data();
     void headerHasTwoRowsWithMergedCells();
     void columnWidthsFollowTwipsAndKeyColumnIsHidden();
-    void rowsArePackedAndKeepTheirTableIndex_data();
-    void rowsArePackedAndKeepTheirTableIndex();
+    void everyChannelHasARowWithItsEnableBox_data();
+    void everyChannelHasARowWithItsEnableBox();
     void receiveColumnFollowsDuplex();
     void enterOnTheLastRowOpensItsChannel_data();
     void enterOnTheLastRowOpensItsChannel();
@@ -72,7 +72,9 @@ void HChannelsViewTest::headerHasTwoRowsWithMergedCells_data() {
     QTest::newRow("On/Off") << 1 << 6 << "On/Off" << 6 << 6;
     QTest::newRow("Scan") << 0 << 7 << "Scan" << 7 << 7;
     QTest::newRow("Memory") << 1 << 7 << "Memory" << 7 << 7;
-    QTest::newRow("key column has no heading") << 0 << 8 << "" << 8 << 8;
+    QTest::newRow("CH") << 0 << 8 << "CH" << 8 << 8;
+    QTest::newRow("Enable") << 1 << 8 << "Enable" << 8 << 8;
+    QTest::newRow("key column has no heading") << 0 << 9 << "" << 9 << 9;
 }
 
 void HChannelsViewTest::headerHasTwoRowsWithMergedCells() {
@@ -89,19 +91,21 @@ void HChannelsViewTest::headerHasTwoRowsWithMergedCells() {
 
 void HChannelsViewTest::columnWidthsFollowTwipsAndKeyColumnIsHidden() {
     HChannelsView page;
-    const int twips[] = {840, 1600, 1080, 1080, 900, 900, 900, 900};
-    for (int column = 0; column < 8; ++column) {
+    const int twips[] = {840, 1600, 1080, 1080, 900, 900, 900, 900, 900};
+    for (int column = 0; column < 9; ++column) {
         QCOMPARE(page.Grid()->columnWidth(column), twips[column] * page.logicalDpiX() / 1440);
     }
     QVERIFY(page.Grid()->isColumnHidden(HChannelsView::kKeyColumn));
-    QCOMPARE(page.Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(page.Grid()->editTriggers(), QAbstractItemView::EditKeyPressed |
+                                              QAbstractItemView::AnyKeyPressed |
+                                              QAbstractItemView::SelectedClicked);
     // Room for both header rows.
     QVERIFY(page.Header()->sizeHint().height() >= 2 * page.fontMetrics().height());
     // Until a group is shown the grid holds one blank row.
     QCOMPARE(page.Grid()->rowCount(), 1);
 }
 
-void HChannelsViewTest::rowsArePackedAndKeepTheirTableIndex_data() {
+void HChannelsViewTest::everyChannelHasARowWithItsEnableBox_data() {
     QTest::addColumn<int>("productType");
     QTest::addColumn<int>("groupId");
     QTest::newRow("USA") << int{KH250S} << 0;
@@ -110,7 +114,7 @@ void HChannelsViewTest::rowsArePackedAndKeepTheirTableIndex_data() {
     QTest::newRow("EXP") << int{KH250S} << 4;
 }
 
-void HChannelsViewTest::rowsArePackedAndKeepTheirTableIndex() {
+void HChannelsViewTest::everyChannelHasARowWithItsEnableBox() {
     QFETCH(int, productType);
     QFETCH(int, groupId);
     Harness h(productType);
@@ -126,13 +130,19 @@ void HChannelsViewTest::rowsArePackedAndKeepTheirTableIndex() {
     QVERIFY(used.back() - used.front() + 1 > static_cast<int>(used.size()));
 
     h.ShowTable(groupId);
-    QCOMPARE(h.page.Grid()->rowCount(), static_cast<int>(used.size()));
-    for (int row = 0; row < static_cast<int>(used.size()); ++row) {
-        const int i = used[static_cast<std::size_t>(row)];
-        QCOMPARE(Cell(h.page, row, HChannelsView::kKeyColumn), QString::number(i));
-        QCOMPARE(Cell(h.page, row, 0), QString::fromStdString(table.GetNumberText(i)));
-        QCOMPARE(Cell(h.page, row, 1), QString::fromStdString(table.GetNameText(i)));
-        QCOMPARE(Cell(h.page, row, 7), QString::fromStdString(table.GetScanText(i)));
+    QCOMPARE(h.page.Grid()->rowCount(), table.GetChannelCount());
+    for (int i = 0; i < table.GetChannelCount(); ++i) {
+        QCOMPARE(Cell(h.page, i, HChannelsView::kKeyColumn), QString::number(i));
+        QCOMPARE(Cell(h.page, i, 0), QString::fromStdString(table.GetNumberText(i)));
+        QCOMPARE(Cell(h.page, i, 1), QString::fromStdString(table.GetNameText(i)));
+        QCOMPARE(Cell(h.page, i, 7), QString::fromStdString(table.GetScanText(i)));
+        const bool isUsed = std::find(used.begin(), used.end(), i) != used.end();
+        QCOMPARE(h.page.Grid()->item(i, HChannelsView::kEnableColumn)->checkState(),
+                 isUsed ? Qt::Checked : Qt::Unchecked);
+        // A disabled channel is shown in grey.
+        QCOMPARE(h.page.Grid()->item(i, 1)->foreground().color() ==
+                     h.page.Grid()->palette().color(QPalette::Disabled, QPalette::Text),
+                 !isUsed);
     }
 }
 
@@ -149,10 +159,7 @@ void HChannelsViewTest::receiveColumnFollowsDuplex() {
     QVERIFY(usa.GetRxFreqText(simplexIndex) != usa.GetTxFreqText(simplexIndex));
 
     h.ShowTable(0);
-    const std::vector<int> used = UsedIndices(usa);
-    const auto rowOf = [&used](int index) {
-        return static_cast<int>(std::find(used.begin(), used.end(), index) - used.begin());
-    };
+    const auto rowOf = [](int index) { return index; };
     QCOMPARE(Cell(h.page, rowOf(duplexIndex), 2), QStringLiteral("161.050"));
     QCOMPARE(Cell(h.page, rowOf(duplexIndex), 3), QStringLiteral("156.450"));
     QCOMPARE(Cell(h.page, rowOf(simplexIndex), 2), QStringLiteral("156.500"));
@@ -183,22 +190,27 @@ void HChannelsViewTest::enterOnTheLastRowOpensItsChannel() {
 
 void HChannelsViewTest::doubleClickOpensTheClickedRow() {
     Harness h;
-    const std::vector<int> used = UsedIndices(*h.Doc().Table(0));
+    const HChannelParams& usa = *h.Doc().Table(0);
+    // An enabled channel with an enabled one below it.
+    int clicked = 0;
+    while (!(usa.IsUsed(clicked) && usa.IsUsed(clicked + 1))) {
+        ++clicked;
+    }
     h.ShowTable(0);
     QSignalSpy opened(&h.page, &HPageView::selectChannelPage);
     QWidget* viewport = h.page.Grid()->viewport();
-    const QPoint row3 = CenterOfRow(h.page, 3);
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, row3);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, row3);
+    const QPoint row = CenterOfRow(h.page, clicked);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, row);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, row);
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toInt(), 0);
-    QCOMPARE(opened.at(0).at(1).toInt(), used[3]);
+    QCOMPARE(opened.at(0).at(1).toInt(), clicked);
 
     // Moving with the keyboard moves the channel that Enter opens.
     QTest::keyClick(h.page.Grid(), Qt::Key_Down);
     QTest::keyClick(h.page.Grid(), Qt::Key_Return);
     QCOMPARE(opened.count(), 2);
-    QCOMPARE(opened.at(1).at(1).toInt(), used[4]);
+    QCOMPARE(opened.at(1).at(1).toInt(), clicked + 1);
 }
 
 void HChannelsViewTest::nothingOpensWithoutAChannel() {
@@ -229,9 +241,11 @@ void HChannelsViewTest::anotherGroupReplacesAllRows() {
     h.Leave();
     h.ShowTable(4);
     // The default EXP group has only its first channel in use.
-    QCOMPARE(h.page.Grid()->rowCount(), 1);
+    QCOMPARE(h.page.Grid()->rowCount(), h.Doc().Table(4)->GetChannelCount());
     QCOMPARE(Cell(h.page, 0, 0), QStringLiteral("001"));
     QCOMPARE(Cell(h.page, 0, HChannelsView::kKeyColumn), QStringLiteral("0"));
+    QCOMPARE(h.page.Grid()->item(0, HChannelsView::kEnableColumn)->checkState(), Qt::Checked);
+    QCOMPARE(h.page.Grid()->item(1, HChannelsView::kEnableColumn)->checkState(), Qt::Unchecked);
     QVERIFY(h.page.Grid()->isColumnHidden(HChannelsView::kKeyColumn));
 }
 

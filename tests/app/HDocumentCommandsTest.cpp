@@ -1,20 +1,21 @@
 #include "shell/HDocumentCommands.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "document/CPL46Doc.h"
 #include "document/HMessages.h"
-#include "params/HDefaultImages.h"
+#include "navigation/HPageId.h"
 #include "pages/HPageView.h"
+#include "params/HDefaultImages.h"
+#include "prompt/HPromptBridge.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HPageId.h"
 #include "settings/HRecentFileList.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -34,7 +35,7 @@ struct Fixture : HFrameFixture {
         file.write(QByteArray(size, fill));
         return path;
     }
-    void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
+    void Trigger(int commandId) { FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger(); }
     QString Title() const { return frame->windowTitle().section(QStringLiteral(" - "), 0, 0); }
 };
 
@@ -58,6 +59,8 @@ class HDocumentCommandsTest : public QObject {
     void closing();
     void closingWhilePrintingDoesNotAsk();
     void productTypeSwitchesChecksAndRebuilds();
+    void cancelledProductTypeKeepsTreeAndPageInStep();
+    void saveKeepsThePageAndTheTreeAsTheyAre();
     void recentFilesOpenAndSurviveARestart();
     void droppedDataFileOpens();
 };
@@ -133,7 +136,7 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         QVERIFY(f.document.Image() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
-    QVERIFY(f.frame->Commands()->Action(HCommandId::kProductKH250S)->isChecked());
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
 }
 
 void HDocumentCommandsTest::saveAsKeepsALongPathWhole() {
@@ -214,21 +217,48 @@ void HDocumentCommandsTest::closingWhilePrintingDoesNotAsk() {
 
 void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     Fixture f;
-    f.frame->TreeView()->SelectPage(HPageId::kFirstUsaChannel);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstUsaChannel);
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kProductKH350S);
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QCOMPARE(f.document.GetProductType(), 1);
     QCOMPARE(int(f.document.Image()[0x0007]), 0xFF);
-    QVERIFY(f.frame->Commands()->Action(HCommandId::kProductKH350S)->isChecked());
-    QVERIFY(!f.frame->Commands()->Action(HCommandId::kProductKH250S)->isChecked());
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
+    QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    // The tree shows the page that is shown.
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 
     // File New always starts a KH250S document.
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileNew);
     QCOMPARE(f.document.GetProductType(), 0);
-    QVERIFY(f.frame->Commands()->Action(HCommandId::kProductKH250S)->isChecked());
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+}
+
+void HDocumentCommandsTest::cancelledProductTypeKeepsTreeAndPageInStep() {
+    Fixture f;
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kCommonSetup);
+    f.prompt.SetNextAnswer(Answer::Cancel);
+    f.Trigger(HCommandId::kProductKH350S);
+    QCOMPARE(f.document.GetProductType(), 0);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
+}
+
+void HDocumentCommandsTest::saveKeepsThePageAndTheTreeAsTheyAre() {
+    Fixture f;
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
+    tree->SelectPage(HPageId::kFirstUsaChannel + 3);
+    tree->ItemOfPage(HPageId::kGeneral)->setExpanded(true);
+    f.prompt.SetNextFileName(f.dir.Path(QStringLiteral("kept.L46")));
+    f.Trigger(HCommandId::kFileSave);
+    QCOMPARE(f.Title(), f.dir.Path(QStringLiteral("kept.L46")));
+    QCOMPARE(f.Shown(), QStringLiteral("HChannelIndividualView"));
+    QCOMPARE(tree->SelectedPageId(), HPageId::kFirstUsaChannel + 3);
+    QVERIFY(tree->ItemOfPage(HPageId::kGeneral)->isExpanded());
+    QVERIFY(tree->ItemOfPage(HPageId::kUsa)->isExpanded());
+    QVERIFY(!tree->ItemOfPage(HPageId::kIntl)->isExpanded());
 }
 
 void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
@@ -240,8 +270,9 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
         f.prompt.SetNextAnswer(Answer::No);
         f.Trigger(HCommandId::kFileOpen);
     }
-    QAction* recent1 = f.frame->Commands()->Action(HCommandId::kFirstRecentFile);
-    QAction* recent2 = f.frame->Commands()->Action(HCommandId::kFirstRecentFile + 1);
+    QAction* recent1 = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFirstRecentFile);
+    QAction* recent2 =
+        FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFirstRecentFile + 1);
     QVERIFY(recent1->isVisible() && recent2->isVisible());
     QVERIFY(recent1->text().endsWith(QStringLiteral("second && more.L46")));
 
@@ -252,9 +283,11 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
 
     // A listed file that has gone is reported and leaves the list.
     QFile::remove(second);
-    f.frame->Commands()->Action(HCommandId::kFirstRecentFile + 1)->trigger();
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFirstRecentFile + 1)->trigger();
     QCOMPARE(f.prompt.Messages().size(), 1);
-    QVERIFY(!f.frame->Commands()->Action(HCommandId::kFirstRecentFile + 1)->isVisible());
+    QVERIFY(!FramePart<HFrameCommands>(*f.frame)
+                 ->Action(HCommandId::kFirstRecentFile + 1)
+                 ->isVisible());
 
     // The list is kept in the settings file for the next start.
     const std::string ini = f.settings.IniPath.string();

@@ -1,6 +1,7 @@
 #include "shell/HExchangeCommands.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "params/HChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
@@ -13,7 +14,7 @@
 namespace {
 
 struct Fixture : HFrameFixture {
-    void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
+    void Trigger(int commandId) { FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger(); }
 
     QString Write(const QString& name, const QByteArray& bytes) const {
         const QString path = dir.Path(name);

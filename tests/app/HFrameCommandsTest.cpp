@@ -1,6 +1,7 @@
 #include "shell/HFrameCommands.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -23,6 +24,7 @@ class HFrameCommandsTest : public QObject {
     void menuCommands();
     void toolbarButtons();
     void statusBarPromptsAndClock();
+    void statusBarShowsTheProductType();
     void clockText_data();
     void clockText();
     void helpCommandsOpenTheirTopics_data();
@@ -67,6 +69,8 @@ void HFrameCommandsTest::menuCommands_data() {
          "Print Setup"},
         {"&File", kConfigure, "&Configure", "", "Configure PL46", "Configure"},
         {"&File", kExit, "E&xit", "", "Quit the application; prompts to save documents", "Exit"},
+        {"&Edit", kEditUndo, "&Undo", "Ctrl+Z", "Undo the last action", "Undo"},
+        {"&Edit", kEditRedo, "&Redo", "Ctrl+Y", "Redo the previously undone action", "Redo"},
         {"&Radio", kUpload, "&Upload", "", "Read data from radio", "Upload"},
         {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
         {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},
@@ -90,7 +94,7 @@ void HFrameCommandsTest::menuCommands() {
     QFETCH(QString, prompt);
     QFETCH(QString, tip);
     HFrameFixture f;
-    QAction* action = f.frame->Commands()->Action(id);
+    QAction* action = FramePart<HFrameCommands>(*f.frame)->Action(id);
     QVERIFY(action != nullptr);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut().toString(), shortcut);
@@ -109,21 +113,23 @@ void HFrameCommandsTest::menuCommands() {
 void HFrameCommandsTest::toolbarButtons() {
     HFrameFixture f;
     QStringList tips;
-    for (QAction* action : f.frame->Commands()->ToolBar()->actions()) {
+    for (QAction* action : FramePart<HFrameCommands>(*f.frame)->ToolBar()->actions()) {
         tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
     }
     QCOMPARE(tips, (QStringList{"New", "Open", "|", "Save", "|", "Print", "|", "Upload", "Download",
                                 "|", "Help Topics"}));
-    QCOMPARE(f.frame->Commands()->Action(HCommandId::kToolUpload)->statusTip(),
+    QCOMPARE(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->statusTip(),
              QStringLiteral("Upload"));
-    QVERIFY(!f.frame->Commands()->Action(HCommandId::kToolUpload)->icon().isNull());
+    QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->icon().isNull());
 }
 
 void HFrameCommandsTest::statusBarPromptsAndClock() {
     HFrameFixture f;
-    HFrameStatusBar* bar = f.frame->FrameStatusBar();
+    HFrameStatusBar* bar = FramePart<HFrameStatusBar>(*f.frame);
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
-    f.frame->Commands()->Action(HCommandId::kFileOpen)->showStatusText(f.frame.get());
+    FramePart<HFrameCommands>(*f.frame)
+        ->Action(HCommandId::kFileOpen)
+        ->showStatusText(f.frame.get());
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("Open an existing document"));
     bar->clearMessage();
     QCOMPARE(bar->ShownPrompt(), QStringLiteral("F1 for Help   F10 for Menus"));
@@ -132,6 +138,15 @@ void HFrameCommandsTest::statusBarPromptsAndClock() {
     const QString shown = bar->ShownClock();
     const QString after = HFrameStatusBar::ClockText(QTime::currentTime());
     QVERIFY2(shown == before || shown == after, qPrintable(shown));
+}
+
+void HFrameCommandsTest::statusBarShowsTheProductType() {
+    HFrameFixture f;
+    HFrameStatusBar* bar = FramePart<HFrameStatusBar>(*f.frame);
+    QCOMPARE(bar->ShownProductType(), QStringLiteral("KH250S"));
+    f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->trigger();
+    QCOMPARE(bar->ShownProductType(), QStringLiteral("KH350S"));
 }
 
 void HFrameCommandsTest::clockText_data() {
@@ -162,10 +177,10 @@ void HFrameCommandsTest::helpCommandsOpenTheirTopics() {
     QFETCH(int, id);
     QFETCH(QString, page);
     HFrameFixture f;
-    f.frame->Commands()->Action(id)->trigger();
-    QVERIFY(f.frame->HelpViewer() != nullptr);
-    QVERIFY(f.frame->HelpViewer()->isVisible());
-    QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+    FramePart<HFrameCommands>(*f.frame)->Action(id)->trigger();
+    QVERIFY(FramePart<HHelpViewer>(*f.frame) != nullptr);
+    QVERIFY(FramePart<HHelpViewer>(*f.frame)->isVisible());
+    QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
 }
 
 void HFrameCommandsTest::helpFilterOfTheFrame_data() {
@@ -191,9 +206,10 @@ void HFrameCommandsTest::helpFilterOfTheFrame() {
         contents ? HHelpRequest::Contents(context) : HHelpRequest::Topic(context);
     QCOMPARE(f.frame->WinHelp(request), shown);
     if (shown) {
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+        QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
     } else {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+        QVERIFY(f.frame->findChild<HHelpViewer*>() == nullptr ||
+                !f.frame->findChild<HHelpViewer*>()->isVisible());
     }
 }
 
@@ -212,16 +228,17 @@ void HFrameCommandsTest::f1OnHighlightedMenuItem() {
     HFrameFixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
-    QMenu* help = f.frame->Commands()->HelpMenu();
+    QMenu* help = FramePart<HFrameCommands>(*f.frame)->HelpMenu();
     help->popup(f.frame->mapToGlobal(QPoint(10, 10)));
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    help->setActiveAction(f.frame->Commands()->Action(id));
+    help->setActiveAction(FramePart<HFrameCommands>(*f.frame)->Action(id));
     QTest::keyClick(help, Qt::Key_F1);
     if (page.isEmpty()) {
-        QVERIFY(f.frame->HelpViewer() == nullptr || !f.frame->HelpViewer()->isVisible());
+        QVERIFY(f.frame->findChild<HHelpViewer*>() == nullptr ||
+                !f.frame->findChild<HHelpViewer*>()->isVisible());
     } else {
-        QVERIFY(f.frame->HelpViewer() != nullptr);
-        QCOMPARE(f.frame->HelpViewer()->CurrentPage(), page);
+        QVERIFY(FramePart<HHelpViewer>(*f.frame) != nullptr);
+        QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
     }
     help->close();
 }
@@ -238,7 +255,7 @@ void HFrameCommandsTest::configureOpensTheDialogModally() {
             modal->close();
         }
     });
-    f.frame->Commands()->Action(HCommandId::kConfigure)->trigger();
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kConfigure)->trigger();
     QCOMPARE(seen, QStringLiteral("Configuration"));
     QCOMPARE(f.settings.ComPort, 3);
 }

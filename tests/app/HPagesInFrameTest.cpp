@@ -1,4 +1,5 @@
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "HPageHarness.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
@@ -9,12 +10,12 @@
 #include "pages/HChannelsView.h"
 #include "params/HChannelParams.h"
 #include "params/HUSAChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HDocumentCommands.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -34,12 +35,12 @@ constexpr int kChannel09 = 13;
 struct Fixture : HFrameFixture {
     Fixture() : HFrameFixture(false, KH350S) { ShowActive(); }
 
-    HPageView* ShownPage() const { return frame->Splitter()->ShownView(); }
+    HPageView* ShownPage() const { return FramePart<HPageSplitter>(*frame)->ShownView(); }
     template <typename Page> Page* PageOf(HPageKind kind) const {
-        return static_cast<Page*>(frame->Page(kind));
+        return static_cast<Page*>(FramePage(*frame, kind));
     }
     QString Label(int pageId) const {
-        const QTreeWidgetItem* item = frame->TreeView()->ItemOfPage(pageId);
+        const QTreeWidgetItem* item = FramePart<HLeftTreeView>(*frame)->ItemOfPage(pageId);
         return item == nullptr ? QString() : item->text(0);
     }
 };
@@ -58,7 +59,7 @@ class HPagesInFrameTest : public QObject {
 
 void HPagesInFrameTest::enterOnTheChannelTableOpensTheChannelPage() {
     Fixture f;
-    f.frame->TreeView()->SelectPage(kUsaPage);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(kUsaPage);
     auto* table = f.PageOf<HChannelsView>(HPageKind::Channels);
     QCOMPARE(f.ShownPage(), table);
     const int last = table->CurrentChannel();
@@ -67,7 +68,7 @@ void HPagesInFrameTest::enterOnTheChannelTableOpensTheChannelPage() {
     QTest::keyClick(table->Grid(), Qt::Key_Return);
     auto* channel = f.PageOf<HChannelIndividualView>(HPageKind::ChannelIndividual);
     QCOMPARE(f.ShownPage(), channel);
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), kFirstUsaChannelPage + last);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), kFirstUsaChannelPage + last);
     QCOMPARE(channel->Channel(), f.document.Usa().GetChannel(last));
     // The table page was left and holds nothing any more.
     QCOMPARE(table->Grid()->rowCount(), 0);
@@ -76,7 +77,7 @@ void HPagesInFrameTest::enterOnTheChannelTableOpensTheChannelPage() {
 void HPagesInFrameTest::channelEnableRelabelsItsTreeNode() {
     Fixture f;
     const int pageId = kFirstUsaChannelPage + kChannel09;
-    f.frame->TreeView()->SelectPage(pageId);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(pageId);
     QCOMPARE(f.Label(pageId), QStringLiteral("CH09[Enable]"));
     auto* channel = f.PageOf<HChannelIndividualView>(HPageKind::ChannelIndividual);
     ClickBox(channel->EnableBox());
@@ -87,37 +88,37 @@ void HPagesInFrameTest::channelEnableRelabelsItsTreeNode() {
 
 void HPagesInFrameTest::groupSwitchRebuildsTheTreeAndKeepsThePage() {
     Fixture f;
-    QVERIFY(f.frame->TreeView()->ItemOfPage(kExpChannelPage) == nullptr);
-    f.frame->TreeView()->SelectPage(kAvailablePage);
+    QVERIFY(FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(kExpChannelPage) == nullptr);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(kAvailablePage);
     auto* groups = f.PageOf<HAvailableChView>(HPageKind::AvailableCh);
     QCOMPARE(f.ShownPage(), groups);
 
     ClickBox(groups->GroupBox(3));
-    QVERIFY(f.frame->TreeView()->ItemOfPage(kExpChannelPage) != nullptr);
+    QVERIFY(FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(kExpChannelPage) != nullptr);
     QCOMPARE(f.ShownPage(), groups);
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), kAvailablePage);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), kAvailablePage);
     QVERIFY(groups->GroupBox(3)->isChecked());
 
     ClickBox(groups->GroupBox(0));
-    QVERIFY(f.frame->TreeView()->ItemOfPage(kUsaPage) == nullptr);
+    QVERIFY(FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(kUsaPage) == nullptr);
     QVERIFY(!groups->GroupBox(0)->isChecked());
     QVERIFY(f.prompt.Messages().isEmpty());
 }
 
 void HPagesInFrameTest::editReachesTheFileSavedThroughTheWindow() {
     Fixture f;
-    f.frame->TreeView()->SelectPage(kFirstUsaChannelPage + kChannel09);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(kFirstUsaChannelPage + kChannel09);
     auto* channel = f.PageOf<HChannelIndividualView>(HPageKind::ChannelIndividual);
     HChannelEdit* name = channel->NameEdit();
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ship call"));
     // Leaving through the tree is what commits the typing.
-    f.frame->TreeView()->SelectPage(kCommonPage);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(kCommonPage);
 
     const QString path = f.dir.Path(QStringLiteral("edited.L46"));
     f.prompt.SetNextFileName(path);
-    f.frame->DocumentCommands()->FileSaveAs();
+    FramePart<HDocumentCommands>(*f.frame)->FileSaveAs();
 
     HTestDirectory elsewhere;
     CPL46Doc reopened(f.bridge, elsewhere.Root());

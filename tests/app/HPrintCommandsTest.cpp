@@ -1,6 +1,7 @@
 #include "print/HPrintCommands.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "PdfText.h"
@@ -8,18 +9,18 @@
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
+#include "navigation/HPageId.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HCommonView.h"
 #include "params/HUSAChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "render/PrintingInProgress.h"
 #include "report/HReportLayout.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HPageId.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
-#include "shell/HPromptBridge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ struct Fixture : HFrameFixture {
     // The next print dialog prints pages from..to (0: all) into a PDF file;
     // an empty path cancels it.
     void AnswerPrintDialog(const QString& pdf, int from = 0, int to = 0) {
-        frame->PrintCommands()->SetPrintDialog(
+        FramePart<HPrintCommands>(*frame)->SetPrintDialog(
             [this, pdf, from, to](QPrinter& printer, int pageCount, QWidget*) {
                 printEvents << QStringLiteral("dialog");
                 dialogPageCount = pageCount;
@@ -68,7 +69,7 @@ struct Fixture : HFrameFixture {
             });
     }
 
-    void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
+    void Trigger(int commandId) { FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger(); }
 
     HReportLayout Layout() {
         return HReportLayout(document.Usa(), document.Intl(), document.Canada(), document.Exp(),
@@ -77,14 +78,15 @@ struct Fixture : HFrameFixture {
 };
 
 void TypeName(CMainFrame& frame) {
-    auto* page = static_cast<HChannelIndividualView*>(frame.Page(HPageKind::ChannelIndividual));
+    auto* page =
+        static_cast<HChannelIndividualView*>(FramePage(frame, HPageKind::ChannelIndividual));
     HChannelEdit* edit = page->NameEdit();
     QVERIFY(edit->isEnabled());
     TypeAndEnter(edit, QStringLiteral("HARBOR 1"));
 }
 
 void ChooseScanResume(CMainFrame& frame) {
-    HListCombo* list = static_cast<HCommonView*>(frame.Page(HPageKind::Common))->List(0);
+    HListCombo* list = static_cast<HCommonView*>(FramePage(frame, HPageKind::Common))->List(0);
     list->setCurrentIndex(list->findText(QStringLiteral("3  secs")));
 }
 
@@ -156,7 +158,7 @@ void HPrintCommandsTest::printCommitsTheShownPageFirst() {
         }
         pageId = HPageId::kFirstUsaChannel + index;
     }
-    f.frame->TreeView()->SelectPage(pageId);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(pageId);
     edit(*f.frame);
     if (QTest::currentTestFailed()) {
         return;
@@ -189,7 +191,7 @@ void HPrintCommandsTest::printHonoursTheChosenRange() {
 
     // The next job starts from every page again.
     const QString all = f.dir.Path(QStringLiteral("all.pdf"));
-    f.frame->PrintCommands()->SetPrintDialog([&all](QPrinter& printer, int, QWidget*) {
+    FramePart<HPrintCommands>(*f.frame)->SetPrintDialog([&all](QPrinter& printer, int, QWidget*) {
         printer.setOutputFileName(all);
         return true;
     });
@@ -257,7 +259,7 @@ void HPrintCommandsTest::previewShowsEveryPageAndClosingEndsIt() {
     bool closed = true;
     bool previewClosed = false;
     QTimer::singleShot(0, f.frame.get(), [&] {
-        QPrintPreviewDialog* preview = f.frame->PrintCommands()->Preview();
+        QPrintPreviewDialog* preview = FramePart<HPrintCommands>(*f.frame)->Preview();
         if (preview == nullptr) {
             return;
         }
@@ -277,7 +279,7 @@ void HPrintCommandsTest::previewShowsEveryPageAndClosingEndsIt() {
     QCOMPARE(f.prompt.SaveChangesAsked(), 0);
     QVERIFY(!closed);
     QVERIFY(f.frame->isVisible());
-    QVERIFY(f.frame->PrintCommands()->Preview() == nullptr);
+    QVERIFY(FramePart<HPrintCommands>(*f.frame)->Preview() == nullptr);
     QVERIFY(!PrintingInProgress::IsSet());
 
     // Without the preview, closing asks again.

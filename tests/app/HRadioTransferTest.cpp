@@ -1,27 +1,32 @@
 #include "transfer/HRadioTransfer.h"
 
 #include "HFrameFixture.h"
+#include "HFramePart.h"
 #include "HRadioSim.h"
+#include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
-#include "params/HDefaultImages.h"
-#include "pages/HPageView.h"
-#include "params/HUSAChannelParams.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
+#include "pages/HPageView.h"
+#include "params/HDefaultImages.h"
+#include "params/HUSAChannelParams.h"
+#include "prompt/HPromptBridge.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 #include "transfer/HPL46CommunicationDialog.h"
 
 #include <QAction>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,8 +63,7 @@ struct Fixture : HFrameFixture {
         quick.sendPause = std::chrono::milliseconds(20);
         quick.answerPause = std::chrono::milliseconds(1);
         quick.mergePause = std::chrono::milliseconds(1);
-        frame->RadioTransfer().SetTiming(quick);
-        frame->show();
+        FramePart<HRadioTransfer>(*frame)->SetTiming(quick);
     }
 
     void StartRadio(const QByteArray& image, QStringList options) {
@@ -74,8 +78,13 @@ struct Fixture : HFrameFixture {
     }
 
     // Triggers a Radio command and looks at the window while it runs.
-    Seen Transfer(int commandId) {
+    // `during` is called with the window on every look while the transfer runs.
+    Seen Transfer(int commandId,
+                  const std::function<void(HPL46CommunicationDialog*)>& during = {}) {
         Seen seen;
+        HLeftTreeView* tree = FramePart<HLeftTreeView>(*frame);
+        ShowActive();
+        tree->setFocus();
         QTimer probe;
         probe.setInterval(5);
         QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
@@ -84,13 +93,18 @@ struct Fixture : HFrameFixture {
             if (dialog != nullptr && seen.title.isEmpty()) {
                 seen.title = dialog->windowTitle();
                 seen.closeButton = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-                seen.frameBlocked = QApplication::activeModalWidget() != frame.get();
-                // Escape must not end the transfer.
-                QTest::keyClick(dialog, Qt::Key_Escape);
+                // A key typed at the main window must not reach it: the tree
+                // has the keyboard there and would move on to the next page.
+                const QTreeWidgetItem* current = tree->currentItem();
+                QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
+                seen.frameBlocked = tree->currentItem() == current;
+            }
+            if (dialog != nullptr && during) {
+                during(dialog);
             }
         });
         probe.start();
-        frame->Commands()->Action(commandId)->trigger();
+        FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger();
         return seen;
     }
 
@@ -110,6 +124,10 @@ class HRadioTransferTest : public QObject {
     void refusedTransfers_data();
     void refusedTransfers();
     void portThatWillNotOpenSaysWhy();
+    void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup_data();
+    void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup();
+    void cancelWhileWaitingForTheRadioWritesNothing();
+    void keyboardReturnsToTheMainWindowAfterATransfer();
 };
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
@@ -129,17 +147,18 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
     QCOMPARE(f.DocumentImage(), radioImage);
     // Decoded and shown: the radio's product type is checked, General is shown.
     QCOMPARE(f.document.GetProductType(), 1);
-    QVERIFY(f.frame->Commands()->Action(HCommandId::kProductKH350S)->isChecked());
-    QCOMPARE(f.frame->Splitter()->ShownView()->objectName(), QStringLiteral("HGeneralView"));
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
+    QCOMPARE(FramePart<HPageSplitter>(*f.frame)->ShownView()->objectName(),
+             QStringLiteral("HGeneralView"));
     // The tree was built afresh from the uploaded settings.
     HDocumentPageSource source(f.document);
     const std::vector<HPageNode> plan = HPageTreePlan::Build(source);
     for (const HPageNode& node : plan) {
-        QTreeWidgetItem* item = f.frame->TreeView()->ItemOfPage(node.pageId);
+        QTreeWidgetItem* item = FramePart<HLeftTreeView>(*f.frame)->ItemOfPage(node.pageId);
         QVERIFY2(item != nullptr, qPrintable(QString::number(node.pageId)));
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
-    QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
@@ -216,6 +235,96 @@ void HRadioTransferTest::portThatWillNotOpenSaysWhy() {
              qPrintable(text));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
     QCOMPARE(f.DocumentImage(), before);
+}
+
+void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup() {
+    QFETCH(bool, escape);
+    Fixture f;
+    // Slow enough writing that the cancel lands half way.
+    HCloneTiming timing;
+    timing.sendPause = std::chrono::milliseconds(20);
+    timing.answerPause = std::chrono::milliseconds(5);
+    timing.mergePause = std::chrono::milliseconds(1);
+    FramePart<HRadioTransfer>(*f.frame)->SetTiming(timing);
+    f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
+    const QByteArray radioImage = RadioImage(0);
+    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+
+    bool cancelled = false;
+    f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
+        const int writing = dialog->ProgressBar()->value() - HPlCommonCommunication::kBlockCount;
+        if (!cancelled && writing >= 10) {
+            cancelled = true;
+            if (escape) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+            }
+            QVERIFY(!dialog->CancelButton()->isEnabled());
+        }
+    });
+    QVERIFY(cancelled);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    const QString text = f.prompt.Messages().at(0).text;
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    const QRegularExpression pattern(QStringLiteral(
+        "^Transfer cancelled\\.\n\n(\\d+) of 104 blocks were written: the radio is half "
+        "written\\.\n\nThe radio's settings as read before writing are kept in (.+\\.L46)\\. "
+        "Open that file and download it to restore the radio\\.$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    const int written = match.captured(1).toInt();
+    QVERIFY2(written >= 10 && written < HPlCommonCommunication::kBlockCount, qPrintable(text));
+    // The backup holds the radio as it was before writing.
+    QFile backup(match.captured(2));
+    QVERIFY2(backup.open(QIODevice::ReadOnly), qPrintable(match.captured(2)));
+    QCOMPARE(backup.readAll(), radioImage);
+    // The port was closed: the radio ends its session with the blocks written
+    // so far, and the rest as it was.
+    const QByteArray end = f.radio->FinishAndReadImage();
+    const int writtenBytes = written * HPlCommonCommunication::kBlockSize;
+    QCOMPARE(end.mid(writtenBytes), radioImage.mid(writtenBytes));
+    QVERIFY(end.left(writtenBytes) != radioImage.left(writtenBytes));
+}
+
+void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
+    Fixture f;
+    const QByteArray radioImage = RadioImage(0);
+    // The radio is switched on only after the cancel.
+    f.StartRadio(radioImage, {QStringLiteral("--switch-on-after"), QStringLiteral("5000")});
+    QString wait;
+    bool indeterminate = false;
+    f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
+        if (wait.isEmpty() && !dialog->ShownWait().isEmpty()) {
+            wait = dialog->ShownWait();
+            indeterminate = dialog->ProgressBar()->maximum() == 0;
+            QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+        }
+    });
+    QVERIFY2(
+        wait.contains(QRegularExpression(QStringLiteral("^Waiting for the radio: \\d+ s left$"))),
+        qPrintable(wait));
+    QVERIFY(indeterminate);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text,
+             QStringLiteral("Transfer cancelled.\n\nNothing was written to the radio."));
+    QCOMPARE(f.radio->FinishAndReadImage(), radioImage);
+}
+
+void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {
+    Fixture f;
+    const QString missing = f.dir.Path(QStringLiteral("ttyUSB7"));
+    f.settings.DevicePath = missing.toStdString();
+    f.Transfer(HCommandId::kUpload);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    QCOMPARE(QApplication::activeWindow(), f.frame.get());
 }
 
 QTEST_MAIN(HRadioTransferTest)

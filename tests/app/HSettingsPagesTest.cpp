@@ -103,11 +103,19 @@ void HSettingsPagesTest::dscAndSameFollowTheProductType() {
     QCOMPARE(dsc.page.MmsiEdit()->isEnabled(), enabled);
     QCOMPARE(dsc.page.RemainEdit()->isEnabled(), enabled);
     QCOMPARE(dsc.page.ClearButton()->isEnabled(), enabled);
+    // A disabled control says why.
+    for (const QWidget* control : {static_cast<const QWidget*>(dsc.page.MmsiEdit()),
+                                   static_cast<const QWidget*>(dsc.page.ClearButton())}) {
+        QCOMPARE(control->toolTip().startsWith(QStringLiteral("The KH250S has no DSC")), !enabled);
+    }
 
     HPageHarness<HSameCodeView> same(productType);
     same.Show();
     for (int i = 0; i < HSameCodeView::kCodeCount; ++i) {
         QCOMPARE(same.page.CodeEdit(i)->isEnabled(), enabled);
+        QCOMPARE(same.page.CodeEdit(i)->toolTip().startsWith(
+                     QStringLiteral("The KH250S has no SAME weather alerts")),
+                 !enabled);
     }
 }
 

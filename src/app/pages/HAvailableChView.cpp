@@ -43,8 +43,16 @@ void HAvailableChView::BuildForm() {
     HPageForm form(this);
     QGridLayout* grid = form.Grid();
     const char* headings[] = {"TX TOT", "Priority CH", "Status Icon"};
+    // What each column does in the radio, shown on its heading and its lists.
+    const char* tips[] = {
+        "Transmit time-out: ON ends a transmission that goes on too long, so that a stuck "
+        "PTT key does not block the channel",
+        "The channel the radio keeps watching while it is on another channel of the group",
+        "ON shows the group's status icon on the radio's display"};
     for (int column = 0; column < 3; ++column) {
-        grid->addWidget(new QLabel(QString::fromLatin1(headings[column]), this), 0, column + 1);
+        auto* heading = new QLabel(QString::fromLatin1(headings[column]), this);
+        heading->setToolTip(QString::fromLatin1(tips[column]));
+        grid->addWidget(heading, 0, column + 1);
     }
     for (std::size_t k = 0; k < m_lists.size(); ++k) {
         m_lists[k] = new HValueListCombo(this);
@@ -61,6 +69,7 @@ void HAvailableChView::BuildForm() {
         for (int column = 0; column < 3; ++column) {
             const int list = kGroupLists[group][column];
             if (list != kNoList) {
+                List(list)->setToolTip(QString::fromLatin1(tips[column]));
                 grid->addWidget(List(list), group + 1, column + 1);
                 form.ChainTab(List(list));
             }

@@ -7,39 +7,13 @@
 #include "pages/HPageForm.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
-#include "params/HCharFilter.h"
 #include "params/HEditFormats.h"
-#include "params/ListFormat.h"
 
 #include <QCheckBox>
 #include <initializer_list>
 #include <vector>
 
 namespace {
-
-ListFormat PowerListFormat() {
-    ListFormat list;
-    list.listKind = ListFormat::kNamedItems;
-    list.count = 4;
-    return list;
-}
-
-const std::vector<ListItem>& PowerItems() {
-    static const std::vector<ListItem> items{
-        {"Normal", 0, true}, {"Low", 1, true}, {"Power Up", 2, true}, {"TX INH", 3, true}};
-    return items;
-}
-
-// OFF, then codes 0 to 3: the stored value is the list position.
-ListFormat ScrambleListFormat() {
-    ListFormat list;
-    list.listKind = ListFormat::kNumericRange;
-    list.count = 5;
-    list.firstText = "OFF";
-    list.start = 0;
-    list.step = 10;
-    return list;
-}
 
 int Hz(const HChannelEdit* edit) {
     return static_cast<int>(edit->GetNumber());
@@ -93,9 +67,19 @@ void HChannelIndividualView::BuildForm() {
     form.AddWide(m_scan);
 }
 
+void HChannelIndividualView::ShowTips() {
+    m_scramble->setToolTip(
+        Document() != nullptr && Document()->Available().GetProductType() == KH250S
+            ? QStringLiteral("The KH250S has no voice scrambler; the KH350S has one")
+            : QStringLiteral("Voice scrambler code: radios set to the same code understand each "
+                             "other; OFF talks in the clear"));
+    m_scan->setToolTip(QStringLiteral(
+        "Checked, the radio's memory scan stops on this channel; unchecked, it skips it"));
+}
+
 void HChannelIndividualView::InstallFormats() {
-    m_power->Fill(PowerListFormat(), PowerItems());
-    m_scramble->Fill(ScrambleListFormat());
+    m_power->Fill(HEditFormats::PowerList(), HEditFormats::PowerItems());
+    m_scramble->Fill(HEditFormats::ScrambleList());
     m_display->SetFormat(HEditFormats::ChannelNumber());
     m_name->SetFormat(HEditFormats::ChannelName());
     m_tx->SetFormat(HEditFormats::Frequency());
@@ -108,6 +92,10 @@ HChannelData* HChannelIndividualView::Channel() const {
     }
     HChannelParams* table = Document()->Table(m_groupId);
     return table == nullptr ? nullptr : table->GetChannel(m_index);
+}
+
+HChannelRules HChannelIndividualView::Rules() const {
+    return HChannelRules(*Channel(), Document()->Available().GetProductType());
 }
 
 const HChannelRowIndex& HChannelIndividualView::Rows() const {
@@ -157,10 +145,7 @@ void HChannelIndividualView::CommitControls() {
     channel.SetValue(rows.scan, m_scan->isChecked() ? 1 : 0);
     channel.SetValue(rows.duplexPermitted, m_duplexPermission->isChecked() ? 1 : 0);
 
-    // EXP keeps three power codes that the radio wants equal.
-    for (int k = 0; k < rows.powerCount; ++k) {
-        channel.SetValue(rows.firstPower + k, m_power->GetSelectedValue());
-    }
+    Rules().SetPower(m_power->GetSelectedValue());
     channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
 
     channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
@@ -176,6 +161,7 @@ void HChannelIndividualView::CommitControls() {
 }
 
 void HChannelIndividualView::RefreshAll() {
+    ShowTips();
     const bool held = Channel() != nullptr;
     // Nothing to edit before a channel is shown.
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -190,72 +176,59 @@ void HChannelIndividualView::RefreshAll() {
 }
 
 void HChannelIndividualView::RefreshCheckBoxes() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
-    const bool used = Value(rows.used) != 0;
-    m_enable->setChecked(used);
+    m_enable->setChecked(Value(rows.used) != 0);
     m_duplex->setChecked(Value(rows.duplex) != 0);
     m_scan->setChecked(Value(rows.scan) != 0);
     m_duplexPermission->setChecked(Value(rows.duplexPermitted) != 0);
-    m_scan->setEnabled(used);
-    m_duplex->setEnabled(m_index != kFixedChannelIndex && Value(rows.duplexPermitted) == 1 && used);
+    m_scan->setEnabled(rules.CanEdit(Field::Scan));
+    m_duplex->setEnabled(rules.CanEdit(Field::Duplex));
 }
 
 void HChannelIndividualView::RefreshLists() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
-    const bool used = Value(rows.used) != 0;
     // Of EXP's three equal power codes the last one is shown.
     m_power->SelectValue(Value(rows.firstPower + rows.powerCount - 1), 0);
     m_scramble->SelectValue(Value(rows.scramble), 0);
-    const bool fixedChannel = m_index == kFixedChannelIndex;
-    const bool fixedScramble = IsStandard() && m_index == kFixedScrambleIndex;
-    m_power->setEnabled(used && !fixedChannel);
-    m_scramble->setEnabled(used && !fixedChannel && !fixedScramble);
-    // The KH250S has no scrambler.
-    if (Document()->Available().GetProductType() == KH250S) {
-        m_scramble->setEnabled(false);
-    }
+    m_power->setEnabled(rules.CanEdit(Field::Power));
+    m_scramble->setEnabled(rules.CanEdit(Field::Scramble));
 }
 
 void HChannelIndividualView::RefreshEdits() {
+    using Field = HChannelRules::Field;
+    const HChannelRules rules = Rules();
     const HChannelRowIndex& rows = Rows();
     const HChannelData& channel = *Channel();
-    const bool used = Value(rows.used) != 0;
     m_display->SetRawText(channel.GetText(HChannelData::kNumberText));
     m_name->SetRawText(channel.GetText(HChannelData::kNameText));
-    m_name->setEnabled(used);
+    m_name->setEnabled(rules.CanEdit(Field::Name));
     if (IsStandard()) {
         const int tx = Value(rows.txFrequency);
         m_rx->SetNumber(Value(rows.duplex) != 0 ? tx + kDuplexOffsetHz : tx);
         m_tx->SetNumber(tx);
-        m_display->setEnabled(false);
-        m_rx->setEnabled(false);
-        m_tx->setEnabled(false);
     } else {
         m_rx->SetNumber(Value(rows.rxFrequency));
         m_tx->SetNumber(Value(rows.txFrequency));
-        m_display->setEnabled(used);
-        m_rx->setEnabled(used);
-        m_tx->setEnabled(used);
     }
+    m_display->setEnabled(rules.CanEdit(Field::Number));
+    m_rx->setEnabled(rules.CanEdit(Field::RxFrequency));
+    m_tx->setEnabled(rules.CanEdit(Field::TxFrequency));
 }
 
 void HChannelIndividualView::OnEnableClicked(bool checked) {
     if (Channel() == nullptr) {
         return;
     }
-    HChannelData& channel = *Channel();
-    const int usedRow = Rows().used;
-    channel.SetValue(usedRow, checked ? 1 : 0);
-    if (channel.GetOwner().CountUsed() == 0) {
+    if (!Rules().SetUsed(checked)) {
         ShowIllegalAction();
-        // A group keeps at least one channel: undo in the box and the channel.
-        channel.SetValue(usedRow, 1);
         m_enable->setChecked(true);
         return;
     }
-    if (!checked) {
-        m_scan->setChecked(false);
-    }
+    m_scan->setChecked(Value(Rows().scan) != 0);
     Document()->Available().ClearGroupStateFlags();
     CommitControls();
     RefreshAll();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
+#include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
 
 struct HChannelRowIndex;
@@ -17,8 +19,10 @@ class HChannelIndividualView final : public HPageView {
     Q_DISABLE_COPY_MOVE(HChannelIndividualView)
 
   public:
-    static constexpr int kFixedScrambleIndex = HChannelParams::kFixedScrambleIndex;
-    static constexpr int kFixedChannelIndex = HChannelParams::kFixedChannelIndex;
+    // Channel 16 and channel 70 of the marine plan: their scramble code, and
+    // on 70 also power and duplex, are not the user's to change.
+    static constexpr int kFixedScrambleIndex = HChannelRules::kFixedScrambleIndex;
+    static constexpr int kFixedChannelIndex = HChannelRules::kFixedChannelIndex;
     static constexpr int kDuplexOffsetHz = HChannelParams::kDuplexOffsetHz;
 
     explicit HChannelIndividualView(QWidget* parent = nullptr);
@@ -47,7 +51,9 @@ class HChannelIndividualView final : public HPageView {
   private:
     void BuildForm();
     void InstallFormats();
-    bool IsStandard() const { return m_groupId != 4; }
+    void ShowTips();
+    bool IsStandard() const { return m_groupId != kGroupEXP; }
+    HChannelRules Rules() const;
     const HChannelRowIndex& Rows() const;
     int Value(int row) const;
     void CommitControls();

@@ -54,6 +54,14 @@ void HDSCView::RefreshPage() {
     m_mmsi->setEnabled(dsc);
     m_remain->setEnabled(dsc);
     m_clear->setEnabled(dsc);
+    const QString why = QStringLiteral("The KH250S has no DSC; these settings are the KH350S's "
+                                       "(Product Type > KH350S)");
+    m_mmsi->setToolTip(dsc ? QStringLiteral("The ship's nine-digit MMSI, sent with every DSC call")
+                           : why);
+    const QString remain = QStringLiteral(
+        "How many more times the User MMSI can be entered on the radio itself; Clear sets it back");
+    m_remain->setToolTip(dsc ? remain : why);
+    m_clear->setToolTip(dsc ? remain : why);
 }
 
 void HDSCView::OnClear() {

@@ -2,7 +2,7 @@
 
 #include "document/HMessages.h"
 #include "log/HLogPrint.h"
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QApplication>
 

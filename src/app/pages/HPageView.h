@@ -41,6 +41,9 @@ class HPageView : public QWidget {
     void channelLabelChanged(const ChannelKeyRecord& record);
     void selectChannelPage(int groupCode, int channelIndex);
     void rebuildPageTree();
+    // The page changed the document by itself (a bulk edit, a paste); `what`
+    // names the edit in the Undo menu.
+    void edited(const QString& what);
 
   protected:
     // Called only while the page has a document. Pages that read nothing

@@ -29,6 +29,11 @@ void HSameCodeView::RefreshPage() {
         CodeEdit(i)->SetFormat(HEditFormats::DigitCode(HSameCodeParams::kCodeLength));
         CodeEdit(i)->SetRawText(m_params->GetSameCode(i));
         CodeEdit(i)->setEnabled(same);
+        CodeEdit(i)->setToolTip(
+            same ? QStringLiteral("A six-digit SAME place code: the radio sounds a weather alert "
+                                  "for warnings that name one of these places")
+                 : QStringLiteral("The KH250S has no SAME weather alerts; these codes are the "
+                                  "KH350S's (Product Type > KH350S)"));
     }
 }
 

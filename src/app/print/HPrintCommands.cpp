@@ -1,10 +1,10 @@
 #include "print/HPrintCommands.h"
 
 #include "document/CPL46Doc.h"
+#include "prompt/HUserPrompt.h"
 #include "render/HReportJob.h"
 #include "render/PrintingInProgress.h"
 #include "report/HReportLayout.h"
-#include "shell/HUserPrompt.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

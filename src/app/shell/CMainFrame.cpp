@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "document/CPL46Doc.h"
+#include "image/HMemoryImage.h"
 #include "log/HLogPrint.h"
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
@@ -22,6 +23,7 @@
 #include "shell/HCommandId.h"
 #include "shell/HDataFileDrop.h"
 #include "shell/HDocumentCommands.h"
+#include "shell/HEditHistory.h"
 #include "shell/HExchangeCommands.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HFrameStatusBar.h"
@@ -69,17 +71,28 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_source(std::make_unique<HDocumentPageSource>(document)),
       m_commands(new HFrameCommands(this)), m_statusBar(new HFrameStatusBar(this)),
       m_tree(new HLeftTreeView(*m_source)), m_splitter(new HPageSplitter(m_tree, this)),
-      m_documentCommands(new HDocumentCommands(*this, document)),
-      m_exchangeCommands(new HExchangeCommands(*this, document)),
+      m_documentCommands(new HDocumentCommands(*this, document, this)),
+      m_exchangeCommands(new HExchangeCommands(*this, document, this)),
       m_recentFiles(std::make_unique<HRecentFileList>(settings.IniPath)),
-      m_transfer(std::make_unique<HRadioTransfer>(*this, document, settings)) {
+      m_transfer(new HRadioTransfer(*this, document, settings, this)),
+      m_history(new HEditHistory(
+          document, [this] { UpdateAllViews(); }, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    const HAppSettings::WindowSize size = m_settings.LoadWindowSize();
-    resize(size.width, size.height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Never more than the screen holds, also at a large scale factor: neither
+    // the minimum nor the size kept from the last run.
+    const HAppSettings::WindowSize kept = m_settings.LoadWindowSize();
+    QSize minimum(kMinimumWidth, kMinimumHeight);
+    QSize size(kept.width, kept.height);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        minimum = minimum.boundedTo(screen->availableGeometry().size());
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    setMinimumSize(minimum);
+    resize(size);
+    if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
     }
     setAcceptDrops(true);
@@ -88,7 +101,13 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
         *this, [this]() -> QPrinter& { return Printer(); }, document,
         [this] { CommitShownPage(); });
 
-    connect(m_commands, &HFrameCommands::triggered, this, &CMainFrame::OnCommand);
+    ConnectCommands();
+    connect(m_history, &HEditHistory::changed, this, &CMainFrame::ShowHistory);
+    // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
+    connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
+    auto* grid = static_cast<HChannelsView*>(m_splitter->GetView(ViewNumber(HPageKind::Channels)));
+    m_commands->EditMenu()->addSeparator();
+    m_commands->EditMenu()->addActions(grid->EditActions());
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);
@@ -98,9 +117,14 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     }
     ShowRecentFiles();
     UpdateAllViews();
+    RestartHistory();
 }
 
 CMainFrame::~CMainFrame() {
+    // An edit box left open commits as it goes; nothing is left to tell.
+    for (const auto& entry : m_viewNumbers) {
+        m_splitter->GetView(entry.second)->blockSignals(true);
+    }
     // The size as resize() takes it back at the next start, so that the window
     // does not grow by its frame on every run.
     m_settings.SaveSerial();
@@ -116,6 +140,23 @@ void CMainFrame::ShowRecentFiles() {
         paths << QString::fromStdString(path);
     }
     m_commands->SetRecentFiles(paths);
+}
+
+void CMainFrame::AddRecentFile(const std::string& path) {
+    m_recentFiles->Add(path);
+    ShowRecentFiles();
+}
+
+void CMainFrame::RemoveRecentFile(const std::string& path) {
+    m_recentFiles->Remove(path);
+    ShowRecentFiles();
+}
+
+std::string CMainFrame::RecentFile(int index) const {
+    const std::vector<std::string>& paths = m_recentFiles->Paths();
+    return index >= 0 && index < static_cast<int>(paths.size())
+               ? paths[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 void CMainFrame::CreatePages() {
@@ -137,10 +178,8 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
-}
-
-HPageView* CMainFrame::Page(HPageKind kind) const {
-    return m_splitter->GetView(ViewNumber(kind));
+    connect(page, &HPageView::edited, this,
+            [this](const QString& what) { m_history->Record(what); });
 }
 
 QPrinter& CMainFrame::Printer() const {
@@ -163,7 +202,9 @@ void CMainFrame::SwitchPage(int pageId) {
     // The shown page stores its edits first, also when it is the target itself.
     if (HPageView* shown = m_splitter->ShownView()) {
         shown->PageLeave();
+        m_history->Record(ShownPageEditName());
     }
+    m_shownPageId = pageId;
     const int viewNumber = ViewNumber(target->kind);
     m_splitter->ShowView(viewNumber);
     if (target->sendShow) {
@@ -179,11 +220,17 @@ void CMainFrame::SwitchPage(int pageId) {
 }
 
 void CMainFrame::UpdateAllViews() {
+    // Every page shows the document as it is now before the tree shows the
+    // same page again, so that leaving that page stores nothing stale.
     SetDocumentTitle(QString::fromStdString(m_document.Title()));
     ShowProductType();
-    m_tree->BuildTree();
     for (const auto& entry : m_viewNumbers) {
         m_splitter->GetView(entry.second)->DocumentUpdated();
+    }
+    m_tree->RebuildKeepingSelection();
+    // A page that is gone (its group was switched off) gives way to General.
+    if (m_shownPageId != 0 && m_tree->ItemOfPage(m_shownPageId) == nullptr) {
+        ShowPage(HPageId::kGeneral);
     }
 }
 
@@ -193,8 +240,50 @@ void CMainFrame::CommitShownPage() {
     }
 }
 
+void CMainFrame::RecordEdit(const std::string& what) {
+    m_history->Record(QString::fromStdString(what));
+}
+
+void CMainFrame::RestartHistory() {
+    m_history->Restart();
+}
+
+QString CMainFrame::ShownPageEditName() const {
+    const QTreeWidgetItem* item = m_tree->ItemOfPage(m_shownPageId);
+    return QStringLiteral("Edit ") + (item != nullptr ? item->text(0) : windowTitle());
+}
+
+void CMainFrame::RecordShownPageEdits() {
+    CommitShownPage();
+    m_history->Record(ShownPageEditName());
+}
+
+void CMainFrame::ShowHistory() {
+    QAction* undo = m_commands->Action(HCommandId::kEditUndo);
+    undo->setEnabled(m_history->CanUndo());
+    undo->setText(m_history->CanUndo() ? QStringLiteral("&Undo ") + m_history->UndoText()
+                                       : QStringLiteral("&Undo"));
+    QAction* redo = m_commands->Action(HCommandId::kEditRedo);
+    redo->setEnabled(m_history->CanRedo());
+    redo->setText(m_history->CanRedo() ? QStringLiteral("&Redo ") + m_history->RedoText()
+                                       : QStringLiteral("&Redo"));
+}
+
 void CMainFrame::ShowProductType() {
     m_commands->CheckProductType(m_document.GetProductType());
+    const int id = m_document.GetProductType() == KH350S ? HCommandId::kProductKH350S
+                                                         : HCommandId::kProductKH250S;
+    m_statusBar->ShowProductType(m_commands->Action(id)->text().remove(QLatin1Char('&')));
+}
+
+void CMainFrame::ShowPage(int pageId) {
+    // Through the tree, so that tree and page stay in step; the page shown
+    // already is left and shown again, which stores its edits.
+    if (m_tree->ItemOfPage(pageId) == nullptr || m_tree->SelectedPageId() == pageId) {
+        SwitchPage(pageId);
+    } else {
+        m_tree->SelectPage(pageId);
+    }
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
@@ -231,75 +320,52 @@ bool CMainFrame::ShowHelp(const HHelpRequest& request) {
     return m_help->Show(request);
 }
 
-void CMainFrame::OnCommand(int commandId) {
-    switch (commandId) {
-    case HCommandId::kConfigure:
-        OnConfigure();
-        break;
-    case HCommandId::kGetStarted:
-    case HCommandId::kCommonProblems:
-    case HCommandId::kAbout:
-        OnHelpCommand(commandId);
-        break;
-    case HCommandId::kHelpTopics:
-    case HCommandId::kToolHelpTopics:
-        WinHelp(HHelpRequest::Contents());
-        break;
-    case HCommandId::kFilePrint:
-        m_print->FilePrint();
-        break;
-    case HCommandId::kFilePrintPreview:
-        m_print->FilePrintPreview();
-        break;
-    case HCommandId::kFilePrintSetup:
-        OnFilePrintSetup();
-        break;
-    case HCommandId::kNextPane:
-    case HCommandId::kPreviousPane:
-        MoveFocusToOtherPane();
-        break;
-    case HCommandId::kExit:
-        close();
-        break;
-    case HCommandId::kUpload:
-    case HCommandId::kToolUpload:
-        m_transfer->Run(HRadioTransfer::kUpload);
-        break;
-    case HCommandId::kDownload:
-    case HCommandId::kToolDownload:
-        m_transfer->Run(HRadioTransfer::kDownload);
-        break;
-    case HCommandId::kFileNew:
-        m_documentCommands->FileNew();
-        break;
-    case HCommandId::kFileOpen:
-        m_documentCommands->FileOpen();
-        break;
-    case HCommandId::kFileSave:
-        m_documentCommands->FileSave();
-        break;
-    case HCommandId::kFileSaveAs:
-        m_documentCommands->FileSaveAs();
-        break;
-    case HCommandId::kFileExportCsv:
-        m_exchangeCommands->ExportCsv();
-        break;
-    case HCommandId::kFileImportCsv:
-        m_exchangeCommands->ImportCsv();
-        break;
-    case HCommandId::kFileCompareWith:
-        m_exchangeCommands->CompareWith();
-        break;
-    case HCommandId::kProductKH250S:
-    case HCommandId::kProductKH350S:
-        m_documentCommands->ChangeProductType(commandId - HCommandId::kProductKH250S);
-        break;
-    default:
-        if (commandId >= HCommandId::kFirstRecentFile &&
-            commandId < HCommandId::kFirstRecentFile + HCommandId::kRecentFileCount) {
-            m_documentCommands->OpenRecent(commandId - HCommandId::kFirstRecentFile);
-        }
-        break;
+void CMainFrame::ConnectCommands() {
+    using namespace HCommandId;
+    const auto on = [this](int commandId, auto* receiver, auto handler) {
+        connect(m_commands->Action(commandId), &QAction::triggered, receiver, handler);
+    };
+    HDocumentCommands* document = m_documentCommands;
+    on(kFileNew, document, &HDocumentCommands::FileNew);
+    on(kFileOpen, document, &HDocumentCommands::FileOpen);
+    on(kFileSave, document, &HDocumentCommands::FileSave);
+    on(kFileSaveAs, document, &HDocumentCommands::FileSaveAs);
+    on(kFileExportCsv, m_exchangeCommands, &HExchangeCommands::ExportCsv);
+    on(kFileImportCsv, m_exchangeCommands, &HExchangeCommands::ImportCsv);
+    on(kFileCompareWith, m_exchangeCommands, &HExchangeCommands::CompareWith);
+    on(kProductKH250S, document, [document] { document->ChangeProductType(KH250S); });
+    on(kProductKH350S, document, [document] { document->ChangeProductType(KH350S); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        on(kFirstRecentFile + i, document, [document, i] { document->OpenRecent(i); });
+    }
+    on(kFilePrint, m_print, &HPrintCommands::FilePrint);
+    on(kFilePrintPreview, m_print, &HPrintCommands::FilePrintPreview);
+    on(kFilePrintSetup, this, &CMainFrame::OnFilePrintSetup);
+    on(kEditUndo, this, [this] {
+        RecordShownPageEdits();
+        m_history->Undo();
+    });
+    on(kEditRedo, this, [this] {
+        RecordShownPageEdits();
+        m_history->Redo();
+    });
+    on(kConfigure, this, &CMainFrame::OnConfigure);
+    on(kExit, this, &QWidget::close);
+    for (int id : {kUpload, kToolUpload}) {
+        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kUpload); });
+    }
+    for (int id : {kDownload, kToolDownload}) {
+        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kDownload); });
+    }
+    for (int id : {kHelpTopics, kToolHelpTopics}) {
+        on(id, this, [this] { WinHelp(HHelpRequest::Contents()); });
+    }
+    on(kGetStarted, this, [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kGetStarted)); });
+    on(kCommonProblems, this,
+       [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems)); });
+    on(kAbout, this, &CMainFrame::OnAbout);
+    for (int id : {kNextPane, kPreviousPane}) {
+        on(id, this, &CMainFrame::MoveFocusToOtherPane);
     }
 }
 
@@ -309,23 +375,10 @@ void CMainFrame::OnConfigure() {
     dialog.exec();
 }
 
-void CMainFrame::OnHelpCommand(int commandId) {
-    switch (commandId) {
-    case HCommandId::kGetStarted:
-        WinHelp(HHelpRequest::Topic(HHelpRequest::kGetStarted));
-        break;
-    case HCommandId::kCommonProblems:
-        WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems));
-        break;
-    case HCommandId::kAbout: {
-        AboutDialog about(this);
-        connect(&about, &AboutDialog::helpRequested, this, &CMainFrame::ShowHelp);
-        about.exec();
-        break;
-    }
-    default:
-        break;
-    }
+void CMainFrame::OnAbout() {
+    AboutDialog about(this);
+    connect(&about, &AboutDialog::helpRequested, this, &CMainFrame::ShowHelp);
+    about.exec();
 }
 
 void CMainFrame::OnFilePrintSetup() {

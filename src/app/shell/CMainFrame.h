@@ -2,15 +2,16 @@
 
 #include "navigation/HPageTarget.h"
 #include "shell/HHelpRequest.h"
+#include "window/HDocumentWindow.h"
 
 #include <QMainWindow>
 #include <map>
 #include <memory>
 
-struct ChannelKeyRecord;
 struct HAppSettings;
 class CPL46Doc;
 class HDocumentCommands;
+class HEditHistory;
 class HExchangeCommands;
 class HFrameCommands;
 class HFrameStatusBar;
@@ -26,8 +27,9 @@ class QPrinter;
 
 // The single top-level window: menus, toolbar, status bar, the page tree on
 // the left and one page at a time on the right. It turns tree selections into
-// page switches and answers the window's commands.
-class CMainFrame final : public QMainWindow {
+// page switches and answers the window's commands. Its parts stay its own:
+// the commands reach it through HDocumentWindow.
+class CMainFrame final : public QMainWindow, public HDocumentWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMainFrame)
 
@@ -40,15 +42,21 @@ class CMainFrame final : public QMainWindow {
     CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Leaves the shown page (it stores its edits), shows the page of pageId and
-    // has it load its data. Page ids past the last channel change nothing.
+    // HDocumentWindow. Page ids past the last channel change nothing.
+    QWidget* DialogParent() override { return this; }
+    void ShowPage(int pageId) override;
+    // Leaves the shown page (it stores its edits) and shows the page of pageId
+    // without touching the tree; the tree's selection comes here.
     void SwitchPage(int pageId);
-    // The document changed as a whole: rebuild the tree, refresh every page,
-    // show its title and product type.
-    void UpdateAllViews();
-    // The shown page's edits go into the image; the page stays.
-    void CommitShownPage();
-    void ShowProductType();
+    void UpdateAllViews() override;
+    void CommitShownPage() override;
+    void ShowProductType() override;
+    void RestartHistory() override;
+    void RecordEdit(const std::string& what) override;
+    void AddRecentFile(const std::string& path) override;
+    void RemoveRecentFile(const std::string& path) override;
+    std::string RecentFile(int index) const override;
+
     // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
     void SetDocumentTitle(const QString& title);
     // Another start of the program asked for this window.
@@ -60,21 +68,9 @@ class CMainFrame final : public QMainWindow {
     // Requests of dialogs go to the help unfiltered.
     bool ShowHelp(const HHelpRequest& request);
 
-    HFrameCommands* Commands() const { return m_commands; }
-    HDocumentCommands* DocumentCommands() const { return m_documentCommands; }
-    HRadioTransfer& RadioTransfer() const { return *m_transfer; }
-    CPL46Doc& Document() const { return m_document; }
-    HLeftTreeView* TreeView() const { return m_tree; }
-    HPageSplitter* Splitter() const { return m_splitter; }
-    HFrameStatusBar* FrameStatusBar() const { return m_statusBar; }
-    HHelpViewer* HelpViewer() const { return m_help; }
-    HPageView* Page(HPageKind kind) const;
+    // The number the page of `kind` has among the window's views, from 1.
     int ViewNumber(HPageKind kind) const;
     QPrinter& Printer() const;
-    HPrintCommands* PrintCommands() const { return m_print; }
-    HRecentFileList& RecentFiles() const { return *m_recentFiles; }
-    // Shows the recent-file list in the File menu as it is now.
-    void ShowRecentFiles();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,9 +81,14 @@ class CMainFrame final : public QMainWindow {
   private:
     void CreatePages();
     void AddPage(HPageKind kind, HPageView* page);
-    void OnCommand(int commandId);
+    void ConnectCommands();
+    // The shown page's edits since the last step become one step of the history.
+    void RecordShownPageEdits();
+    void ShowHistory();
+    QString ShownPageEditName() const;
+    void ShowRecentFiles();
     void OnConfigure();
-    void OnHelpCommand(int commandId);
+    void OnAbout();
     void OnFilePrintSetup();
     void MoveFocusToOtherPane();
     void OnSelectChannelPage(int groupCode, int channelIndex);
@@ -107,6 +108,9 @@ class CMainFrame final : public QMainWindow {
     // the start of the program need not wait for.
     mutable std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HRecentFileList> m_recentFiles;
-    std::unique_ptr<HRadioTransfer> m_transfer;
+    HRadioTransfer* m_transfer;
+    HEditHistory* m_history;
+    // The page shown, by its tree id; 0 before the first.
+    int m_shownPageId = 0;
     HPrintCommands* m_print = nullptr;
 };

@@ -46,8 +46,7 @@ bool CPL46App::InitInstance() {
     m_prompts.SetParent(m_frame.get());
     if (!commandLine.FileName().empty() &&
         m_document->CurrentFilePath() == commandLine.FileName()) {
-        m_frame->RecentFiles().Add(commandLine.FileName());
-        m_frame->ShowRecentFiles();
+        m_frame->AddRecentFile(commandLine.FileName());
     }
     connect(m_instance.get(), &HSingleInstance::activationRequested, m_frame.get(),
             &CMainFrame::BringToFront);

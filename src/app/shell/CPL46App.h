@@ -1,7 +1,7 @@
 #pragma once
 
+#include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
-#include "shell/HPromptBridge.h"
 
 #include <QObject>
 #include <QStringList>

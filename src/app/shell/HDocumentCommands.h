@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <string>
 
-class CMainFrame;
 class CPL46Doc;
+class HDocumentWindow;
 
 // The File and Product Type commands of the main window on the document:
 // they store the shown page's edits first, ask through the document's prompts
@@ -14,7 +13,7 @@ class HDocumentCommands final : public QObject {
     Q_DISABLE_COPY_MOVE(HDocumentCommands)
 
   public:
-    HDocumentCommands(CMainFrame& frame, CPL46Doc& document);
+    HDocumentCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent = nullptr);
     ~HDocumentCommands() override;
 
     void FileNew();
@@ -33,6 +32,6 @@ class HDocumentCommands final : public QObject {
     void DocumentReplaced();
     void AfterSave(bool saved);
 
-    CMainFrame& m_frame;
+    HDocumentWindow& m_window;
     CPL46Doc& m_document;
 };

@@ -7,9 +7,9 @@
 #include "navigation/HPageId.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
-#include "shell/CMainFrame.h"
-#include "shell/HPromptBridge.h"
-#include "shell/HUserPrompt.h"
+#include "window/HDocumentWindow.h"
+#include "prompt/HPromptBridge.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QFile>
 #include <memory>
@@ -29,33 +29,34 @@ QString Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void Tell(CMainFrame& frame, const QString& text, HUserPrompt::Icon icon) {
-    HUserPrompt::Current().Message(&frame, text, icon, HUserPrompt::Buttons::Ok);
+void Tell(HDocumentWindow& window, const QString& text, HUserPrompt::Icon icon) {
+    HUserPrompt::Current().Message(window.DialogParent(), text, icon, HUserPrompt::Buttons::Ok);
 }
 
 } // namespace
 
-HExchangeCommands::HExchangeCommands(CMainFrame& frame, CPL46Doc& document)
-    : QObject(&frame), m_frame(frame), m_document(document) {}
+HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document,
+                                     QObject* parent)
+    : QObject(parent), m_window(window), m_document(document) {}
 
 HExchangeCommands::~HExchangeCommands() = default;
 
 void HExchangeCommands::StoreEdits() {
-    m_frame.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
     m_document.EncodeAll();
 }
 
 void HExchangeCommands::ExportCsv() {
     StoreEdits();
     const QString path = HUserPrompt::Current().SaveFileName(
-        &m_frame, {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
     if (path.isEmpty()) {
         return;
     }
     const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(m_document.Image()));
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
-        Tell(m_frame,
+        Tell(m_window,
              QStringLiteral("The CSV file could not be written:\n%1\nChoose a folder you may "
                             "write to.")
                  .arg(path),
@@ -66,13 +67,13 @@ void HExchangeCommands::ExportCsv() {
 void HExchangeCommands::ImportCsv() {
     StoreEdits();
     const QString path = HUserPrompt::Current().OpenFileName(
-        &m_frame, {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
     if (path.isEmpty()) {
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Tell(m_frame, QStringLiteral("The CSV file could not be opened:\n%1").arg(path),
+        Tell(m_window, QStringLiteral("The CSV file could not be opened:\n%1").arg(path),
              HUserPrompt::Icon::Error);
         return;
     }
@@ -82,35 +83,36 @@ void HExchangeCommands::ImportCsv() {
     if (!HChannelCsv::Import(
             std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
             problems)) {
-        Tell(m_frame, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
+        Tell(m_window, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
              HUserPrompt::Icon::Error);
         return;
     }
     m_document.Image() = image;
     m_document.DecodeAll();
-    m_frame.UpdateAllViews();
+    m_window.UpdateAllViews();
+    m_window.RecordEdit("Import CSV");
 }
 
 void HExchangeCommands::CompareWith() {
     StoreEdits();
     const QString path = HUserPrompt::Current().OpenFileName(
-        &m_frame, {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
+        m_window.DialogParent(), {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
     if (path.isEmpty() || !m_document.CheckBeforeOpen(path.toStdString())) {
         return;
     }
     HImageBytes other{};
     if (HDataFile::ReadImage(path.toStdString(), other) != kImageSize) {
-        Tell(m_frame, QStringLiteral("%1 could not be read whole.").arg(path),
+        Tell(m_window, QStringLiteral("%1 could not be read whole.").arg(path),
              HUserPrompt::Icon::Error);
         return;
     }
     const std::vector<std::string> lines = HImageDiff::Lines(m_document.Image(), other);
     if (lines.empty()) {
-        Tell(m_frame, QStringLiteral("%1 holds the same settings as this document.").arg(path),
+        Tell(m_window, QStringLiteral("%1 holds the same settings as this document.").arg(path),
              HUserPrompt::Icon::Information);
         return;
     }
-    Tell(m_frame,
+    Tell(m_window,
          QStringLiteral("%1 settings differ (this document -> %2):").arg(lines.size()).arg(path) +
              Lines(lines),
          HUserPrompt::Icon::Information);

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-class CMainFrame;
 class CPL46Doc;
+class HDocumentWindow;
 
 // File › Export CSV…, Import CSV… and Compare With… on the open document:
 // the channel CSV and the differences by the keys of `pl46 show`, built by the
@@ -13,11 +13,12 @@ class HExchangeCommands final : public QObject {
     Q_DISABLE_COPY_MOVE(HExchangeCommands)
 
   public:
-    HExchangeCommands(CMainFrame& frame, CPL46Doc& document);
+    HExchangeCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent);
     ~HExchangeCommands() override;
 
     void ExportCsv();
-    // Every row is checked first; on any problem the document stays as it was.
+    // Every row is checked first; on any problem the document stays as it
+    // was. An import is one undoable edit.
     void ImportCsv();
     void CompareWith();
 
@@ -25,6 +26,6 @@ class HExchangeCommands final : public QObject {
     // The document's settings with the shown page's edits in them.
     void StoreEdits();
 
-    CMainFrame& m_frame;
+    HDocumentWindow& m_window;
     CPL46Doc& m_document;
 };

@@ -36,6 +36,8 @@ constexpr CommandRow kCommands[] = {
     {kFilePrintPreview, "Print Pre&view", "", "Display full pages\nPrint Preview", ""},
     {kFilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options\nPrint Setup",
      ""},
+    {kEditUndo, "&Undo", "Ctrl+Z", "Undo the last action\nUndo", ""},
+    {kEditRedo, "&Redo", "Ctrl+Y", "Redo the previously undone action\nRedo", ""},
     {kConfigure, "&Configure", "", "Configure PL46", ""},
     {kExit, "E&xit", "", "Quit the application; prompts to save documents\nExit", ""},
     {kUpload, "&Upload", "", "Read data from radio\nUpload", "upload"},
@@ -87,6 +89,7 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
     }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(kExit));
+    m_editMenu = AddMenu(QStringLiteral("&Edit"), {kEditUndo, kEditRedo});
     AddMenu(QStringLiteral("&Radio"), {kUpload, kDownload});
     AddMenu(QStringLiteral("&Product Type"), {kProductKH250S, kProductKH350S});
     m_helpMenu = AddMenu(QStringLiteral("&Help"),
@@ -159,7 +162,6 @@ QAction* HFrameCommands::MakeAction(int commandId) {
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(row->icon))));
         }
     }
-    connect(action, &QAction::triggered, this, [this, commandId] { emit triggered(commandId); });
     m_actions.emplace(commandId, action);
     return action;
 }

@@ -12,7 +12,8 @@ class QToolBar;
 
 // The main window's commands: one action per command identifier, with its
 // shortcut, status-bar prompt and tool tip, placed in the menu bar and the
-// toolbar. Who answers a command is the frame's business.
+// toolbar. Who answers a command is the frame's business: it connects each
+// action to its handler.
 class HFrameCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HFrameCommands)
@@ -24,15 +25,13 @@ class HFrameCommands final : public QObject {
     // The action of a command identifier; null for an unknown one.
     QAction* Action(int commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }
+    QMenu* EditMenu() const { return m_editMenu; }
     QMenu* HelpMenu() const { return m_helpMenu; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
     // Shows up to four recent files in the File menu, most recent first.
     void SetRecentFiles(const QStringList& paths);
     void CheckProductType(int productType);
-
-  signals:
-    void triggered(int commandId);
 
   private:
     QAction* MakeAction(int commandId);
@@ -41,6 +40,7 @@ class HFrameCommands final : public QObject {
     QMainWindow* m_frame;
     std::map<int, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_recentPlaceholder = nullptr;

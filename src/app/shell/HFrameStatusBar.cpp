@@ -30,6 +30,10 @@ HFrameStatusBar::HFrameStatusBar(QWidget* parent)
     setObjectName(QStringLiteral("statusBar"));
     // A normal widget: a command prompt hides it, and it shows again when the prompt clears.
     addWidget(m_idle, 1);
+    m_product = AddPane(this, QStringLiteral("KH350S"), QString());
+    m_product->setObjectName(QStringLiteral("productPane"));
+    m_product->setToolTip(
+        QStringLiteral("The product type of the document; Product Type changes it"));
     m_caps = AddPane(this, QStringLiteral("CAP"), QString());
     m_num = AddPane(this, QStringLiteral("NUM"), QString());
     m_scroll = AddPane(this, QStringLiteral("SCRL"), QString());
@@ -63,4 +67,12 @@ void HFrameStatusBar::Refresh() {
     ShowLock(m_caps, HLockKeyState::Key::CapsLock, QStringLiteral("CAP"));
     ShowLock(m_num, HLockKeyState::Key::NumLock, QStringLiteral("NUM"));
     ShowLock(m_scroll, HLockKeyState::Key::ScrollLock, QStringLiteral("SCRL"));
+}
+
+void HFrameStatusBar::ShowProductType(const QString& name) {
+    m_product->setText(name);
+}
+
+QString HFrameStatusBar::ShownProductType() const {
+    return m_product->text();
 }

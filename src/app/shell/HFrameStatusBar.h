@@ -7,7 +7,7 @@
 class QLabel;
 
 // Status bar of the main window: the prompt pane (command prompts, or the idle
-// hint), the caps, num and scroll lock panes and the clock.
+// hint), the product type, the caps, num and scroll lock panes and the clock.
 class HFrameStatusBar final : public QStatusBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HFrameStatusBar)
@@ -25,9 +25,13 @@ class HFrameStatusBar final : public QStatusBar {
     QString ShownPrompt() const;
 
     void Refresh();
+    // The product type pane, e.g. "KH350S".
+    void ShowProductType(const QString& name);
+    QString ShownProductType() const;
 
   private:
     QLabel* m_idle;
+    QLabel* m_product;
     QLabel* m_caps;
     QLabel* m_num;
     QLabel* m_scroll;

@@ -4,6 +4,8 @@
 #include "navigation/HPageTarget.h"
 #include "navigation/HPageTreePlan.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kNodeNumberRole = Qt::UserRole;
@@ -39,7 +41,18 @@ void HLeftTreeView::BuildTree() {
 
 void HLeftTreeView::RebuildKeepingSelection() {
     const int selected = SelectedPageId();
+    std::vector<int> expanded;
+    for (const auto& [pageId, node] : m_pageToNode) {
+        if (m_nodeItems.at(node)->isExpanded()) {
+            expanded.push_back(pageId);
+        }
+    }
     BuildTree();
+    for (int pageId : expanded) {
+        if (QTreeWidgetItem* item = ItemOfPage(pageId)) {
+            item->setExpanded(true);
+        }
+    }
     SelectPage(selected);
 }
 

@@ -17,6 +17,8 @@ class HLeftTreeView final : public QTreeWidget {
     ~HLeftTreeView() override;
 
     void BuildTree();
+    // Built afresh with the same nodes expanded and the same page selected
+    // where they still exist.
     void RebuildKeepingSelection();
     // Selects the node of a page id, which switches the page; unknown ids do nothing.
     void SelectPage(int pageId);

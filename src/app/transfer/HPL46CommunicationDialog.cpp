@@ -4,14 +4,16 @@
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
 #include "comm/HTransferMessage.h"
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +34,8 @@ QPixmap Picture(const QString& name) {
 HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_direction(direction), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
-      m_comm(std::make_unique<HPL46Communication>(direction)) {
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)), m_wait(new QLabel(this)),
+      m_waitTimer(new QTimer(this)), m_comm(std::make_unique<HPL46Communication>(direction)) {
     setObjectName(QStringLiteral("transferDialog"));
     const bool upload = direction == HPL46Communication::kUpload;
     setWindowTitle(upload ? QStringLiteral("Upload") : QStringLiteral("Download"));
@@ -48,6 +51,13 @@ HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* paren
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_cancel->setObjectName(QStringLiteral("cancelTransfer"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &HPL46CommunicationDialog::Cancel);
+    m_wait->setObjectName(QStringLiteral("waitText"));
+    m_wait->setAlignment(Qt::AlignCenter);
+    m_waitTimer->setInterval(1000);
+    connect(m_waitTimer, &QTimer::timeout, this, &HPL46CommunicationDialog::ShowWait);
 
     const QPixmap radio = Picture(QStringLiteral("radio.png"));
     const QPixmap computer = Picture(QStringLiteral("computer.png"));
@@ -83,11 +93,27 @@ QString HPL46CommunicationDialog::ShownStatus() const {
     return m_status->text();
 }
 
+QString HPL46CommunicationDialog::ShownWait() const {
+    return m_wait->text();
+}
+
 void HPL46CommunicationDialog::reject() {
-    // Neither Escape nor the system can stop a transfer half way.
-    if (!m_running) {
+    // Escape stops a running transfer the way Cancel does; the window stays
+    // until the transfer has stopped and said so.
+    if (m_running) {
+        Cancel();
+    } else {
         QDialog::reject();
     }
+}
+
+void HPL46CommunicationDialog::Cancel() {
+    if (!m_running || !m_cancel->isEnabled()) {
+        return;
+    }
+    m_comm->RequestCancel();
+    m_cancel->setEnabled(false);
+    m_status->setText(QStringLiteral("Stopping at the next block..."));
 }
 
 void HPL46CommunicationDialog::closeEvent(QCloseEvent* event) {
@@ -104,6 +130,10 @@ void HPL46CommunicationDialog::resizeEvent(QResizeEvent* event) {
     const int barY = height() * 3 / 5;
     m_status->setGeometry(20, 16, w - 40, barY - m_left.height() / 2 - 24);
     m_progress->setGeometry(w / 2 - 120, barY - 10, 240, 20);
+    m_wait->setGeometry(w / 2 - 120, barY + 12, 240, 20);
+    const QSize button = m_cancel->sizeHint();
+    m_cancel->setGeometry(w / 2 - button.width() / 2, height() - button.height() - 10,
+                          button.width(), button.height());
 }
 
 void HPL46CommunicationDialog::paintEvent(QPaintEvent* event) {
@@ -118,15 +148,24 @@ void HPL46CommunicationDialog::paintEvent(QPaintEvent* event) {
 void HPL46CommunicationDialog::StatusText(const std::string& text) {
     const QString shown = QString::fromStdString(text);
     QMetaObject::invokeMethod(
-        this, [this, shown] { m_status->setText(shown); }, Qt::QueuedConnection);
+        this, [this, shown] { ShowStatus(shown); }, Qt::QueuedConnection);
 }
 
 void HPL46CommunicationDialog::ProgressRange(int low, int high) {
     QMetaObject::invokeMethod(
-        this, [this, low, high] { m_progress->setRange(low, high); }, Qt::QueuedConnection);
+        this,
+        [this, low, high] {
+            m_rangeLow = low;
+            m_rangeHigh = high;
+            if (!m_waitTimer->isActive()) {
+                m_progress->setRange(low, high);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void HPL46CommunicationDialog::ProgressPos(int position) {
+    m_position.store(position);
     QMetaObject::invokeMethod(
         this, [this, position] { m_progress->setValue(position); }, Qt::QueuedConnection);
 }
@@ -139,13 +178,41 @@ void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool er
     outcome.download = m_direction == HPL46Communication::kDownload;
     outcome.device = m_device;
     outcome.backupPath = param.backupPath;
+    outcome.blocksWritten = HPlCommonCommunication::BlocksWritten(m_position.load());
     const QString text =
         QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
     QMetaObject::invokeMethod(
         this, [this, text, errorIcon] { Finish(text, errorIcon); }, Qt::QueuedConnection);
 }
 
+void HPL46CommunicationDialog::ShowStatus(const QString& text) {
+    // A cancel under way keeps saying so.
+    if (m_cancel->isEnabled()) {
+        m_status->setText(text);
+    }
+    const bool awaiting = text == QLatin1String(HPlCommonCommunication::kStatusSwitchOn);
+    if (awaiting && !m_waitTimer->isActive()) {
+        m_waitEnd = std::chrono::steady_clock::now() + HPlCommonCommunication::SwitchOnWait();
+        m_progress->setRange(0, 0);
+        m_waitTimer->start();
+        ShowWait();
+    } else if (!awaiting && m_waitTimer->isActive()) {
+        m_waitTimer->stop();
+        m_wait->clear();
+        m_progress->setRange(m_rangeLow, m_rangeHigh);
+    }
+}
+
+void HPL46CommunicationDialog::ShowWait() {
+    using namespace std::chrono;
+    const auto left = duration_cast<seconds>(m_waitEnd - steady_clock::now() + milliseconds(999));
+    m_wait->setText(
+        QStringLiteral("Waiting for the radio: %1 s left").arg(std::max<qint64>(0, left.count())));
+}
+
 void HPL46CommunicationDialog::Finish(const QString& text, bool errorIcon) {
+    m_waitTimer->stop();
+    m_wait->clear();
     m_result = text;
     m_resultIsError = errorIcon;
     HUserPrompt::Current().Message(this, text,

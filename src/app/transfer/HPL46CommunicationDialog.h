@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,12 +15,16 @@
 class HPL46Communication;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QTimer;
 
 // The window of an upload or download: status text, progress bar, the radio
 // and the computer either side of it (data moves left to right). The transfer
 // runs on the core's worker thread, so this window keeps painting; it is
-// modal, has no close box and cannot be cancelled, and it ends with one
-// message box that tells the result.
+// modal and has no close box. Cancel or Escape stops the transfer at the next
+// block, which closes the port. While the radio is awaited the bar runs
+// without an end and the seconds left are shown. It ends with one message box
+// that tells the result.
 class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)
@@ -39,6 +45,9 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
 
     QString ShownStatus() const;
     const QProgressBar* ProgressBar() const { return m_progress; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    // "Waiting for the radio: 18 s left", or empty while the radio is not awaited.
+    QString ShownWait() const;
     // The message the transfer ended with, as shown.
     const QString& ResultText() const { return m_result; }
     bool ResultIsError() const { return m_resultIsError; }
@@ -60,10 +69,22 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
 
     void Start(const std::function<std::unique_ptr<HCommParam>()>& prepare);
     void Finish(const QString& text, bool errorIcon);
+    void Cancel();
+    void ShowStatus(const QString& text);
+    void ShowWait();
 
     int m_direction;
     QLabel* m_status;
     QProgressBar* m_progress;
+    QPushButton* m_cancel;
+    QLabel* m_wait;
+    QTimer* m_waitTimer;
+    std::chrono::steady_clock::time_point m_waitEnd;
+    // The range the transfer set, brought back when the radio has answered.
+    int m_rangeLow = 0;
+    int m_rangeHigh = 0;
+    // The last progress position the worker reported; read when it finishes.
+    std::atomic<int> m_position{-1};
     QPixmap m_left;
     QPixmap m_right;
     std::unique_ptr<HPL46Communication> m_comm;

@@ -3,10 +3,12 @@
 #include "comm/HCommParam.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HPageId.h"
-#include "shell/CMainFrame.h"
+#include "settings/HAppSettings.h"
 #include "transfer/HPL46CommunicationDialog.h"
+#include "window/HDocumentWindow.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -15,16 +17,20 @@ constexpr int kDlgEventMessage = 0x0401;
 
 } // namespace
 
-HRadioTransfer::HRadioTransfer(CMainFrame& frame, CPL46Doc& document, const HAppSettings& settings)
-    : m_frame(frame), m_document(document), m_settings(settings) {}
+HRadioTransfer::HRadioTransfer(HDocumentWindow& window, CPL46Doc& document,
+                               const HAppSettings& settings, QObject* parent)
+    : QObject(parent), m_window(window), m_document(document), m_settings(settings) {}
+
+HRadioTransfer::~HRadioTransfer() = default;
 
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
-    m_frame.SwitchPage(HPageId::kGeneral);
+    m_window.ShowPage(HPageId::kGeneral);
 
     HImageBytes radioImage{};
+    const HImageBytes before = m_document.Image();
     {
-        HPL46CommunicationDialog dialog(direction, &m_frame);
+        HPL46CommunicationDialog dialog(direction, m_window.DialogParent());
         dialog.SetTiming(m_timing);
         dialog.SetBackup(HImageBackup());
         dialog.Run([this, direction, &radioImage] {
@@ -42,6 +48,12 @@ void HRadioTransfer::Run(int direction) {
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
     }
     m_document.DecodeAll();
-    m_frame.UpdateAllViews();
+    m_window.UpdateAllViews();
+    // The keyboard comes back to the main window, whichever box closed last.
+    m_window.DialogParent()->activateWindow();
+    // An upload that replaced the settings cannot be undone past.
+    if (direction == kUpload && m_document.Image() != before) {
+        m_window.RestartHistory();
+    }
     PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
 }

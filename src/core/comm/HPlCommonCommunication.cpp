@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kStatusSwitchOn = "Switch radio OFF, then back ON to start uploading";
 constexpr const char* kStatusUploading = "Now uploading";
 constexpr int kProbes = 2;
 constexpr int kCheckReads = 20;
@@ -170,6 +169,13 @@ HPlCommonCommunication::Probe HPlCommonCommunication::ProbeCloneMode(HCommParam&
         return Probe::Silent;
     }
     return Probe::Failed;
+}
+
+std::chrono::milliseconds HPlCommonCommunication::SwitchOnWait() {
+    // Each of the reads that wait for Check may take a whole one-byte time-out.
+    const HSerialTimeouts timeouts;
+    return std::chrono::milliseconds(kCheckReads *
+                                     (timeouts.readConstant + timeouts.readMultiplier));
 }
 
 bool HPlCommonCommunication::AwaitCheck(HCommParam& param) {

@@ -7,6 +7,7 @@
 #include "comm/HSerialPort.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,15 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
     static constexpr std::uint8_t kAck = 0x06;
     static constexpr std::uint8_t kNak = 0x15;
     static constexpr std::uint8_t kFrameMark = 0x82;
+    // Shown while the radio is awaited, at most SwitchOnWait() long.
+    static constexpr const char* kStatusSwitchOn =
+        "Switch radio OFF, then back ON to start uploading";
+    static std::chrono::milliseconds SwitchOnWait();
+    // Blocks written by the time the progress position stood at `position`:
+    // reading fills the first kBlockCount positions, writing the next ones.
+    static int BlocksWritten(int position) {
+        return position < kBlockCount ? 0 : position - kBlockCount + 1;
+    }
 
     HPlCommonCommunication();
     explicit HPlCommonCommunication(std::unique_ptr<HSerialLine> line);

@@ -8,6 +8,13 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
     if (outcome.resultText == HPL46Communication::kPortOpenError) {
         text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
+    if (outcome.download && outcome.resultText == HPL46Communication::kCancelled) {
+        text += outcome.blocksWritten > 0
+                    ? "\n\n" + std::to_string(outcome.blocksWritten) + " of " +
+                          std::to_string(HPL46Communication::kBlockCount) +
+                          " blocks were written: the radio is half written."
+                    : std::string("\n\nNothing was written to the radio.");
+    }
     // A download that failed while writing may have left the radio half written.
     if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
         text += "\n\nThe radio's settings as read before writing are kept in " +

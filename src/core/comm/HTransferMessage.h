@@ -12,6 +12,7 @@ class HTransferMessage {
         bool download = false;
         std::string device;     // the serial device the transfer used
         std::string backupPath; // where the image read from the radio was kept, or empty
+        int blocksWritten = 0;  // of a download, before it ended
     };
 
     // portAdvice: why the device would not open (HPortAdvice::Explain), asked

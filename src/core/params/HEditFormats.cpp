@@ -1,5 +1,7 @@
 #include "params/HEditFormats.h"
 
+#include "params/HChannelParams.h"
+
 #include "params/HChannelLayout.h"
 #include "params/HCharFilter.h"
 
@@ -35,4 +37,44 @@ EditFormat HEditFormats::Frequency() {
     format.operand = 1'000'000;
     format.operation = EditFormat::kDivide;
     return format;
+}
+
+ListFormat HEditFormats::PowerList() {
+    ListFormat list;
+    list.listKind = ListFormat::kNamedItems;
+    list.count = HChannelParams::kPowerCodeCount;
+    return list;
+}
+
+std::vector<ListItem> HEditFormats::PowerItems() {
+    std::vector<ListItem> items;
+    for (int code = 0; code < HChannelParams::kPowerCodeCount; ++code) {
+        items.push_back({HChannelParams::PowerText(code), code, true});
+    }
+    return items;
+}
+
+ListFormat HEditFormats::OnOffList() {
+    ListFormat list;
+    list.listKind = ListFormat::kNamedItems;
+    list.count = 2;
+    return list;
+}
+
+std::vector<ListItem> HEditFormats::DuplexItems() {
+    return {{"Simplex", 0, true}, {"Duplex", 1, true}};
+}
+
+std::vector<ListItem> HEditFormats::ScanItems() {
+    return {{"SKIP", 0, true}, {"SCAN", 1, true}};
+}
+
+ListFormat HEditFormats::ScrambleList() {
+    ListFormat list;
+    list.listKind = ListFormat::kNumericRange;
+    list.count = 5;
+    list.firstText = "OFF";
+    list.start = 0;
+    list.step = 10;
+    return list;
 }

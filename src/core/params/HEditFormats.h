@@ -1,6 +1,10 @@
 #pragma once
 
 #include "params/EditFormat.h"
+#include "params/ListFormat.h"
+#include "params/ListItem.h"
+
+#include <vector>
 
 // Edit formats the pages install in their boxes; imports and scripted
 // settings check values against the same formats.
@@ -15,4 +19,15 @@ class HEditFormats {
     static EditFormat ChannelName();
     // A channel frequency: shown in MHz, held in hertz, limited to the marine band.
     static EditFormat Frequency();
+
+    // The lists of one channel, the same on the channel's page and in the
+    // channel grid.
+    static ListFormat PowerList();
+    static std::vector<ListItem> PowerItems();
+    // OFF, then codes 0 to 3: the stored value is the list position.
+    static ListFormat ScrambleList();
+    // Two named values, 0 and 1, as Duplex On/Off and Scan Memory show them.
+    static ListFormat OnOffList();
+    static std::vector<ListItem> DuplexItems();
+    static std::vector<ListItem> ScanItems();
 };

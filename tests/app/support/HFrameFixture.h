@@ -1,16 +1,17 @@
 #pragma once
 
+#include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "document/CPL46Doc.h"
+#include "navigation/HPageTarget.h"
 #include "pages/HPageView.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
+#include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HPageTarget.h"
 #include "shell/CMainFrame.h"
 #include "shell/HPageSplitter.h"
-#include "shell/HPromptBridge.h"
 
 #include <QStringList>
 #include <QTest>
@@ -39,7 +40,7 @@ struct HFrameFixture {
         document.BuildDocument(productType);
         frame = std::make_unique<CMainFrame>(settings, document);
         for (HPageKind kind : kAllKinds) {
-            HPageView* page = frame->Page(kind);
+            HPageView* page = FramePage(*frame, kind);
             QObject::connect(page, &HPageView::pageLeft, page,
                              [this, page] { events << "leave " + page->objectName(); });
             QObject::connect(page, &HPageView::pageShown, page,
@@ -70,7 +71,7 @@ struct HFrameFixture {
         document.Available().SetValue(enableRow, inUse ? 1 : 0);
     }
 
-    QString Shown() const { return frame->Splitter()->ShownView()->objectName(); }
+    QString Shown() const { return FramePart<HPageSplitter>(*frame)->ShownView()->objectName(); }
 
     // On screen and active, for tests that type into the window.
     void ShowActive() {

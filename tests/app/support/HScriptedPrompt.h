@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QList>
 #include <QQueue>

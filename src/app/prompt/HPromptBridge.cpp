@@ -1,6 +1,6 @@
-#include "shell/HPromptBridge.h"
+#include "prompt/HPromptBridge.h"
 
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
-#include "shell/HQtUserPrompt.h"
+#include "prompt/HQtUserPrompt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/HQtUserPrompt.h"
+#include "prompt/HQtUserPrompt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HUserPrompt.h"
+#include "prompt/HUserPrompt.h"
 
 // The real dialogs: message boxes captioned with the application's name and the
 // platform's file dialogs.

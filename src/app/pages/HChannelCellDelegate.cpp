@@ -1,0 +1,153 @@
+#include "pages/HChannelCellDelegate.h"
+
+#include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
+#include "pages/HChannelsView.h"
+#include "params/HEditFormats.h"
+#include "params/HChannelData.h"
+#include "params/HChannelLayout.h"
+#include "params/HChannelParams.h"
+
+namespace {
+
+using Field = HChannelRules::Field;
+
+// The value row a list or number cell shows; EXP's equal power codes by the last.
+int ValueRow(Field field, const HChannelRowIndex& rows) {
+    switch (field) {
+    case Field::RxFrequency:
+        return rows.rxFrequency;
+    case Field::TxFrequency:
+        return rows.txFrequency;
+    case Field::Power:
+        return rows.firstPower + rows.powerCount - 1;
+    case Field::Scramble:
+        return rows.scramble;
+    case Field::Duplex:
+        return rows.duplex;
+    case Field::Scan:
+        return rows.scan;
+    default:
+        return -1;
+    }
+}
+
+int TextKind(Field field) {
+    return field == Field::Name ? HChannelData::kNameText : HChannelData::kNumberText;
+}
+
+} // namespace
+
+HChannelCellDelegate::HChannelCellDelegate(HChannelsView& view, QObject* parent)
+    : QStyledItemDelegate(parent), m_view(view) {}
+
+HChannelCellDelegate::~HChannelCellDelegate() = default;
+
+QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                            const QModelIndex& index) const {
+    HChannelData* channel = m_view.ChannelOfRow(index.row());
+    if (channel == nullptr || index.column() >= HChannelsView::kEnableColumn) {
+        return nullptr;
+    }
+    const Field field = HChannelsView::FieldOfColumn(index.column());
+    if (!HChannelRules(*channel, m_view.ProductType()).CanEdit(field)) {
+        return nullptr;
+    }
+    switch (field) {
+    case Field::Number:
+    case Field::Name: {
+        auto* edit = new HChannelEdit(parent);
+        edit->SetFormat(field == Field::Name ? HEditFormats::ChannelName()
+                                             : HEditFormats::ChannelNumber());
+        edit->SetUpperCase(true);
+        return edit;
+    }
+    case Field::RxFrequency:
+    case Field::TxFrequency: {
+        auto* edit = new HChannelEdit(parent);
+        edit->SetFormat(HEditFormats::Frequency());
+        return edit;
+    }
+    case Field::Power:
+    case Field::Scramble:
+    case Field::Duplex:
+    case Field::Scan: {
+        auto* list = new HListCombo(parent);
+        if (field == Field::Power) {
+            list->Fill(HEditFormats::PowerList(), HEditFormats::PowerItems());
+        } else if (field == Field::Scramble) {
+            list->Fill(HEditFormats::ScrambleList());
+        } else {
+            list->Fill(HEditFormats::OnOffList(), field == Field::Duplex
+                                                      ? HEditFormats::DuplexItems()
+                                                      : HEditFormats::ScanItems());
+        }
+        return list;
+    }
+    case Field::Enable:
+        break;
+    }
+    return nullptr;
+}
+
+void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const HChannelData* channel = m_view.ChannelOfRow(index.row());
+    if (channel == nullptr) {
+        return;
+    }
+    const Field field = HChannelsView::FieldOfColumn(index.column());
+    const HChannelRowIndex& rows = channel->GetOwner().Layout().index;
+    if (auto* list = qobject_cast<HListCombo*>(editor)) {
+        list->SelectValue(channel->GetValue(ValueRow(field, rows)), 0);
+    } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
+        if (field == Field::Name || field == Field::Number) {
+            edit->SetRawText(channel->GetText(TextKind(field)));
+        } else {
+            edit->SetNumber(channel->GetValue(ValueRow(field, rows)));
+        }
+        edit->selectAll();
+    }
+}
+
+void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                        const QModelIndex& index) const {
+    HChannelData* channel = m_view.ChannelOfRow(index.row());
+    if (channel == nullptr) {
+        return;
+    }
+    const Field field = HChannelsView::FieldOfColumn(index.column());
+    HChannelRules rules(*channel, m_view.ProductType());
+    const HChannelRowIndex& rows = rules.Rows();
+    if (auto* list = qobject_cast<HListCombo*>(editor)) {
+        const int value = list->GetSelectedValue();
+        if (value == channel->GetValue(ValueRow(field, rows))) {
+            return;
+        }
+        if (field == Field::Power) {
+            rules.SetPower(value);
+        } else if (field == Field::Duplex) {
+            rules.SetDuplex(value != 0);
+        } else if (field == Field::Scan) {
+            rules.SetScan(value != 0);
+        } else {
+            channel->SetValue(rows.scramble, value);
+        }
+    } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
+        // The box takes its typed text in as Enter would.
+        if (field == Field::Name || field == Field::Number) {
+            edit->CommitText();
+            if (edit->GetRawText() == channel->GetText(TextKind(field))) {
+                return;
+            }
+            channel->SetText(TextKind(field), edit->GetRawText());
+        } else {
+            edit->CommitNumber();
+            const int hz = static_cast<int>(edit->GetNumber());
+            if (hz == channel->GetValue(ValueRow(field, rows))) {
+                return;
+            }
+            channel->SetValue(ValueRow(field, rows), hz);
+        }
+    }
+    m_view.CellEdited(index.row(), index.column());
+}

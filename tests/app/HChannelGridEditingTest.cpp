@@ -1,0 +1,357 @@
+#include "HFrameFixture.h"
+#include "HFramePart.h"
+#include "HTestDirectory.h"
+#include "controls/HChannelEdit.h"
+#include "controls/HListCombo.h"
+#include "document/CPL46Doc.h"
+#include "navigation/HPageId.h"
+#include "pages/HChannelIndividualView.h"
+#include "pages/HChannelsView.h"
+#include "params/HINTLChannelParams.h"
+#include "params/HUSAChannelParams.h"
+#include "shell/HCommandId.h"
+#include "shell/HDocumentCommands.h"
+#include "shell/HFrameCommands.h"
+#include "shell/HLeftTreeView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// The main window on a KH350S document with the channel grid of a group shown.
+struct Fixture : HFrameFixture {
+    Fixture() : HFrameFixture(false, KH350S) { ShowActive(); }
+
+    HChannelsView* Grid(int groupPage) {
+        FramePart<HLeftTreeView>(*frame)->SelectPage(groupPage);
+        return static_cast<HChannelsView*>(FramePage(*frame, HPageKind::Channels));
+    }
+
+    // Selects grid rows as Ctrl+click does.
+    static void SelectRows(HChannelsView* page, const std::vector<int>& rows) {
+        QTableWidget* grid = page->Grid();
+        grid->clearSelection();
+        for (int row : rows) {
+            grid->selectionModel()->select(grid->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    // The action of the grid's context menu, by its path of texts.
+    static QAction* MenuAction(QMenu* menu, const QStringList& path) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')) != path.front()) {
+                continue;
+            }
+            return path.size() == 1 ? action : MenuAction(action->menu(), path.mid(1));
+        }
+        return nullptr;
+    }
+
+    // The first of `count` enabled channels in a row, which are grid rows too.
+    static int FirstEnabledRun(const HChannelParams& table, int count) {
+        for (int first = 0; first + count <= table.GetChannelCount(); ++first) {
+            int run = 0;
+            while (run < count && table.IsUsed(first + run)) {
+                ++run;
+            }
+            if (run == count) {
+                return first;
+            }
+        }
+        qFatal("no %d enabled channels in a row", count);
+    }
+
+    static std::vector<int> Enabled(const HChannelParams& table) {
+        std::vector<int> used;
+        for (int i = 0; i < table.GetChannelCount(); ++i) {
+            if (table.IsUsed(i)) {
+                used.push_back(i);
+            }
+        }
+        return used;
+    }
+
+    QAction* Command(int id) const { return FramePart<HFrameCommands>(*frame)->Action(id); }
+};
+
+} // namespace
+
+class HChannelGridEditingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void inPlaceEditReachesTheSavedFile_data();
+    void inPlaceEditReachesTheSavedFile();
+    void cellsTheChannelFixesGetNoEditor();
+    void enableCheckBoxSwitchesAChannelOnAndOff();
+    void bulkPowerChangeOnASelection();
+    void bulkEditSkipsChannelsWhoseValueIsFixed();
+    void copyFromUsaAndPasteIntoIntl();
+    void pasteWithOneInvalidRowAppliesNothing();
+    void undoAndRedoAcrossAPageSwitch();
+    void historyStartsAfreshWhenTheDocumentIsReplaced_data();
+    void historyStartsAfreshWhenTheDocumentIsReplaced();
+};
+
+void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile_data() {
+    QTest::addColumn<bool>("f2");
+    QTest::newRow("F2, then typing") << true;
+    QTest::newRow("typing straight away") << false;
+}
+
+void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
+    QFETCH(bool, f2);
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    const int channel = Fixture::Enabled(f.document.Usa())[4];
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(channel, 1);
+    if (f2) {
+        QTest::keyClick(grid, Qt::Key_F2);
+    }
+    // The name box's character filter drops "@" and raises the letters.
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QTest::keyClicks(f2 ? static_cast<QWidget*>(box) : grid, QStringLiteral("p"));
+    box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    QTest::keyClicks(box, QStringLiteral("i@er 7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(f.document.Usa().GetNameText(channel), std::string("PIER 7"));
+    // Enter committed the cell; the page itself stays.
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
+    QTRY_COMPARE(grid->item(channel, 1)->text(), QStringLiteral("PIER 7"));
+    QVERIFY2(f.Command(HCommandId::kEditUndo)
+                 ->text()
+                 .startsWith(QStringLiteral("&Undo Edit Channel Name of Channel ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+
+    const QString path = f.dir.Path(QStringLiteral("grid.L46"));
+    f.prompt.SetNextFileName(path);
+    f.Command(HCommandId::kFileSaveAs)->trigger();
+    HTestDirectory elsewhere;
+    CPL46Doc reopened(f.bridge, elsewhere.Root());
+    QVERIFY(reopened.LoadFile(path.toStdString()));
+    QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+}
+
+void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    const int channel = Fixture::Enabled(f.document.Usa())[2];
+    // A standard channel's frequencies are the channel plan's.
+    grid->setFocus();
+    grid->setCurrentCell(channel, 3);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    // The KH350S has a scrambler, so the scramble code is the user's to choose.
+    grid->setCurrentCell(channel, 5);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QVERIFY(qobject_cast<HListCombo*>(QApplication::focusWidget()) != nullptr);
+}
+
+void HChannelGridEditingTest::enableCheckBoxSwitchesAChannelOnAndOff() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    int channel = 0;
+    while (usa.IsUsed(channel)) {
+        ++channel;
+    }
+    grid->setFocus();
+    grid->setCurrentCell(channel, HChannelsView::kEnableColumn);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(usa.IsUsed(channel));
+    QCOMPARE(grid->item(channel, HChannelsView::kEnableColumn)->checkState(), Qt::Checked);
+    QVERIFY2(f.Command(HCommandId::kEditUndo)
+                 ->text()
+                 .startsWith(QStringLiteral("&Undo Enable Channel ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(!usa.IsUsed(channel));
+    f.Command(HCommandId::kEditUndo)->trigger();
+    QVERIFY(usa.IsUsed(channel));
+}
+
+void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    const std::vector<int> used = Fixture::Enabled(f.document.Usa());
+    Fixture::SelectRows(page, {used[0], used[2], used[3]});
+    const std::vector<int> chosen = page->SelectedChannels();
+    QCOMPARE(chosen, (std::vector<int>{used[0], used[2], used[3]}));
+    const int untouched = used[1];
+    const std::string untouchedPower = f.document.Usa().GetPowerText(untouched);
+
+    QAction* low = Fixture::MenuAction(page->ContextMenu(), {"TX Power", "Low"});
+    QVERIFY(low != nullptr);
+    low->trigger();
+    for (int channel : chosen) {
+        QCOMPARE(f.document.Usa().GetPowerText(channel), std::string("Low"));
+    }
+    QCOMPARE(f.document.Usa().GetPowerText(untouched), untouchedPower);
+    // The grid shows the new values and keeps the selection.
+    QCOMPARE(page->SelectedChannels(), chosen);
+    QCOMPARE(page->Grid()->item(used[0], 4)->text(), QStringLiteral("Low"));
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Set TX Power to Low"));
+    QVERIFY(f.prompt.Messages().isEmpty());
+}
+
+void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    Fixture::SelectRows(page, Fixture::Enabled(f.document.Usa()));
+    const std::vector<int> all = page->SelectedChannels();
+    QVERIFY(std::find(all.begin(), all.end(), HChannelRules::kFixedChannelIndex) != all.end());
+    const std::string fixedPower = f.document.Usa().GetPowerText(HChannelRules::kFixedChannelIndex);
+    Fixture::MenuAction(page->ContextMenu(), {"TX Power", "TX INH"})->trigger();
+    QCOMPARE(f.document.Usa().GetPowerText(HChannelRules::kFixedChannelIndex), fixedPower);
+    QCOMPARE(f.document.Usa().GetPowerText(all.front()), std::string("TX INH"));
+    // One message says how many were left as they were.
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY2(f.prompt.Messages().at(0).text.startsWith(
+                 QStringLiteral("1 of the %1 selected channels").arg(all.size())),
+             qPrintable(f.prompt.Messages().at(0).text));
+}
+
+void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    HINTLChannelParams& intl = f.document.Intl();
+    const int duplexRow = usa.Layout().index.duplex;
+    const int toFirst = Fixture::FirstEnabledRun(intl, 2);
+    const int to[] = {toFirst, toFirst + 1};
+    const int fromFirst = Fixture::FirstEnabledRun(usa, 2);
+    const int from[] = {fromFirst, fromFirst + 1};
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    usa.SetText(from[0], HChannelData::kNameText, "HARBOUR");
+    usa.SetText(from[1], HChannelData::kNameText, "BRIDGE");
+    usa.SetValue(from[1], usa.Layout().index.firstPower, 1);
+    // Simplex everywhere, so that no target's duplex permission is in question.
+    for (int i : {0, 1}) {
+        usa.SetValue(from[i], duplexRow, 0);
+        intl.SetValue(to[i], duplexRow, 0);
+    }
+    f.frame->SwitchPage(HPageId::kUsa);
+    Fixture::SelectRows(page, {from[0], from[1]});
+    page->Grid()->setFocus();
+    QTest::keyClick(page->Grid(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("Channel No.\tChannel Name\tRX Freq\tTX Freq\tTX "
+                                         "Power\tScramble Code\tDuplex On/Off\tScan Memory"));
+    QVERIFY2(lines.at(1).contains(QStringLiteral("\tHARBOUR\t")), qPrintable(lines.at(1)));
+
+    page = f.Grid(HPageId::kIntl);
+    Fixture::SelectRows(page, {to[0]});
+    page->Grid()->setFocus();
+    QTest::keyClick(page->Grid(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.prompt.Messages().isEmpty());
+    QCOMPARE(intl.GetNameText(to[0]), std::string("HARBOUR"));
+    QCOMPARE(intl.GetNameText(to[1]), std::string("BRIDGE"));
+    QCOMPARE(intl.GetPowerText(to[1]), std::string("Low"));
+    // The group's own numbers stay.
+    QVERIFY(intl.GetNumberText(to[0]) != usa.GetNumberText(from[0]) ||
+            intl.GetTxFreqText(to[0]) == usa.GetTxFreqText(from[0]));
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Paste 2 Rows"));
+}
+
+void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {
+    Fixture f;
+    HINTLChannelParams& intl = f.document.Intl();
+    HChannelsView* page = f.Grid(HPageId::kIntl);
+    const int top = Fixture::FirstEnabledRun(intl, 3);
+    Fixture::SelectRows(page, {top, top + 1, top + 2});
+    const std::vector<int> targets = page->SelectedChannels();
+    page->CopyRows();
+    QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    // Row 1 renamed (valid), row 2 with an unknown power, row 3 with a bad name.
+    QStringList first = lines[1].split(QLatin1Char('\t'));
+    first[1] = QStringLiteral("ALPHA");
+    lines[1] = first.join(QLatin1Char('\t'));
+    QStringList second = lines[2].split(QLatin1Char('\t'));
+    second[4] = QStringLiteral("High");
+    lines[2] = second.join(QLatin1Char('\t'));
+    QStringList third = lines[3].split(QLatin1Char('\t'));
+    third[1] = QStringLiteral("CH@RLIE");
+    lines[3] = third.join(QLatin1Char('\t'));
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    const std::string firstName = intl.GetNameText(targets[0]);
+
+    Fixture::SelectRows(page, {top});
+    page->PasteRows();
+    QCOMPARE(intl.GetNameText(targets[0]), firstName);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    const QString text = f.prompt.Messages().at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("Nothing was pasted.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Row 2 (channel")) &&
+                 text.contains(QStringLiteral("\"High\"")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Row 3 (channel")) &&
+                 text.contains(QStringLiteral("\"@\"")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Row 1 ")));
+    QVERIFY(!f.Command(HCommandId::kEditUndo)->isEnabled());
+}
+
+void HChannelGridEditingTest::undoAndRedoAcrossAPageSwitch() {
+    Fixture f;
+    const int channel = 5;
+    const std::string original = f.document.Usa().GetNameText(channel);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstUsaChannel + channel);
+    auto* page =
+        static_cast<HChannelIndividualView*>(FramePage(*f.frame, HPageKind::ChannelIndividual));
+    page->NameEdit()->SetRawText("LIGHTHOUSE");
+    // Leaving the page commits the edit and makes it one step.
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kCommonSetup);
+    QCOMPARE(f.document.Usa().GetNameText(channel), std::string("LIGHTHOUSE"));
+    QAction* undo = f.Command(HCommandId::kEditUndo);
+    QAction* redo = f.Command(HCommandId::kEditRedo);
+    QVERIFY(undo->isEnabled());
+    QVERIFY2(undo->text().startsWith(QStringLiteral("&Undo Edit ")), qPrintable(undo->text()));
+
+    undo->trigger();
+    QCOMPARE(f.document.Usa().GetNameText(channel), original);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    // The shown page stays and the channel page shows the restored name.
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kCommonSetup);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstUsaChannel + channel);
+    QCOMPARE(page->NameEdit()->GetRawText(), original);
+
+    redo->trigger();
+    QCOMPARE(f.document.Usa().GetNameText(channel), std::string("LIGHTHOUSE"));
+    QCOMPARE(page->NameEdit()->GetRawText(), std::string("LIGHTHOUSE"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+}
+
+void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("New") << HCommandId::kFileNew;
+    QTest::newRow("Product Type") << HCommandId::kProductKH250S;
+}
+
+void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
+    QFETCH(int, command);
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    Fixture::SelectRows(page, {Fixture::Enabled(f.document.Usa()).front()});
+    const bool scanned = f.document.Usa().GetScanText(page->SelectedChannels().front()) == "SCAN";
+    Fixture::MenuAction(page->ContextMenu(), {"Scan Memory", scanned ? "SKIP" : "SCAN"})->trigger();
+    QVERIFY(f.Command(HCommandId::kEditUndo)->isEnabled());
+    f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
+    f.Command(command)->trigger();
+    QVERIFY(!f.Command(HCommandId::kEditUndo)->isEnabled());
+    QVERIFY(!f.Command(HCommandId::kEditRedo)->isEnabled());
+}
+
+QTEST_MAIN(HChannelGridEditingTest)
+#include "HChannelGridEditingTest.moc"
