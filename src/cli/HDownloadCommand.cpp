@@ -40,21 +40,22 @@ int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kDownload, line, document, progress, out);
-    if (progress.ResultText() == HPL46Communication::kDownloadComplete) {
-        out << progress.ResultText() << "\n";
+    const HCommParam done =
+        RunTransfer(HPL46Communication::kDownload, line, document, progress, out);
+    if (TransferSucceeded(done.outcome)) {
+        out << TransferOutcomeText(done.outcome) << "\n";
         return kSuccess;
     }
     const int written = progress.BlocksWritten();
     if (written > 0) {
         err << written << " of 104 blocks were written: the radio is half written.\n";
-        if (!progress.BackupPath().empty()) {
-            err << "To restore it, download " << progress.BackupPath() << "\n";
+        if (!done.backupPath.empty()) {
+            err << "To restore it, download " << done.backupPath << "\n";
         }
-    } else if (progress.ResultText() == HPL46Communication::kCancelled) {
+    } else if (done.outcome == HTransferOutcome::kCancelled) {
         err << "Stopped after " << progress.BlocksRead()
             << " of 104 blocks read; nothing was written to the radio.\n";
     }
-    PrintFailure(err, progress);
+    PrintFailure(err, done.outcome);
     return kFailure;
 }

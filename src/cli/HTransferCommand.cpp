@@ -97,40 +97,37 @@ std::optional<int> HTransferCommand::ReadArguments(const std::vector<std::string
     return std::nullopt;
 }
 
-void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
-                                   HImageBytes& documentImage, HCliProgress& progress,
-                                   std::ostream& out) {
-    HImageBytes radioImage{};
-    auto record = std::make_unique<HCommParam>();
-    record->eventNumber = direction;
-    record->portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
-    record->baudRate = options.baud;
+HCommParam HTransferCommand::RunTransfer(int direction, const LineOptions& options,
+                                         const HImageBytes& documentImage, HCliProgress& progress,
+                                         std::ostream& out) {
+    HCommParam record;
+    record.eventNumber = direction;
+    record.portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
+    record.baudRate = options.baud;
     m_device = HSerialDevices::ResolveDeviceArgument(options.port);
-    record->devicePath = m_device;
-    record->radioImage = &radioImage;
-    record->documentImage = &documentImage;
+    record.devicePath = m_device;
+    record.documentImage = documentImage;
 
-    auto comm = std::make_unique<HPL46Communication>(direction);
-    comm->InitDialog();
-    comm->SetObserver(&progress);
-    comm->SetTiming(m_timing);
+    HPL46Communication comm(direction);
+    comm.SetObserver(&progress);
+    comm.SetTiming(m_timing);
     if (m_timeouts) {
-        comm->SetTimeouts(*m_timeouts);
+        comm.Port().SetTimeouts(*m_timeouts);
     }
-    comm->SetBackup(HImageBackup());
+    comm.SetBackup(HImageBackup());
     {
-        InterruptGuard guard(*comm);
-        comm->HandleDlgEvent(std::move(record));
+        InterruptGuard guard(comm);
+        comm.Run(record);
     }
-    HDlgBase::Dispose(std::move(comm));
-    if (!progress.BackupPath().empty()) {
-        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
+    if (!record.backupPath.empty()) {
+        out << "Backup of the radio's image: " << record.backupPath << "\n";
     }
+    return record;
 }
 
-void HTransferCommand::PrintFailure(std::ostream& err, const HCliProgress& progress) const {
-    err << progress.ResultText() << "\n";
-    if (progress.ResultText() == HPL46Communication::kPortOpenError) {
+void HTransferCommand::PrintFailure(std::ostream& err, HTransferOutcome outcome) const {
+    err << TransferOutcomeText(outcome) << "\n";
+    if (outcome == HTransferOutcome::kPortOpenError) {
         err << HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine)
             << "\n";
     }

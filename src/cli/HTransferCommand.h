@@ -2,6 +2,7 @@
 
 #include "HCliCommand.h"
 #include "comm/HCloneTiming.h"
+#include "comm/HCommParam.h"
 #include "comm/HSerialTimeouts.h"
 #include "image/HMemoryImage.h"
 
@@ -42,14 +43,16 @@ class HTransferCommand : public HCliCommand {
                                      std::ostream& err, LineOptions& line,
                                      const OptionTaker& takeOwn) const;
 
-    // Runs the transfer and names the backup kept of the radio's image; the
-    // progress observer holds the outcome.
-    void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
-                     HCliProgress& progress, std::ostream& out);
+    // Runs the transfer on this thread and names the backup kept of the
+    // radio's image; the finished record holds the outcome and, after an
+    // upload, the image read.
+    HCommParam RunTransfer(int direction, const LineOptions& options,
+                           const HImageBytes& documentImage, HCliProgress& progress,
+                           std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.
-    void PrintFailure(std::ostream& err, const HCliProgress& progress) const;
+    void PrintFailure(std::ostream& err, HTransferOutcome outcome) const;
 
   private:
     HCloneTiming m_timing;

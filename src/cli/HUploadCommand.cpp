@@ -3,8 +3,8 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <filesystem>
 #include <system_error>
@@ -53,22 +53,22 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
         return kFailure;
     }
 
-    HImageBytes image{};
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kUpload, line, image, progress, out);
-    if (progress.ResultText() != HPL46Communication::kUploadComplete) {
-        if (progress.ResultText() == HPL46Communication::kCancelled) {
+    const HCommParam done =
+        RunTransfer(HPL46Communication::kUpload, line, HImageBytes{}, progress, out);
+    if (!TransferSucceeded(done.outcome)) {
+        if (done.outcome == HTransferOutcome::kCancelled) {
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << output
                 << " was not written.\n";
         }
-        PrintFailure(err, progress);
+        PrintFailure(err, done.outcome);
         return kFailure;
     }
     HAtomicFileWriter writer;
-    if (writer.Write(output, image) != HAtomicFileWriter::kOk) {
+    if (writer.Write(output, done.documentImage) != HAtomicFileWriter::kOk) {
         err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, output)) << "\n";
         return kFailure;
     }
-    out << "Wrote " << output << "\n" << progress.ResultText() << "\n";
+    out << "Wrote " << output << "\n" << TransferOutcomeText(done.outcome) << "\n";
     return kSuccess;
 }

@@ -19,8 +19,6 @@ class CloneProtocolTest : public ::testing::Test {
     void SetUp() override {
         comm.SetObserver(&observer);
         comm.SetTiming(ShortPauses());
-        param.radioImage = &radio;
-        param.documentImage = &document;
         ASSERT_TRUE(comm.OpenPort(param));
         line->written.clear();
     }
@@ -41,9 +39,8 @@ class CloneProtocolTest : public ::testing::Test {
     std::shared_ptr<FakeSerialLine::State> line = std::make_shared<FakeSerialLine::State>();
     HPlCommonCommunication comm{std::make_unique<FakeSerialLine>(line)};
     RecordingObserver observer;
-    HImageBytes radio{};
-    HImageBytes document{};
     HCommParam param;
+    HImageBytes& radio = param.radioImage;
 };
 
 TEST_F(CloneProtocolTest, ZeroImageBlock103FrameIsSentByteForByte) {
@@ -247,9 +244,9 @@ TEST(CloneProtocolOpenTest, RecordSettingsReachTheLine) {
     ASSERT_EQ(line->configured.size(), 1u);
     EXPECT_EQ(line->configured[0].BaudRate, 38400u);
     EXPECT_EQ(line->configured[0].ByteSize, 8);
-    EXPECT_EQ(comm.EchoSuppressed(), 0);
+    EXPECT_EQ(comm.Port().EchoSuppressed(), 0);
     HSerialPort::InterfaceBytes bytes;
-    comm.GetInterfaceBytes(bytes);
+    comm.Port().GetInterfaceBytes(bytes);
     EXPECT_THAT(bytes, ElementsAre(0, 0, 0x8C, 0, 0, 0));
     EXPECT_THAT(line->written, ElementsAre(0x51, 0xAE, 0, 0, 0, 0, 0, 0));
     // Every member before the change, then the five the transfer sets.

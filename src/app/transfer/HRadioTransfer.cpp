@@ -3,8 +3,8 @@
 #include "comm/HCommParam.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HPageId.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "transfer/HPL46CommunicationDialog.h"
 
@@ -22,24 +22,26 @@ void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
     m_frame.SwitchPage(HPageId::kGeneral);
 
-    HImageBytes radioImage{};
     {
         HPL46CommunicationDialog dialog(direction, &m_frame);
         dialog.SetTiming(m_timing);
         dialog.SetBackup(HImageBackup());
-        dialog.Run([this, direction, &radioImage] {
+        dialog.Run([this, direction] {
             m_document.EncodeAll();
-            auto record = std::make_unique<HCommParam>();
-            record->eventNumber = direction;
-            record->portType = m_settings.PortType;
-            record->baudRate = m_settings.BaudRate;
-            record->portNumber = m_settings.ComPort;
-            record->devicePath = m_settings.DevicePath;
-            record->radioImage = &radioImage;
-            record->documentImage = &m_document.Image();
+            HCommParam record;
+            record.eventNumber = direction;
+            record.portType = m_settings.PortType;
+            record.baudRate = m_settings.BaudRate;
+            record.portNumber = m_settings.ComPort;
+            record.devicePath = m_settings.DevicePath;
+            record.documentImage = m_document.Image();
             return record;
         });
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
+        // Only a completed upload changes the document; a failed one never does.
+        if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
+            m_document.Image() = dialog.DocumentImage();
+        }
     }
     m_document.DecodeAll();
     m_frame.UpdateAllViews();

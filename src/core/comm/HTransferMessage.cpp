@@ -1,11 +1,9 @@
 #include "comm/HTransferMessage.h"
 
-#include "comm/HPL46Communication.h"
-
 std::string HTransferMessage::Compose(const Outcome& outcome,
                                       std::string (*portAdvice)(const std::string& device)) {
-    std::string text = outcome.resultText;
-    if (outcome.resultText == HPL46Communication::kPortOpenError) {
+    std::string text = TransferOutcomeText(outcome.result);
+    if (outcome.result == HTransferOutcome::kPortOpenError) {
         text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
     // A download that failed while writing may have left the radio half written.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comm/HTransferOutcome.h"
+
 #include <string>
 
 // The text of the message box that ends an upload or download: the transfer's
@@ -7,7 +9,7 @@
 class HTransferMessage {
   public:
     struct Outcome {
-        std::string resultText; // the transfer's fixed text, e.g. "Port Open Error!"
+        HTransferOutcome result = HTransferOutcome::kNone;
         bool errorIcon = false;
         bool download = false;
         std::string device;     // the serial device the transfer used
@@ -15,7 +17,7 @@ class HTransferMessage {
     };
 
     // portAdvice: why the device would not open (HPortAdvice::Explain), asked
-    // only for "Port Open Error!".
+    // only when the port would not open.
     static std::string Compose(const Outcome& outcome,
                                std::string (*portAdvice)(const std::string& device));
 
