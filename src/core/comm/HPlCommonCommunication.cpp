@@ -331,8 +331,11 @@ bool HPlCommonCommunication::WriteSpecifiedBlock(HCommParam& param, int) {
         AppendHex(text, frame.data(), kFrameSize - 1);
         PL46_PRINT(3, "[BLOCK:%X]送信データ[%s]", n, text.c_str());
     }
+    // A late answer or a stray byte still waiting would pass for the echo.
+    m_port.DiscardInput();
     if (m_port.Write(frame.data(), frame.size()) != HSerialPort::kOk) {
         PL46_PRINT(1, "ブロックデータ送信処理失敗[BLOCK:%d]", n);
+        param.errorCode = HCommParam::kCommError;
         PL46_FUNC_OUT();
         return false;
     }
