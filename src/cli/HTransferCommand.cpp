@@ -1,12 +1,14 @@
 #include "HTransferCommand.h"
 
 #include "HCliProgress.h"
+#include "comm/HBaudRates.h"
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
 #include "comm/HTransferMessage.h"
 
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 
@@ -41,9 +43,11 @@ class InterruptGuard {
 
 } // namespace
 
-const char* HTransferCommand::LineUsage() {
+std::string HTransferCommand::LineUsage() {
     return "  -p, --port DEV     the serial device: a path (/dev/ttyUSB0) or COMn\n"
-           "  -b, --baud N       line speed (default 9600)\n"
+           "  -b, --baud N       line speed, one of " +
+           HBaudRates::Listed() +
+           " (default 9600)\n"
            "      --kli30        the radio is reached through the KLI-30 USB interface\n";
 }
 
@@ -62,8 +66,13 @@ bool HTransferCommand::TakeLineOption(const std::vector<std::string>& args, std:
     } else if (arg == "-b" || arg == "--baud") {
         char* end = nullptr;
         const long baud = hasValue ? std::strtol(args[k + 1].c_str(), &end, 10) : 0;
-        if (!hasValue || *end != '\0' || baud <= 0 || baud > 4000000) {
+        if (!hasValue || *end != '\0') {
             problem = "--baud needs a line speed such as 9600";
+            return true;
+        }
+        if (baud > INT_MAX || !HBaudRates::IsSupported(static_cast<int>(baud))) {
+            problem = "--baud " + args[k + 1] + " is not a line speed the radio uses; use one of " +
+                      HBaudRates::Listed();
             return true;
         }
         options.baud = static_cast<int>(baud);

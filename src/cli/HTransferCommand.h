@@ -35,7 +35,7 @@ class HTransferCommand : public HCliCommand {
 
     static bool TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
                                LineOptions& options, std::string& problem);
-    static const char* LineUsage();
+    static std::string LineUsage();
 
     // Reads the line options and, through takeOwn, the command's own. The
     // exit code when the command is done already (help shown, usage error).

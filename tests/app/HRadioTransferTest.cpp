@@ -3,13 +3,13 @@
 #include "HFrameFixture.h"
 #include "HRadioSim.h"
 #include "document/CPL46Doc.h"
-#include "params/HDefaultImages.h"
-#include "pages/HPageView.h"
-#include "params/HUSAChannelParams.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
+#include "pages/HPageView.h"
+#include "params/HDefaultImages.h"
+#include "params/HUSAChannelParams.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
@@ -110,6 +110,7 @@ class HRadioTransferTest : public QObject {
     void refusedTransfers_data();
     void refusedTransfers();
     void portThatWillNotOpenSaysWhy();
+    void unsupportedBaudRateIsRefusedBeforeTheWindowOpens();
 };
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
@@ -214,6 +215,20 @@ void HRadioTransferTest::portThatWillNotOpenSaysWhy() {
     QVERIFY2(text.startsWith(QStringLiteral("Port Open Error!\n\n") + missing +
                              QStringLiteral(" does not exist.")),
              qPrintable(text));
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    QCOMPARE(f.DocumentImage(), before);
+}
+
+void HRadioTransferTest::unsupportedBaudRateIsRefusedBeforeTheWindowOpens() {
+    Fixture f;
+    f.settings.BaudRate = 1234; // as a hand-edited settings file may hold
+    const QByteArray before = f.DocumentImage();
+    const Seen seen = f.Transfer(HCommandId::kDownload);
+    QVERIFY(seen.title.isEmpty());
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text,
+             QStringLiteral("The baud rate 1234 is not one the radio uses. Choose one of 4800, "
+                            "9600, 19200, 38400 in File > Configure, then try again."));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
     QCOMPARE(f.DocumentImage(), before);
 }

@@ -7,9 +7,9 @@
 #include "RadioSimProcess.h"
 #include "ShowListing.h"
 #include "TempDir.h"
-#include "params/HDefaultImages.h"
 #include "params/HATISParams.h"
 #include "params/HDSCParams.h"
+#include "params/HDefaultImages.h"
 #include "params/HUSAChannelParams.h"
 
 #include <chrono>
@@ -238,6 +238,12 @@ TEST(CliTransferUsage, BadArguments) {
         {{"upload", "--port", "/dev/null"}, "missing -o"},
         {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"}, "--baud needs"},
         {{"upload", "--port"}, "--port needs"},
+        // Only the radio's speeds, named in the message.
+        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "1234"},
+         "--baud 1234 is not a line speed the radio uses; use one of 4800, 9600, 19200, 38400"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "99999"}, "--baud 99999 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "4000000"}, "--baud 4000000 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "300"}, "--baud 300 is not"},
         {{"download", "--port", "/dev/null"}, "missing the data FILE"},
         {{"download", "x.L46"}, "missing --port"},
         {{"download", "--port", "COM1", "a.L46", "b.L46"}, "unexpected argument"},

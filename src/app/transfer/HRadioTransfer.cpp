@@ -1,11 +1,13 @@
 #include "transfer/HRadioTransfer.h"
 
+#include "comm/HBaudRates.h"
 #include "comm/HCommParam.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "navigation/HPageId.h"
 #include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
+#include "shell/HUserPrompt.h"
 #include "transfer/HPL46CommunicationDialog.h"
 
 namespace {
@@ -20,6 +22,16 @@ HRadioTransfer::HRadioTransfer(CMainFrame& frame, CPL46Doc& document, const HApp
 
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
+    if (!HBaudRates::IsSupported(m_settings.BaudRate)) {
+        // The settings file may hold any number; the line would only fail to open.
+        const std::string text = "The baud rate " + std::to_string(m_settings.BaudRate) +
+                                 " is not one the radio uses. Choose one of " +
+                                 HBaudRates::Listed() + " in File > Configure, then try again.";
+        HUserPrompt::Current().Message(&m_frame, QString::fromStdString(text),
+                                       HUserPrompt::Icon::Error, HUserPrompt::Buttons::Ok);
+        PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+        return;
+    }
     m_frame.SwitchPage(HPageId::kGeneral);
 
     {
