@@ -123,7 +123,9 @@ HCommParam HTransferCommand::RunTransfer(int direction, const LineOptions& optio
     if (m_timeouts) {
         comm.Port().SetTimeouts(*m_timeouts);
     }
-    comm.SetBackup(HImageBackup());
+    if (options.noBackup) {
+        comm.SetBackup(std::nullopt);
+    }
     {
         InterruptGuard guard(comm);
         comm.Run(record);
@@ -134,9 +136,13 @@ HCommParam HTransferCommand::RunTransfer(int direction, const LineOptions& optio
     return record;
 }
 
-void HTransferCommand::PrintFailure(std::ostream& err, HTransferOutcome outcome) const {
-    err << TransferOutcomeText(outcome) << "\n";
-    if (outcome == HTransferOutcome::kPortOpenError) {
+void HTransferCommand::PrintFailure(std::ostream& err, const HCommParam& done) const {
+    err << TransferOutcomeText(done.outcome) << "\n";
+    if (done.outcome == HTransferOutcome::kBackupNotKept) {
+        err << HTransferMessage::BackupFolderAdvice(done.backupFolder)
+            << " To write the radio without a backup, add --no-backup.\n";
+    }
+    if (done.outcome == HTransferOutcome::kPortOpenError) {
         err << HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine)
             << "\n";
     }

@@ -26,6 +26,7 @@ class HTransferCommand : public HCliCommand {
         std::string port;
         int baud = 9600;
         bool kli30 = false;
+        bool noBackup = false; // write the radio without keeping its image first
     };
 
     // Takes an argument at args[k] (advancing k past its value). Returns
@@ -52,7 +53,7 @@ class HTransferCommand : public HCliCommand {
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.
-    void PrintFailure(std::ostream& err, HTransferOutcome outcome) const;
+    void PrintFailure(std::ostream& err, const HCommParam& done) const;
 
   private:
     HCloneTiming m_timing;

@@ -61,7 +61,7 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << output
                 << " was not written.\n";
         }
-        PrintFailure(err, done.outcome);
+        PrintFailure(err, done);
         return kFailure;
     }
     HAtomicFileWriter writer;

@@ -213,6 +213,28 @@ TEST_F(CliTransferTest, DownloadToAnotherProductTypeFailsWithoutWriting) {
     EXPECT_EQ(received.size(), 105u) << "Send and 104 ACKs, nothing written";
 }
 
+TEST_F(CliTransferTest, DownloadWithoutABackupOnlyWhenAskedFor) {
+    // A file where the backup folder should be.
+    std::ofstream(dir / "data") << "in the way";
+    const std::string file = EditedDataFile();
+    StartRadio({"--clone-mode"});
+    const Output refused = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.err, HasSubstr("Backup Error!"));
+    EXPECT_THAT(refused.err,
+                HasSubstr("The backup folder is " + (dir / "data" / "PL46" / "backups").string()));
+    EXPECT_THAT(refused.err, HasSubstr("add --no-backup"));
+    sim->Finish();
+    EXPECT_EQ(sim->Received().size(), 105u) << "Send and 104 ACKs, nothing written";
+
+    StartRadio({"--clone-mode"});
+    const Output forced =
+        RunShort<HDownloadCommand>({"--port", sim->Device(), "--no-backup", file});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(LastLine(forced.out), "Download Complete!");
+    sim->Finish();
+}
+
 TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
     StartRadio({"--clone-mode", "--pull-cable-write", "50"});
     const std::string file = EditedDataFile();

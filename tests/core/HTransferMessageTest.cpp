@@ -20,33 +20,39 @@ TEST(HTransferMessageTest, AddsWhatToDoOnlyWhereItHelps) {
     };
     const Case cases[] = {
         {"upload done",
-         {HTransferOutcome::kUploadComplete, false, false, "/dev/ttyUSB0", "/b/up.L46"},
+         {HTransferOutcome::kUploadComplete, false, false, "/dev/ttyUSB0", "/b/up.L46", ""},
          Busy,
          "Upload Complete!"},
         {"port error",
-         {HTransferOutcome::kPortOpenError, true, false, "/dev/ttyUSB0", ""},
+         {HTransferOutcome::kPortOpenError, true, false, "/dev/ttyUSB0", "", ""},
          Busy,
          "Port Open Error!\n\n/dev/ttyUSB0 is busy."},
         {"port error, opens now",
-         {HTransferOutcome::kPortOpenError, true, true, "/dev/ttyS0", ""},
+         {HTransferOutcome::kPortOpenError, true, true, "/dev/ttyS0", "", ""},
          OpensNow,
          "Port Open Error!\n\n/dev/ttyS0 opens now; it was busy or unplugged a moment ago. Try "
          "again."},
         {"download failed while writing",
-         {HTransferOutcome::kCommunicationError, true, true, "/dev/ttyUSB0", "/b/dl.L46"},
+         {HTransferOutcome::kCommunicationError, true, true, "/dev/ttyUSB0", "/b/dl.L46", ""},
          Busy,
          "Communication Error!\n\nThe radio's settings as read before writing are kept in "
          "/b/dl.L46. Open that file and download it to restore the radio."},
         {"download failed before reading all",
-         {HTransferOutcome::kCommunicationError, true, true, "/dev/ttyUSB0", ""},
+         {HTransferOutcome::kCommunicationError, true, true, "/dev/ttyUSB0", "", ""},
          Busy,
          "Communication Error!"},
         {"product type refused, nothing written",
-         {HTransferOutcome::kProductTypeMismatched, false, true, "/dev/ttyUSB0", "/b/dl.L46"},
+         {HTransferOutcome::kProductTypeMismatched, false, true, "/dev/ttyUSB0", "/b/dl.L46", ""},
          Busy,
          "Product Type mismatched."},
+        {"download refused without its backup",
+         {HTransferOutcome::kBackupNotKept, true, true, "/dev/ttyUSB0", "", "/full/backups"},
+         Busy,
+         "Backup Error! The radio's settings could not be kept as a backup, so nothing was "
+         "written to the radio.\n\nThe backup folder is /full/backups. Free some space there or "
+         "make it writable, then try again."},
         {"upload failed keeps no note",
-         {HTransferOutcome::kCommunicationError, true, false, "/dev/ttyUSB0", "/b/up.L46"},
+         {HTransferOutcome::kCommunicationError, true, false, "/dev/ttyUSB0", "/b/up.L46", ""},
          Busy,
          "Communication Error!"},
     };
@@ -71,6 +77,10 @@ TEST(HTransferOutcomeTest, EachOutcomeHasItsFixedTextAndOnlyCompletionsSucceed) 
         {HTransferOutcome::kProductTypeMismatched, "Product Type mismatched.", false},
         {HTransferOutcome::kProductNumberMismatched, "Product Number is mismatched.", false},
         {HTransferOutcome::kCancelled, "Transfer cancelled.", false},
+        {HTransferOutcome::kBackupNotKept,
+         "Backup Error! The radio's settings could not be kept as a backup, so nothing was "
+         "written to the radio.",
+         false},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(TransferOutcomeText(c.outcome), c.text);

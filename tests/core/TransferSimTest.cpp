@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
@@ -283,6 +284,40 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
         Bytes expected = {0x70};
         expected.resize(105, 0x06);
         EXPECT_EQ(sim->Received(), expected) << c.text;
+    }
+}
+
+TEST_F(TransferTest, DownloadWritesNothingWhenTheBackupCannotBeKept) {
+    // A file where the backup folder should be: the backup cannot be written.
+    std::ofstream(dir / "blocked") << "in the way";
+    const struct {
+        const char* what;
+        std::optional<HImageBackup> backup;
+        Result result;
+        std::size_t received; // bytes the radio got
+    } cases[] = {
+        {"backup folder blocked",
+         HImageBackup(dir / "blocked" / "backups"),
+         {"Backup Error! The radio's settings could not be kept as a backup, so nothing was "
+          "written to the radio.",
+          true},
+         105},
+        {"user asked for no backup", std::nullopt, {"Download Complete!", false}, 0},
+    };
+    for (const auto& c : cases) {
+        StartRadio({"--clone-mode"});
+        auto comm = Make(HPL46Communication::kDownload);
+        comm->SetBackup(c.backup);
+        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), c.result) << c.what;
+        EXPECT_FALSE(comm->Port().IsOpen()) << c.what;
+        EXPECT_EQ(sim->Finish(), 0);
+        if (c.received > 0) {
+            EXPECT_EQ(sim->Received().size(), c.received) << "Send and 104 ACKs: " << c.what;
+            EXPECT_EQ(ToImage(sim->Image()), radioStart) << c.what;
+            EXPECT_EQ(last.backupFolder, (dir / "blocked" / "backups").string());
+        } else {
+            EXPECT_NE(ToImage(sim->Image()), radioStart) << c.what;
+        }
     }
 }
 

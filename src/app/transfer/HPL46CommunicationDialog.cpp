@@ -137,6 +137,7 @@ void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool er
     outcome.download = m_direction == HPL46Communication::kDownload;
     outcome.device = m_device;
     outcome.backupPath = param.backupPath;
+    outcome.backupFolder = param.backupFolder;
     Result result;
     result.text = QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
     result.errorIcon = errorIcon;

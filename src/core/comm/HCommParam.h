@@ -32,6 +32,7 @@ struct HCommParam : HEventData {
     std::uint8_t checkCommand = 0x50;
     std::uint8_t sendCommand = 0x70;
     std::uint8_t modeChangeCommand = 0x60;
-    int blockCounter = 0;   // the next block expected or to be sent
-    std::string backupPath; // where the image read from the radio was kept; empty: nowhere
+    int blockCounter = 0;     // the next block expected or to be sent
+    std::string backupPath;   // where the image read from the radio was kept; empty: nowhere
+    std::string backupFolder; // where it should have been kept, when that failed
 };

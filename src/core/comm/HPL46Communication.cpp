@@ -33,18 +33,20 @@ int HPL46Communication::Run(HCommParam& param) {
     return result;
 }
 
-void HPL46Communication::KeepBackup(HCommParam& param, const char* what) {
+bool HPL46Communication::KeepBackup(HCommParam& param, const char* what) {
     if (!m_backup) {
-        return;
+        return true;
     }
     const auto path = m_backup->Save(param.radioImage, what);
     param.backupPath = path.string();
     if (path.empty()) {
+        param.backupFolder = m_backup->Folder().string();
         PL46_PRINT(2, "Backup of the radio's image could not be written to %s",
-                   m_backup->Folder().string().c_str());
-    } else {
-        PL46_PRINT(3, "Backup of the radio's image: %s", param.backupPath.c_str());
+                   param.backupFolder.c_str());
+        return false;
     }
+    PL46_PRINT(3, "Backup of the radio's image: %s", param.backupPath.c_str());
+    return true;
 }
 
 bool HPL46Communication::OpenInCloneMode(HCommParam& param, HTransferOutcome& failure,
@@ -135,7 +137,13 @@ int HPL46Communication::DownloadHandler(HCommParam& param) {
         return 1;
     }
     PL46_PRINT(3, "%s", "アップロード成功");
-    KeepBackup(param, "download");
+    if (!KeepBackup(param, "download")) {
+        // Without it a failed write would leave nothing to restore from.
+        param.outcome = HTransferOutcome::kBackupNotKept;
+        PL46_FUNC_OUT();
+        Port().Close();
+        return 1;
+    }
     ShowStatusText(kStartingDownload);
     param.blockCounter = 0;
     if (!CheckProductInfo(param)) {

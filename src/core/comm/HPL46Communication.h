@@ -33,7 +33,10 @@ class HPL46Communication : public HPlCommonCommunication {
     // "Upload" or "Download", the window's title.
     const char* Title() const;
 
-    // Where images read from the radio are kept; none when not set.
+    // Where images read from the radio are kept; the user's data folder
+    // unless set. None only when the user asked for none: a download then
+    // writes without a backup, where it otherwise refuses when the backup
+    // cannot be written.
     void SetBackup(std::optional<HImageBackup> backup) { m_backup = std::move(backup); }
 
     int UploadHandler(HCommParam& param);
@@ -54,11 +57,12 @@ class HPL46Communication : public HPlCommonCommunication {
     // progress bar shows each block done. False (and the failure outcome set)
     // on failure.
     bool TransferAllBlocks(HCommParam& param, HTransferOutcome& failure, bool write);
-    void KeepBackup(HCommParam& param, const char* what);
+    // False when a backup was asked for and could not be written.
+    bool KeepBackup(HCommParam& param, const char* what);
 
     static constexpr std::array<Handler, 3> kHandlers = {&HPL46Communication::UploadHandler,
                                                          &HPL46Communication::DownloadHandler,
                                                          &HPL46Communication::SpareHandler};
     int m_direction;
-    std::optional<HImageBackup> m_backup;
+    std::optional<HImageBackup> m_backup{HImageBackup()};
 };

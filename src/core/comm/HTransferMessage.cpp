@@ -6,12 +6,20 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
     if (outcome.result == HTransferOutcome::kPortOpenError) {
         text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
+    if (outcome.result == HTransferOutcome::kBackupNotKept) {
+        text += "\n\n" + BackupFolderAdvice(outcome.backupFolder);
+    }
     // A download that failed while writing may have left the radio half written.
     if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
         text += "\n\nThe radio's settings as read before writing are kept in " +
                 outcome.backupPath + ". Open that file and download it to restore the radio.";
     }
     return text;
+}
+
+std::string HTransferMessage::BackupFolderAdvice(const std::string& folder) {
+    return "The backup folder is " + folder +
+           ". Free some space there or make it writable, then try again.";
 }
 
 std::string HTransferMessage::PortOpenAdvice(const std::string& device,

@@ -12,14 +12,18 @@ class HTransferMessage {
         HTransferOutcome result = HTransferOutcome::kNone;
         bool errorIcon = false;
         bool download = false;
-        std::string device;     // the serial device the transfer used
-        std::string backupPath; // where the image read from the radio was kept, or empty
+        std::string device;       // the serial device the transfer used
+        std::string backupPath;   // where the image read from the radio was kept, or empty
+        std::string backupFolder; // where the backup could not be written, or empty
     };
 
     // portAdvice: why the device would not open (HPortAdvice::Explain), asked
     // only when the port would not open.
     static std::string Compose(const Outcome& outcome,
                                std::string (*portAdvice)(const std::string& device));
+
+    // What to do when the backup of a download could not be written.
+    static std::string BackupFolderAdvice(const std::string& folder);
 
     // What to do about "Port Open Error!": portAdvice's answer, or when the
     // device opens by now, a word that it was only busy a moment.

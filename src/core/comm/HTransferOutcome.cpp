@@ -20,6 +20,9 @@ constexpr OutcomeText kTexts[] = {
     {HTransferOutcome::kProductTypeMismatched, "Product Type mismatched."},
     {HTransferOutcome::kProductNumberMismatched, "Product Number is mismatched."},
     {HTransferOutcome::kCancelled, "Transfer cancelled."},
+    {HTransferOutcome::kBackupNotKept,
+     "Backup Error! The radio's settings could not be kept as a backup, so nothing was "
+     "written to the radio."},
 };
 
 } // namespace

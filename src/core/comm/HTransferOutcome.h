@@ -13,6 +13,7 @@ enum class HTransferOutcome {
     kProductTypeMismatched,
     kProductNumberMismatched,
     kCancelled,
+    kBackupNotKept, // a download refused: nothing to restore the radio from
 };
 
 // The fixed message text of an outcome; empty for kNone.
