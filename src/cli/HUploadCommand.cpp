@@ -7,7 +7,22 @@
 #include "platform/HAtomicFileWriter.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+
+namespace {
+
+// True when a file can be created in the folder that will hold `output`, as
+// the writer does before it renames its temporary file over the target.
+bool CanWriteBeside(const std::filesystem::path& output) {
+    const std::filesystem::path probe = output.string() + ".pl46-probe";
+    const bool created = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::app));
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return created;
+}
+
+} // namespace
 
 std::string HUploadCommand::Usage() const {
     return std::string("Usage: pl46 upload --port DEV [--baud N] [--kli30] -o FILE [--force]\n"
@@ -53,6 +68,14 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
         return kFailure;
     }
 
+    if (!CanWriteBeside(output)) {
+        // Found out now, not after the radio has been read.
+        const auto folder = std::filesystem::absolute(output, ec).parent_path();
+        err << "pl46 upload: cannot write " << output << ": the folder " << folder.string()
+            << " does not exist or is not writable. Choose another -o FILE.\n";
+        return kFailure;
+    }
+
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
     const HCommParam done =
         RunTransfer(HPL46Communication::kUpload, line, HImageBytes{}, progress, out);
@@ -67,6 +90,10 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     HAtomicFileWriter writer;
     if (writer.Write(output, done.documentImage) != HAtomicFileWriter::kOk) {
         err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, output)) << "\n";
+        if (!done.backupPath.empty()) {
+            err << "The radio's image is kept in " << done.backupPath
+                << "; copy that file to where you want it.\n";
+        }
         return kFailure;
     }
     out << "Wrote " << output << "\n" << TransferOutcomeText(done.outcome) << "\n";

@@ -213,6 +213,16 @@ TEST_F(CliTransferTest, DownloadToAnotherProductTypeFailsWithoutWriting) {
     EXPECT_EQ(received.size(), 105u) << "Send and 104 ACKs, nothing written";
 }
 
+TEST_F(CliTransferTest, UploadRefusesAnUnwritableFileBeforeReadingTheRadio) {
+    StartRadio({"--clone-mode"});
+    const auto file = dir / "no-such-folder" / "up.L46";
+    const Output run = RunShort<HUploadCommand>({"--port", sim->Device(), "-o", file.string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot write " + file.string() + ": the folder " +
+                                   (dir / "no-such-folder").string() + " does not exist"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+}
+
 TEST_F(CliTransferTest, DownloadWithoutABackupOnlyWhenAskedFor) {
     // A file where the backup folder should be.
     std::ofstream(dir / "data") << "in the way";
