@@ -1,5 +1,6 @@
 #include "HTransferCommand.h"
 
+#include "HCliParser.h"
 #include "HCliProgress.h"
 #include "comm/HBaudRates.h"
 #include "comm/HPL46Communication.h"
@@ -7,10 +8,9 @@
 #include "comm/HSerialDevices.h"
 #include "comm/HTransferMessage.h"
 
+#include <CLI/CLI.hpp>
 #include <atomic>
-#include <climits>
 #include <csignal>
-#include <cstdlib>
 
 namespace {
 
@@ -41,79 +41,48 @@ class InterruptGuard {
     void (*m_previous)(int) = SIG_DFL;
 };
 
+CLI::Validator LineSpeed() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            for (const int rate : HBaudRates::Supported()) {
+                if (value == std::to_string(rate)) {
+                    return "";
+                }
+            }
+            return value + " is not a line speed the radio uses; use one of " +
+                   HBaudRates::Listed();
+        },
+        "");
+}
+
 } // namespace
 
-std::string HTransferCommand::LineUsage() {
-    return "  -p, --port DEV     the serial device: a path (/dev/ttyUSB0) or COMn\n"
-           "  -b, --baud N       line speed, one of " +
-           HBaudRates::Listed() +
-           " (default 9600)\n"
-           "      --kli30        the radio is reached through the KLI-30 USB interface\n";
+void HTransferCommand::DeclareLine(CLI::App& app) {
+    m_line = {};
+    app.add_option("-p,--port", m_line.port, "the serial device: a path (/dev/ttyUSB0) or COMn")
+        ->required()
+        ->type_name("DEV")
+        ->check(HCliParser::NotEmpty());
+    app.add_option("-b,--baud", m_line.baud, "line speed in baud, one of\n" + HBaudRates::Listed())
+        ->type_name("N")
+        ->check(LineSpeed())
+        ->capture_default_str();
+    app.add_flag("--kli30", m_line.kli30,
+                 "the radio is reached through the KLI-30 USB programming interface");
 }
 
-bool HTransferCommand::TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
-                                      LineOptions& options, std::string& problem) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size() && !args[k + 1].empty();
-    if (arg == "--kli30") {
-        options.kli30 = true;
-    } else if (arg == "-p" || arg == "--port") {
-        if (!hasValue) {
-            problem = "--port needs a device";
-            return true;
-        }
-        options.port = args[++k];
-    } else if (arg == "-b" || arg == "--baud") {
-        char* end = nullptr;
-        const long baud = hasValue ? std::strtol(args[k + 1].c_str(), &end, 10) : 0;
-        if (!hasValue || *end != '\0') {
-            problem = "--baud needs a line speed such as 9600";
-            return true;
-        }
-        if (baud > INT_MAX || !HBaudRates::IsSupported(static_cast<int>(baud))) {
-            problem = "--baud " + args[k + 1] + " is not a line speed the radio uses; use one of " +
-                      HBaudRates::Listed();
-            return true;
-        }
-        options.baud = static_cast<int>(baud);
-        ++k;
-    } else {
-        return false;
-    }
-    return true;
+void HTransferCommand::DeclareNoBackup(CLI::App& app) {
+    app.add_flag("--no-backup", m_line.noBackup,
+                 "write the radio even when its image cannot be kept as a backup");
 }
 
-std::optional<int> HTransferCommand::ReadArguments(const std::vector<std::string>& args,
-                                                   std::ostream& out, std::ostream& err,
-                                                   LineOptions& line,
-                                                   const OptionTaker& takeOwn) const {
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string problem;
-        if (IsHelp(args[k])) {
-            out << Usage();
-            return kSuccess;
-        }
-        if (!TakeLineOption(args, k, line, problem) && !takeOwn(args, k, problem)) {
-            return UsageError(err, "unexpected argument '" + args[k] + "'");
-        }
-        if (!problem.empty()) {
-            return UsageError(err, problem);
-        }
-    }
-    if (line.port.empty()) {
-        return UsageError(err, "missing --port DEV");
-    }
-    return std::nullopt;
-}
-
-HCommParam HTransferCommand::RunTransfer(int direction, const LineOptions& options,
-                                         const HImageBytes& documentImage, HCliProgress& progress,
-                                         std::ostream& out) {
+HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& documentImage,
+                                         HCliProgress& progress, std::ostream& out) {
     HCommParam record;
     record.eventNumber = direction;
-    record.portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
-    record.baudRate = options.baud;
-    m_device = HSerialDevices::ResolveDeviceArgument(options.port);
+    record.portType = m_line.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
+    record.baudRate = m_line.baud;
+    m_device = HSerialDevices::ResolveDeviceArgument(m_line.port);
     record.devicePath = m_device;
     record.documentImage = documentImage;
 
@@ -123,7 +92,7 @@ HCommParam HTransferCommand::RunTransfer(int direction, const LineOptions& optio
     if (m_timeouts) {
         comm.Port().SetTimeouts(*m_timeouts);
     }
-    if (options.noBackup) {
+    if (m_line.noBackup) {
         comm.SetBackup(std::nullopt);
     }
     {

@@ -6,7 +6,6 @@
 #include "comm/HSerialTimeouts.h"
 #include "image/HMemoryImage.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,26 +28,16 @@ class HTransferCommand : public HCliCommand {
         bool noBackup = false; // write the radio without keeping its image first
     };
 
-    // Takes an argument at args[k] (advancing k past its value). Returns
-    // false when args[k] is not one; sets `problem` when it is one but wrong.
-    using OptionTaker = std::function<bool(const std::vector<std::string>& args, std::size_t& k,
-                                           std::string& problem)>;
+    // Declares --port, --baud and --kli30.
+    void DeclareLine(CLI::App& app);
 
-    static bool TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
-                               LineOptions& options, std::string& problem);
-    static std::string LineUsage();
-
-    // Reads the line options and, through takeOwn, the command's own. The
-    // exit code when the command is done already (help shown, usage error).
-    std::optional<int> ReadArguments(const std::vector<std::string>& args, std::ostream& out,
-                                     std::ostream& err, LineOptions& line,
-                                     const OptionTaker& takeOwn) const;
+    // Declares --no-backup, for a command that writes the radio.
+    void DeclareNoBackup(CLI::App& app);
 
     // Runs the transfer on this thread and names the backup kept of the
     // radio's image; the finished record holds the outcome and, after an
     // upload, the image read.
-    HCommParam RunTransfer(int direction, const LineOptions& options,
-                           const HImageBytes& documentImage, HCliProgress& progress,
+    HCommParam RunTransfer(int direction, const HImageBytes& documentImage, HCliProgress& progress,
                            std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
@@ -56,6 +45,7 @@ class HTransferCommand : public HCliCommand {
     void PrintFailure(std::ostream& err, const HCommParam& done) const;
 
   private:
+    LineOptions m_line;
     HCloneTiming m_timing;
     std::optional<HSerialTimeouts> m_timeouts;
     std::string m_device; // the device of the last transfer

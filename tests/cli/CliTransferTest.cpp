@@ -266,18 +266,19 @@ TEST(CliTransferUsage, BadArguments) {
         std::vector<std::string> args;
         const char* problem;
     } cases[] = {
-        {{"upload", "-o", "x.L46"}, "missing --port"},
-        {{"upload", "--port", "/dev/null"}, "missing -o"},
-        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"}, "--baud needs"},
-        {{"upload", "--port"}, "--port needs"},
+        {{"upload", "-o", "x.L46"}, "--port is required"},
+        {{"upload", "--port", "/dev/null"}, "--output is required"},
+        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"},
+         "--baud: fast is not a line speed"},
         // Only the radio's speeds, named in the message.
         {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "1234"},
-         "--baud 1234 is not a line speed the radio uses; use one of 4800, 9600, 19200, 38400"},
-        {{"download", "--port", "/dev/null", "x.L46", "-b", "99999"}, "--baud 99999 is not"},
-        {{"download", "--port", "/dev/null", "x.L46", "-b", "4000000"}, "--baud 4000000 is not"},
-        {{"download", "--port", "/dev/null", "x.L46", "-b", "300"}, "--baud 300 is not"},
-        {{"download", "--port", "/dev/null"}, "missing the data FILE"},
-        {{"download", "x.L46"}, "missing --port"},
+         "--baud: 1234 is not a line speed the radio uses; use one of 4800, 9600, 19200, 38400"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "99999"}, "--baud: 99999 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "4000000"}, "--baud: 4000000 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "300"}, "--baud: 300 is not"},
+        {{"upload", "--port"}, "--port: 1 required DEV missing"},
+        {{"download", "--port", "/dev/null"}, "FILE is required"},
+        {{"download", "x.L46"}, "--port is required"},
         {{"download", "--port", "COM1", "a.L46", "b.L46"}, "unexpected argument"},
         {{"ports", "--all"}, "unexpected argument"},
     };

@@ -1,8 +1,7 @@
 #include "params/HChannelParams.h"
 
-#include "params/HAvailableChannelParams.h"
-
 #include "image/HFieldAccessor.h"
+#include "params/HCurrentGroupField.h"
 #include "text/HFormatText.h"
 
 #include <algorithm>
@@ -138,7 +137,7 @@ void HChannelParams::Store(HImageBytes& image) {
 }
 
 void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
-    m_currentGroup = HAvailableChannelParams::ReadCurrentGroup(image);
+    m_currentGroup = ReadCurrentGroup(image);
     if (m_currentGroup != GetGroupId()) {
         return;
     }
