@@ -1,6 +1,5 @@
 #include "HCliProgress.h"
 
-#include "comm/HCommParam.h"
 #include "comm/HPlCommonCommunication.h"
 
 #include <algorithm>
@@ -65,12 +64,8 @@ void HCliProgress::ProgressPos(int position) {
     m_barShown = true;
 }
 
-void HCliProgress::TransferFinished(const HCommParam& param, bool errorIcon) {
+void HCliProgress::TransferFinished(const HCommParam&, bool) {
     EndBar();
-    m_finished = true;
-    m_resultText = param.resultText;
-    m_errorIcon = errorIcon;
-    m_backupPath = param.backupPath;
 }
 
 int HCliProgress::BlocksRead() const {

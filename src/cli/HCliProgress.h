@@ -7,7 +7,7 @@
 
 // Shows a transfer on a terminal: the radio's instructions as lines and a
 // progress bar redrawn in place. Quiet when the stream is not a terminal.
-// Remembers how far the transfer got either way.
+// Remembers how far the transfer got either way; the outcome is the record's.
 class HCliProgress final : public HCommObserver {
   public:
     HCliProgress(std::ostream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
@@ -21,11 +21,6 @@ class HCliProgress final : public HCommObserver {
     int BlocksRead() const;
     int BlocksWritten() const;
 
-    bool Finished() const { return m_finished; }
-    const std::string& ResultText() const { return m_resultText; }
-    bool ErrorIcon() const { return m_errorIcon; }
-    const std::string& BackupPath() const { return m_backupPath; }
-
     // True when `out` is the process's standard error and that is a terminal.
     static bool IsTerminal(const std::ostream& out);
 
@@ -37,8 +32,4 @@ class HCliProgress final : public HCommObserver {
     bool m_barShown = false;
     int m_high = 0;
     int m_position = -1;
-    bool m_finished = false;
-    std::string m_resultText;
-    bool m_errorIcon = false;
-    std::string m_backupPath;
 };

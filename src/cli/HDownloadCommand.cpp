@@ -26,11 +26,13 @@ void HDownloadCommand::Declare(CLI::App& app) {
                  "on again when asked) and fail when it differs from\n"
                  "what was written, naming the blocks and settings")
         ->excludes(dryRun);
+    DeclareNoBackup(app);
     app.footer("Reads the radio's memory, merges the settings of the data file FILE into it\n"
                "and writes it back; what the settings do not cover stays the radio's. Switch\n"
                "the radio off and on again in clone mode when asked.\n"
                "The radio's image is kept in the backup folder before anything is written;\n"
-               "to restore a radio, download that backup file.\n"
+               "when it cannot be, nothing is written. To restore a radio, download that\n"
+               "backup file.\n"
                "Exit code 0 only when the download succeeded; a radio of another product\n"
                "type or number is left untouched and counts as a failure.");
 }
@@ -47,33 +49,33 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     }
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    HImageBytes writtenImage{};
-    RunTransfer(HPL46Communication::kDownload, document, progress, out, &writtenImage);
-    if (progress.ResultText() == HPL46Communication::kDownloadComplete) {
-        out << progress.ResultText() << "\n";
-        return m_verify ? Verify(writtenImage, out, err) : kSuccess;
+    const HCommParam done = RunTransfer(HPL46Communication::kDownload, document, progress, out);
+    if (TransferSucceeded(done.outcome)) {
+        out << TransferOutcomeText(done.outcome) << "\n";
+        return m_verify ? Verify(done.radioImage, out, err) : kSuccess;
     }
     const int written = progress.BlocksWritten();
     if (written > 0) {
         err << written << " of 104 blocks were written: the radio is half written.\n";
-        if (!progress.BackupPath().empty()) {
-            err << "To restore it, download " << progress.BackupPath() << "\n";
+        if (!done.backupPath.empty()) {
+            err << "To restore it, download " << done.backupPath << "\n";
         }
-    } else if (progress.ResultText() == HPL46Communication::kCancelled) {
+    } else if (done.outcome == HTransferOutcome::kCancelled) {
         err << "Stopped after " << progress.BlocksRead()
             << " of 104 blocks read; nothing was written to the radio.\n";
     }
-    PrintFailure(err, progress);
+    PrintFailure(err, done);
     return kFailure;
 }
 
 bool HDownloadCommand::ReadRadio(HImageBytes& radio, std::ostream& out, std::ostream& err) {
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kUpload, radio, progress, out);
-    if (progress.ResultText() != HPL46Communication::kUploadComplete) {
-        PrintFailure(err, progress);
+    const HCommParam done = RunTransfer(HPL46Communication::kUpload, radio, progress, out);
+    if (!TransferSucceeded(done.outcome)) {
+        PrintFailure(err, done);
         return false;
     }
+    radio = done.documentImage; // after an upload, the radio's image
     return true;
 }
 
@@ -84,7 +86,7 @@ int HDownloadCommand::DryRun(const HImageBytes& document, std::ostream& out, std
     }
     // The download itself would stop here, before writing.
     if (ReadProductType(radio) != ReadProductType(document)) {
-        err << HPL46Communication::kProductTypeMismatched << "\n";
+        err << TransferOutcomeText(HTransferOutcome::kProductTypeMismatched) << "\n";
         return kFailure;
     }
     HImageBytes result = radio;

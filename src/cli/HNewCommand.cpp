@@ -1,7 +1,10 @@
 #include "HNewCommand.h"
 
 #include "HCliDataFile.h"
+#include "HCliText.h"
+#include "document/HMessages.h"
 #include "params/HDefaultImages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <CLI/CLI.hpp>
 #include <map>

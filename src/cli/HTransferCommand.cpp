@@ -2,7 +2,7 @@
 
 #include "HCliParser.h"
 #include "HCliProgress.h"
-#include "comm/HLineSpeeds.h"
+#include "comm/HBaudRates.h"
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
@@ -41,24 +41,16 @@ class InterruptGuard {
     void (*m_previous)(int) = SIG_DFL;
 };
 
-// "300, 600, ..., 230400": the speeds a port can be set to.
-std::string RateList() {
-    std::string list;
-    for (const std::uint32_t rate : HLineSpeeds::kRates) {
-        list += (list.empty() ? "" : ", ") + std::to_string(rate);
-    }
-    return list;
-}
-
 CLI::Validator LineSpeed() {
     return CLI::Validator(
         [](const std::string& value) -> std::string {
-            for (const std::uint32_t rate : HLineSpeeds::kRates) {
+            for (const int rate : HBaudRates::Supported()) {
                 if (value == std::to_string(rate)) {
                     return "";
                 }
             }
-            return value + " is not a speed a serial port can be set to; use one of " + RateList();
+            return value + " is not a line speed the radio uses; use one of " +
+                   HBaudRates::Listed();
         },
         "");
 }
@@ -71,7 +63,7 @@ void HTransferCommand::DeclareLine(CLI::App& app) {
         ->required()
         ->type_name("DEV")
         ->check(HCliParser::NotEmpty());
-    app.add_option("-b,--baud", m_line.baud, "line speed in baud, one of\n" + RateList())
+    app.add_option("-b,--baud", m_line.baud, "line speed in baud, one of\n" + HBaudRates::Listed())
         ->type_name("N")
         ->check(LineSpeed())
         ->capture_default_str();
@@ -79,43 +71,47 @@ void HTransferCommand::DeclareLine(CLI::App& app) {
                  "the radio is reached through the KLI-30 USB programming interface");
 }
 
-void HTransferCommand::RunTransfer(int direction, HImageBytes& documentImage,
-                                   HCliProgress& progress, std::ostream& out,
-                                   HImageBytes* radioImageOut) {
-    HImageBytes radioImage{};
-    auto record = std::make_unique<HCommParam>();
-    record->eventNumber = direction;
-    record->portType = m_line.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
-    record->baudRate = m_line.baud;
-    m_device = HSerialDevices::ResolveDeviceArgument(m_line.port);
-    record->devicePath = m_device;
-    record->radioImage = &radioImage;
-    record->documentImage = &documentImage;
-
-    auto comm = std::make_unique<HPL46Communication>(direction);
-    comm->InitDialog();
-    comm->SetObserver(&progress);
-    comm->SetTiming(m_timing);
-    if (m_timeouts) {
-        comm->SetTimeouts(*m_timeouts);
-    }
-    comm->SetBackup(HImageBackup());
-    {
-        InterruptGuard guard(*comm);
-        comm->HandleDlgEvent(std::move(record));
-    }
-    HDlgBase::Dispose(std::move(comm));
-    if (radioImageOut != nullptr) {
-        *radioImageOut = radioImage;
-    }
-    if (!progress.BackupPath().empty()) {
-        out << "Backup of the radio's image: " << progress.BackupPath() << "\n";
-    }
+void HTransferCommand::DeclareNoBackup(CLI::App& app) {
+    app.add_flag("--no-backup", m_line.noBackup,
+                 "write the radio even when its image cannot be kept as a backup");
 }
 
-void HTransferCommand::PrintFailure(std::ostream& err, const HCliProgress& progress) const {
-    err << progress.ResultText() << "\n";
-    if (progress.ResultText() == HPL46Communication::kPortOpenError) {
+HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& documentImage,
+                                         HCliProgress& progress, std::ostream& out) {
+    HCommParam record;
+    record.eventNumber = direction;
+    record.portType = m_line.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
+    record.baudRate = m_line.baud;
+    m_device = HSerialDevices::ResolveDeviceArgument(m_line.port);
+    record.devicePath = m_device;
+    record.documentImage = documentImage;
+
+    HPL46Communication comm(direction);
+    comm.SetObserver(&progress);
+    comm.SetTiming(m_timing);
+    if (m_timeouts) {
+        comm.Port().SetTimeouts(*m_timeouts);
+    }
+    if (m_line.noBackup) {
+        comm.SetBackup(std::nullopt);
+    }
+    {
+        InterruptGuard guard(comm);
+        comm.Run(record);
+    }
+    if (!record.backupPath.empty()) {
+        out << "Backup of the radio's image: " << record.backupPath << "\n";
+    }
+    return record;
+}
+
+void HTransferCommand::PrintFailure(std::ostream& err, const HCommParam& done) const {
+    err << TransferOutcomeText(done.outcome) << "\n";
+    if (done.outcome == HTransferOutcome::kBackupNotKept) {
+        err << HTransferMessage::BackupFolderAdvice(done.backupFolder)
+            << " To write the radio without a backup, add --no-backup.\n";
+    }
+    if (done.outcome == HTransferOutcome::kPortOpenError) {
         err << HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine)
             << "\n";
     }

@@ -2,6 +2,7 @@
 
 #include "HCliCommand.h"
 #include "comm/HCloneTiming.h"
+#include "comm/HCommParam.h"
 #include "comm/HSerialTimeouts.h"
 #include "image/HMemoryImage.h"
 
@@ -24,21 +25,24 @@ class HTransferCommand : public HCliCommand {
         std::string port;
         int baud = 9600;
         bool kli30 = false;
+        bool noBackup = false; // write the radio without keeping its image first
     };
 
     // Declares --port, --baud and --kli30.
     void DeclareLine(CLI::App& app);
 
-    // Runs the transfer and names the backup kept of the radio's image; the
-    // progress observer holds the outcome.
-    // `radioImage`, when given, receives the radio's image as the transfer
-    // left it (for a download, what was written).
-    void RunTransfer(int direction, HImageBytes& documentImage, HCliProgress& progress,
-                     std::ostream& out, HImageBytes* radioImage = nullptr);
+    // Declares --no-backup, for a command that writes the radio.
+    void DeclareNoBackup(CLI::App& app);
+
+    // Runs the transfer on this thread and names the backup kept of the
+    // radio's image; the finished record holds the outcome and, after an
+    // upload, the image read.
+    HCommParam RunTransfer(int direction, const HImageBytes& documentImage, HCliProgress& progress,
+                           std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.
-    void PrintFailure(std::ostream& err, const HCliProgress& progress) const;
+    void PrintFailure(std::ostream& err, const HCommParam& done) const;
 
   private:
     LineOptions m_line;

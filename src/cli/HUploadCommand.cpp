@@ -3,12 +3,27 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+
+namespace {
+
+// True when a file can be created in the folder that will hold `output`, as
+// the writer does before it renames its temporary file over the target.
+bool CanWriteBeside(const std::filesystem::path& output) {
+    const std::filesystem::path probe = output.string() + ".pl46-probe";
+    const bool created = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::app));
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return created;
+}
+
+} // namespace
 
 void HUploadCommand::Declare(CLI::App& app) {
     DeclareLine(app);
@@ -26,22 +41,33 @@ int HUploadCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
 
-    HImageBytes image{};
+    if (!CanWriteBeside(m_output)) {
+        // Found out now, not after the radio has been read.
+        const auto folder = std::filesystem::absolute(m_output, ec).parent_path();
+        err << "pl46 upload: cannot write " << m_output << ": the folder " << folder.string()
+            << " does not exist or is not writable. Choose another -o FILE.\n";
+        return kFailure;
+    }
+
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kUpload, image, progress, out);
-    if (progress.ResultText() != HPL46Communication::kUploadComplete) {
-        if (progress.ResultText() == HPL46Communication::kCancelled) {
+    const HCommParam done = RunTransfer(HPL46Communication::kUpload, HImageBytes{}, progress, out);
+    if (!TransferSucceeded(done.outcome)) {
+        if (done.outcome == HTransferOutcome::kCancelled) {
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << m_output
                 << " was not written.\n";
         }
-        PrintFailure(err, progress);
+        PrintFailure(err, done);
         return kFailure;
     }
     HAtomicFileWriter writer;
-    if (writer.Write(m_output, image) != HAtomicFileWriter::kOk) {
+    if (writer.Write(m_output, done.documentImage) != HAtomicFileWriter::kOk) {
         err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, m_output)) << "\n";
+        if (!done.backupPath.empty()) {
+            err << "The radio's image is kept in " << done.backupPath
+                << "; copy that file to where you want it.\n";
+        }
         return kFailure;
     }
-    out << "Wrote " << m_output << "\n" << progress.ResultText() << "\n";
+    out << "Wrote " << m_output << "\n" << TransferOutcomeText(done.outcome) << "\n";
     return kSuccess;
 }

@@ -128,6 +128,7 @@ class HRadioTransferTest : public QObject {
     void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup();
     void cancelWhileWaitingForTheRadioWritesNothing();
     void keyboardReturnsToTheMainWindowAfterATransfer();
+    void unsupportedBaudRateIsRefusedBeforeTheWindowOpens();
 };
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
@@ -325,6 +326,20 @@ void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {
     QCOMPARE(f.prompt.Messages().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
     QCOMPARE(QApplication::activeWindow(), f.frame.get());
+}
+
+void HRadioTransferTest::unsupportedBaudRateIsRefusedBeforeTheWindowOpens() {
+    Fixture f;
+    f.settings.BaudRate = 1234; // as a hand-edited settings file may hold
+    const QByteArray before = f.DocumentImage();
+    const Seen seen = f.Transfer(HCommandId::kDownload);
+    QVERIFY(seen.title.isEmpty());
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text,
+             QStringLiteral("The baud rate 1234 is not one the radio uses. Choose one of 4800, "
+                            "9600, 19200, 38400 in File > Configure, then try again."));
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    QCOMPARE(f.DocumentImage(), before);
 }
 
 QTEST_MAIN(HRadioTransferTest)

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <thread>
 
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
@@ -20,10 +19,13 @@ TEST(CliInterrupt, CtrlCStopsTheUploadAndClosesThePort) {
     ASSERT_FALSE(sim.Device().empty());
     const auto file = dir / "up.L46";
     const std::string home = dir.Path().string();
+    // On a terminal the upload shows the radio's instructions: the first line
+    // comes once the radio answered, so the transfer is under way.
     ChildProcess pl46({PL46_EXE, "upload", "--port", sim.Device(), "-o", file.string()},
-                      STDERR_FILENO, {"XDG_DATA_HOME=" + home, "HOME=" + home});
+                      STDERR_FILENO, {"XDG_DATA_HOME=" + home, "HOME=" + home},
+                      ChildProcess::Kept::kTerminal);
     ASSERT_TRUE(pl46.Started());
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_THAT(pl46.ReadLine(10s), HasSubstr("Now uploading"));
     pl46.Signal(SIGINT);
     EXPECT_EQ(pl46.Finish(5s), 1) << pl46.output;
     EXPECT_THAT(pl46.output, HasSubstr("Stopped after "));

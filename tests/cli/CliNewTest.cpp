@@ -1,7 +1,7 @@
-#include "image/HProductInfo.h"
 #include "CliRun.h"
 #include "FileTestUtil.h"
 #include "TempDir.h"
+#include "image/HProductInfo.h"
 #include "params/HDefaultImages.h"
 
 #include <gmock/gmock.h>

@@ -214,6 +214,38 @@ TEST_F(CliTransferTest, DownloadToAnotherProductTypeFailsWithoutWriting) {
     EXPECT_EQ(received.size(), 105u) << "Send and 104 ACKs, nothing written";
 }
 
+TEST_F(CliTransferTest, UploadRefusesAnUnwritableFileBeforeReadingTheRadio) {
+    StartRadio({"--clone-mode"});
+    const auto file = dir / "no-such-folder" / "up.L46";
+    const Output run = RunShort<HUploadCommand>({"--port", sim->Device(), "-o", file.string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot write " + file.string() + ": the folder " +
+                                   (dir / "no-such-folder").string() + " does not exist"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+}
+
+TEST_F(CliTransferTest, DownloadWithoutABackupOnlyWhenAskedFor) {
+    // A file where the backup folder should be.
+    std::ofstream(dir / "data") << "in the way";
+    const std::string file = EditedDataFile();
+    StartRadio({"--clone-mode"});
+    const Output refused = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.err, HasSubstr("Backup Error!"));
+    EXPECT_THAT(refused.err,
+                HasSubstr("The backup folder is " + (dir / "data" / "PL46" / "backups").string()));
+    EXPECT_THAT(refused.err, HasSubstr("add --no-backup"));
+    sim->Finish();
+    EXPECT_EQ(sim->Received().size(), 105u) << "Send and 104 ACKs, nothing written";
+
+    StartRadio({"--clone-mode"});
+    const Output forced =
+        RunShort<HDownloadCommand>({"--port", sim->Device(), "--no-backup", file});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(LastLine(forced.out), "Download Complete!");
+    sim->Finish();
+}
+
 TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
     StartRadio({"--clone-mode", "--pull-cable-write", "50"});
     const std::string file = EditedDataFile();
@@ -300,7 +332,13 @@ TEST(CliTransferUsage, BadArguments) {
         {{"upload", "-o", "x.L46"}, "--port is required"},
         {{"upload", "--port", "/dev/null"}, "--output is required"},
         {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"},
-         "--baud: fast is not a speed"},
+         "--baud: fast is not a line speed"},
+        // Only the radio's speeds, named in the message.
+        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "1234"},
+         "--baud: 1234 is not a line speed the radio uses; use one of 4800, 9600, 19200, 38400"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "99999"}, "--baud: 99999 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "4000000"}, "--baud: 4000000 is not"},
+        {{"download", "--port", "/dev/null", "x.L46", "-b", "300"}, "--baud: 300 is not"},
         {{"upload", "--port"}, "--port: 1 required DEV missing"},
         {{"download", "--port", "/dev/null"}, "FILE is required"},
         {{"download", "x.L46"}, "--port is required"},

@@ -1,6 +1,6 @@
 #include "CliRun.h"
 #include "TempDir.h"
-#include "comm/HLineSpeeds.h"
+#include "comm/HBaudRates.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -77,7 +77,7 @@ TEST(CliUsage, MistakesAreUsageErrorsThatNameTheArgument) {
 TEST(CliUsage, EveryOfferedLineSpeedIsTaken) {
     TempDir dir;
     const std::string missing = (dir / "no-such-port").string();
-    for (const std::uint32_t rate : HLineSpeeds::kRates) {
+    for (const int rate : HBaudRates::Supported()) {
         // Past the arguments, the transfer fails on the port: exit 1, not 2.
         const CliRun run({"upload", "--port", missing, "--baud", std::to_string(rate), "-o",
                           (dir / "x.L46").string()});

@@ -38,11 +38,10 @@ class SimProtocolTest : public ::testing::Test {
         start[5] = 0x03;
         std::ofstream(dir / "start.l46", std::ios::binary)
             .write(reinterpret_cast<const char*>(start.data()), kImageSize);
-        param.radioImage = &radio;
         comm.SetTiming(ShortPauses());
         comm.SetObserver(&observer);
     }
-    void TearDown() override { comm.Close(); }
+    void TearDown() override { comm.Port().Close(); }
 
     void Start(std::vector<std::string> options) {
         options.push_back("-i");
@@ -72,20 +71,20 @@ class SimProtocolTest : public ::testing::Test {
     }
     // Closes the port and waits for the simulator; its exit status.
     int Finish() {
-        comm.Close();
+        comm.Port().Close();
         return sim->Finish();
     }
     // Timeouts short enough that a silent line costs little.
     void ShortReadTimeouts(std::uint32_t constant) {
         HSerialTimeouts t;
         t.readConstant = constant;
-        comm.SetTimeouts(t);
+        comm.Port().SetTimeouts(t);
     }
 
     TempDir dir;
     HImageBytes start{};
-    HImageBytes radio{};
     HCommParam param;
+    HImageBytes& radio = param.radioImage;
     RecordingObserver observer;
     HPlCommonCommunication comm;
     std::unique_ptr<RadioSimProcess> sim;
@@ -139,7 +138,6 @@ TEST_F(SimProtocolTest, FaultyBlocksFromTheRadioEndTheUpload) {
     for (const auto& c : cases) {
         radio.fill(0);
         param = HCommParam();
-        param.radioImage = &radio;
         auto options = c.fault;
         options.push_back("--clone-mode");
         Start(options);
@@ -189,7 +187,6 @@ TEST_F(SimDownloadTest, RefusedOrLostBlockLeavesTheRadioHalfWritten) {
     for (const auto& c : cases) {
         radio.fill(0);
         param = HCommParam();
-        param.radioImage = &radio;
         ReadThenChangeMode(c.fault);
         const HImageBytes written = RandomImage(8);
         radio = written;

@@ -41,7 +41,7 @@ class RecordingObserver final : public HCommObserver {
     }
     void TransferFinished(const HCommParam& param, bool errorIcon) override {
         std::lock_guard guard(m_lock);
-        finished.push_back({param.resultText, errorIcon});
+        finished.push_back({TransferOutcomeText(param.outcome), errorIcon});
         backupPath = param.backupPath;
         finishedOn = std::this_thread::get_id();
         m_done.notify_all();

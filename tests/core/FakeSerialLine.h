@@ -114,7 +114,10 @@ class FakeSerialLine final : public HSerialLine {
     }
 
     bool ClearErrors() override { return m_state->open && !m_state->failClearErrors; }
-    void Purge() override { ++m_state->purges; }
+    void Purge() override {
+        ++m_state->purges;
+        m_state->incoming.clear();
+    }
     void ClearEventMask() override {}
 
   private:

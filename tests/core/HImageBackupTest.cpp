@@ -4,6 +4,10 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -72,6 +76,48 @@ TEST(ImageBackupTest, DefaultFolderFollowsTheDataHome) {
     ScopedEnv data("XDG_DATA_HOME", nullptr);
     ScopedEnv home("HOME", "/home/skipper");
     EXPECT_EQ(HImageBackup::DefaultFolder(), fs::path("/home/skipper/.local/share/PL46/backups"));
+}
+#endif
+
+TEST(ImageBackupTest, FileJustWrittenIsKeptWhenTheOthersSortLater) {
+    // Fifty backups from a clock that ran ahead: the new one sorts first.
+    TempDir dir;
+    for (int i = 0; i < 50; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "radio-20990101-0000%02d-000Z-upload.L46", i);
+        std::ofstream(dir / name) << "later";
+    }
+    HImageBackup backup(dir.Path());
+    const fs::path path = backup.Save(RandomImage(5), "download");
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(fs::exists(path)) << "the backup a half-written radio depends on";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 50);
+    EXPECT_FALSE(fs::exists(dir / "radio-20990101-000000-000Z-upload.L46")) << "the oldest went";
+}
+
+#ifndef _WIN32 // the time zone is set through POSIX's TZ
+TEST(ImageBackupTest, NamesAreInUtcWhateverTheTimeZone) {
+    const char* old = std::getenv("TZ");
+    const std::optional<std::string> previous =
+        old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("TZ", "XYZ-9", 1); // nine hours east of UTC
+    ::tzset();
+    TempDir dir;
+    const auto before = std::chrono::system_clock::now();
+    const fs::path path = HImageBackup(dir.Path()).Save(RandomImage(6), "upload");
+    if (previous) {
+        ::setenv("TZ", previous->c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+    ASSERT_FALSE(path.empty());
+    std::tm named{};
+    ASSERT_NE(::strptime(path.filename().string().c_str(), "radio-%Y%m%d-%H%M%S", &named), nullptr)
+        << path;
+    const auto seconds = std::chrono::system_clock::from_time_t(::timegm(&named));
+    EXPECT_LT(std::chrono::abs(seconds - before), std::chrono::minutes(1)) << path;
+    EXPECT_NE(path.filename().string().find("Z-upload.L46"), std::string::npos) << path;
 }
 #endif
 

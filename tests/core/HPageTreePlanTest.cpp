@@ -1,9 +1,9 @@
 #include "navigation/HPageTreePlan.h"
 
-#include "params/HChannelLayout.h"
 #include "navigation/HPageDataSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTarget.h"
+#include "params/HChannelLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -94,10 +94,8 @@ TEST(HPageTreePlanTest, EachSwitchedOffGroupRemovesOnlyItsOwnNodes) {
         int channelNodes;
     };
     const Case cases[] = {
-        {kGroupUSA, HPageId::kUsa, 81},
-        {kGroupINTL, HPageId::kIntl, 81},
-        {kGroupCANADA, HPageId::kCanada, 81},
-        {kGroupEXP, HPageId::kExpChannel, 40},
+        {kGroupUSA, HPageId::kUsa, 81},       {kGroupINTL, HPageId::kIntl, 81},
+        {kGroupCANADA, HPageId::kCanada, 81}, {kGroupEXP, HPageId::kExpChannel, 40},
         {kGroupWX, HPageId::kWeather, 0},
     };
     FakeSource all;

@@ -20,8 +20,6 @@ class CloneProtocolTest : public ::testing::Test {
     void SetUp() override {
         comm.SetObserver(&observer);
         comm.SetTiming(ShortPauses());
-        param.radioImage = &radio;
-        param.documentImage = &document;
         ASSERT_TRUE(comm.OpenPort(param));
         line->written.clear();
     }
@@ -42,9 +40,8 @@ class CloneProtocolTest : public ::testing::Test {
     std::shared_ptr<FakeSerialLine::State> line = std::make_shared<FakeSerialLine::State>();
     HPlCommonCommunication comm{std::make_unique<FakeSerialLine>(line)};
     RecordingObserver observer;
-    HImageBytes radio{};
-    HImageBytes document{};
     HCommParam param;
+    HImageBytes& radio = param.radioImage;
 };
 
 TEST_F(CloneProtocolTest, ZeroImageBlock103FrameIsSentByteForByte) {
@@ -76,20 +73,36 @@ TEST_F(CloneProtocolTest, AnswersToAWrittenBlock) {
         const char* what;
         Bytes answer;
         bool echo;
+        Bytes stale; // waiting on the line before the block is written
         bool ok;
         int errorCode;
         const char* logged;
     } cases[] = {
-        {"ACK", {0x06}, true, true, 0, "ブロックデータ書き込み成功[BLOCK:4]"},
-        {"NAK", {0x15}, true, false, 0, "ブロックデータ書き込み失敗[BLOCK:4]"},
-        {"stray byte", {0x33}, true, false, 0, "想定外コマンド受信[BLOCK:4][CMD:33]"},
-        {"silence", {}, true, false, 2, "ACK受信タイムアウト[BLOCK:4]"},
-        {"no echo", {0x06}, false, false, 0, "ブロックデータ送信処理失敗[BLOCK:4]"},
+        {"ACK", {0x06}, true, {}, true, 0, "ブロックデータ書き込み成功[BLOCK:4]"},
+        {"NAK", {0x15}, true, {}, false, 0, "ブロックデータ書き込み失敗[BLOCK:4]"},
+        {"stray byte", {0x33}, true, {}, false, 0, "想定外コマンド受信[BLOCK:4][CMD:33]"},
+        {"silence", {}, true, {}, false, 2, "ACK受信タイムアウト[BLOCK:4]"},
+        {"no echo", {0x06}, false, {}, false, 1, "ブロックデータ送信処理失敗[BLOCK:4]"},
+        // A line that answers every byte with ACK has taken nothing.
+        {"ACK for every byte",
+         Bytes(133, 0x06),
+         false,
+         {},
+         false,
+         1,
+         "ブロックデータ送信処理失敗[BLOCK:4]"},
+        {"late NAK still waiting",
+         {0x06},
+         true,
+         {0x15},
+         true,
+         0,
+         "ブロックデータ書き込み成功[BLOCK:4]"},
     };
     for (const auto& c : cases) {
         LogCapture log;
         line->echo = c.echo;
-        line->incoming.clear();
+        line->incoming.assign(c.stale.begin(), c.stale.end());
         param.errorCode = 0;
         param.blockCounter = 4;
         AnswerWrite(0, c.answer);
@@ -248,9 +261,9 @@ TEST(CloneProtocolOpenTest, RecordSettingsReachTheLine) {
     ASSERT_EQ(line->configured.size(), 1u);
     EXPECT_EQ(line->configured[0].BaudRate, 38400u);
     EXPECT_EQ(line->configured[0].ByteSize, 8);
-    EXPECT_EQ(comm.EchoSuppressed(), 0);
+    EXPECT_EQ(comm.Port().EchoSuppressed(), 0);
     HSerialPort::InterfaceBytes bytes;
-    comm.GetInterfaceBytes(bytes);
+    comm.Port().GetInterfaceBytes(bytes);
     EXPECT_THAT(bytes, ElementsAre(0, 0, 0x8C, 0, 0, 0));
     EXPECT_THAT(line->written, ElementsAre(0x51, 0xAE, 0, 0, 0, 0, 0, 0));
     // Every member before the change, then the five the transfer sets.

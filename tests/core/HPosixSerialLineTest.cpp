@@ -1,6 +1,7 @@
 #include "comm/HPosixSerialLine.h"
 
 #include "comm/HLineSpeeds.h"
+#include "comm/HPortAdvice.h"
 #include "comm/HSerialPort.h"
 
 #include <atomic>
@@ -87,6 +88,21 @@ TEST_F(PtyPortTest, OpensAPseudoTerminalWithoutModemLines) {
     port.SetPortType(HSerialPort::kKli30);
     EXPECT_EQ(port.Open(), HSerialPort::kOk);
     EXPECT_THAT(Receive(8), ElementsAre(0x51, 0xAE, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(PtyPortTest, SecondProgramOnTheLineIsRefusedAndToldItIsInUse) {
+    // Root passes TIOCEXCL, so this holds for root as well.
+    ASSERT_EQ(port.Open(), HSerialPort::kOk);
+    HSerialPort second;
+    second.SetDevicePath(port.DevicePath());
+    EXPECT_EQ(second.Open(), HSerialPort::kCommError);
+    EXPECT_EQ(HPortAdvice::Explain(port.DevicePath()),
+              port.DevicePath() +
+                  " is in use by another program. Close that program and try again.");
+    port.Close();
+    EXPECT_EQ(second.Open(), HSerialPort::kOk) << "free again once closed";
+    second.Close();
+    EXPECT_EQ(HPortAdvice::Explain(port.DevicePath()), "") << "opens while nobody else has it";
 }
 
 TEST_F(PtyPortTest, WriteReadsTheEchoBackAndReadGetsTheAnswer) {

@@ -210,19 +210,33 @@ TEST_F(SerialPortTest, EchoReadBack) {
     }
 }
 
-TEST_F(SerialPortTest, EchoIsNotComparedAndDoesNotReachTheNextRead) {
+TEST_F(SerialPortTest, EchoMustBeTheBytesSent) {
+    const struct {
+        const char* what;
+        Bytes echo;
+        int result;
+    } cases[] = {
+        {"echo as sent", {1, 2, 3}, HSerialPort::kOk},
+        {"garbled echo", {0xEE, 0xEE, 0xEE}, HSerialPort::kCommError},
+        // A line that answers every byte with ACK stands in for the echo.
+        {"ACK for every byte", {0x06, 0x06, 0x06}, HSerialPort::kCommError},
+        {"last byte wrong", {1, 2, 4}, HSerialPort::kCommError},
+    };
     port.SetEchoSuppressed(0);
     line->echo = false;
-    line->respond = [](FakeSerialLine::State& s, const Bytes& chunk) {
-        s.incoming.insert(s.incoming.end(), chunk.size(), 0xEE); // a garbled echo
-        s.Queue({0x06});
-    };
     ASSERT_EQ(port.Open(), HSerialPort::kOk);
-    const Bytes frame = {1, 2, 3};
-    EXPECT_EQ(port.Write(frame.data(), frame.size()), HSerialPort::kOk);
-    std::uint8_t answer = 0;
-    EXPECT_EQ(port.ReadByte(answer), HSerialPort::kOk);
-    EXPECT_EQ(answer, 0x06);
+    for (const auto& c : cases) {
+        line->incoming.clear();
+        line->respond = [&c](FakeSerialLine::State& s, const Bytes&) {
+            s.incoming.insert(s.incoming.end(), c.echo.begin(), c.echo.end());
+            s.Queue({0x06});
+        };
+        const Bytes frame = {1, 2, 3};
+        EXPECT_EQ(port.Write(frame.data(), frame.size()), c.result) << c.what;
+        std::uint8_t answer = 0;
+        EXPECT_EQ(port.ReadByte(answer), HSerialPort::kOk) << "the echo is taken off: " << c.what;
+        EXPECT_EQ(answer, 0x06) << c.what;
+    }
 }
 
 TEST_F(SerialPortTest, LineFailingPartWayFailsTheWrite) {

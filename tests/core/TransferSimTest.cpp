@@ -4,12 +4,13 @@
 #include "RadioSimProcess.h"
 #include "TempDir.h"
 #include "comm/HPL46Communication.h"
-#include "params/HDefaultImages.h"
+#include "comm/HTransferWorker.h"
 #include "params/HATISParams.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HCommonParams.h"
 #include "params/HDSCParams.h"
+#include "params/HDefaultImages.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HSameCodeParams.h"
@@ -18,6 +19,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
@@ -130,26 +132,26 @@ class TransferTest : public ::testing::Test {
                                              std::unique_ptr<HSerialLine> line = nullptr) {
         auto comm = line ? std::make_unique<HPL46Communication>(direction, std::move(line))
                          : std::make_unique<HPL46Communication>(direction);
-        comm->InitDialog();
         comm->SetTiming(ShortPauses());
         comm->SetObserver(&observer);
         comm->SetBackup(HImageBackup(backups.Path()));
         return comm;
     }
 
-    std::unique_ptr<HCommParam> Record(int event) {
-        auto record = std::make_unique<HCommParam>();
-        record->eventNumber = event;
-        record->devicePath = sim ? sim->Device() : std::string();
-        record->radioImage = &radioBuffer;
-        record->documentImage = &document;
+    HCommParam Record(int event) {
+        HCommParam record;
+        record.eventNumber = event;
+        record.devicePath = sim ? sim->Device() : std::string();
+        record.documentImage = document;
         return record;
     }
 
-    // Runs one transfer on this thread; the result text and icon.
+    // Runs one transfer on this thread, as the command line does; the result
+    // text and icon. The finished record stays in `last`.
     std::pair<std::string, bool> Run(HPL46Communication& comm, int event) {
         observer.finished.clear();
-        comm.HandleDlgEvent(Record(event));
+        last = Record(event);
+        comm.Run(last);
         if (observer.finished.size() != 1) {
             return {"(no result)", true};
         }
@@ -161,7 +163,7 @@ class TransferTest : public ::testing::Test {
     HImageBytes radioStart{};
     HImageBytes document{};
     HImageBytes documentBefore{};
-    HImageBytes radioBuffer{};
+    HCommParam last;
     RecordingObserver observer;
     std::unique_ptr<RadioSimProcess> sim;
 };
@@ -172,8 +174,8 @@ TEST_F(TransferTest, UploadFromARadioInCloneModeReplacesTheDocumentsImage) {
     StartRadio({"--clone-mode"});
     auto comm = Make(HPL46Communication::kUpload);
     EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
-    EXPECT_EQ(document, radioStart);
-    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_EQ(last.documentImage, radioStart);
+    EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_THAT(observer.ranges, ElementsAre(std::pair(0, 104)));
     // Block 0 comes with the handshake and moves no bar.
     ASSERT_EQ(observer.positions.size(), 103u);
@@ -194,8 +196,8 @@ TEST_F(TransferTest, UploadOfAWrongProductNumberLeavesTheDocumentAlone) {
     auto comm = Make(HPL46Communication::kUpload);
     EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent),
               Result("Product Number is mismatched.", true));
-    EXPECT_EQ(document, documentBefore);
-    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_EQ(last.documentImage, documentBefore);
+    EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_EQ(sim->Finish(), 0);
 }
 
@@ -203,7 +205,8 @@ TEST_F(TransferTest, UploadAcceptsEitherProductType) {
     StartRadio({"--clone-mode", "--product-type", "1"});
     auto comm = Make(HPL46Communication::kUpload);
     EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
-    EXPECT_EQ(document[7] & 0x80, 0x80) << "the radio's product type reaches the document";
+    EXPECT_EQ(last.documentImage[7] & 0x80, 0x80)
+        << "the radio's product type reaches the document";
 }
 
 TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
@@ -212,7 +215,7 @@ TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
     EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Download Complete!", false));
     EXPECT_EQ(sim->Finish(), 0);
     const HImageBytes radioEnd = ToImage(sim->Image());
-    EXPECT_EQ(document, documentBefore) << "a download does not touch the document";
+    EXPECT_EQ(last.documentImage, documentBefore) << "a download does not touch the document";
 
     // The settings are the document's.
     EXPECT_EQ(Canonical(radioEnd), Canonical(document));
@@ -222,13 +225,13 @@ TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
     for (std::size_t i = 8; i < inverse.size(); ++i) {
         inverse[i] = static_cast<std::uint8_t>(~inverse[i]);
     }
-    const auto merged = [this](HImageBytes radio) {
+    const auto merged = [this](const HImageBytes& radio) {
         auto comm = Make(HPL46Communication::kDownload);
         HCommParam param;
-        param.radioImage = &radio;
-        param.documentImage = &document;
+        param.radioImage = radio;
+        param.documentImage = document;
         comm->MergeSettings(param);
-        return radio;
+        return param.radioImage;
     };
     const HImageBytes a = merged(radioStart);
     const HImageBytes b = merged(inverse);
@@ -276,7 +279,7 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
         StartRadio(options);
         auto comm = Make(HPL46Communication::kDownload);
         EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result(c.text, false));
-        EXPECT_FALSE(comm->IsOpen());
+        EXPECT_FALSE(comm->Port().IsOpen());
         EXPECT_EQ(sim->Finish(), 0);
         Bytes expected = {0x70};
         expected.resize(105, 0x06);
@@ -284,18 +287,52 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
     }
 }
 
+TEST_F(TransferTest, DownloadWritesNothingWhenTheBackupCannotBeKept) {
+    // A file where the backup folder should be: the backup cannot be written.
+    std::ofstream(dir / "blocked") << "in the way";
+    const struct {
+        const char* what;
+        std::optional<HImageBackup> backup;
+        Result result;
+        std::size_t received; // bytes the radio got
+    } cases[] = {
+        {"backup folder blocked",
+         HImageBackup(dir / "blocked" / "backups"),
+         {"Backup Error! The radio's settings could not be kept as a backup, so nothing was "
+          "written to the radio.",
+          true},
+         105},
+        {"user asked for no backup", std::nullopt, {"Download Complete!", false}, 0},
+    };
+    for (const auto& c : cases) {
+        StartRadio({"--clone-mode"});
+        auto comm = Make(HPL46Communication::kDownload);
+        comm->SetBackup(c.backup);
+        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), c.result) << c.what;
+        EXPECT_FALSE(comm->Port().IsOpen()) << c.what;
+        EXPECT_EQ(sim->Finish(), 0);
+        if (c.received > 0) {
+            EXPECT_EQ(sim->Received().size(), c.received) << "Send and 104 ACKs: " << c.what;
+            EXPECT_EQ(ToImage(sim->Image()), radioStart) << c.what;
+            EXPECT_EQ(last.backupFolder, (dir / "blocked" / "backups").string());
+        } else {
+            EXPECT_NE(ToImage(sim->Image()), radioStart) << c.what;
+        }
+    }
+}
+
 TEST_F(TransferTest, DownloadFailingAtBlock50LeavesBlocks0To49InTheRadio) {
     StartRadio({"--clone-mode", "--pull-cable-write", "50"});
     auto comm = Make(HPL46Communication::kDownload);
     EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
-    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->Port().IsOpen());
     sim->Finish();
     const HImageBytes radioEnd = ToImage(sim->Image());
-    HImageBytes merged = radioStart;
     HCommParam param;
-    param.radioImage = &merged;
-    param.documentImage = &document;
+    param.radioImage = radioStart;
+    param.documentImage = document;
     comm->MergeSettings(param);
+    const HImageBytes& merged = param.radioImage;
     EXPECT_EQ(Bytes(radioEnd.begin(), radioEnd.begin() + 50 * 128),
               Bytes(merged.begin(), merged.begin() + 50 * 128));
     EXPECT_EQ(Bytes(radioEnd.begin() + 50 * 128, radioEnd.end()),
@@ -322,9 +359,9 @@ TEST_F(TransferTest, HandshakeFailuresNameTheirCause) {
         auto comm = Make(c.event);
         HSerialTimeouts quick;
         quick.readConstant = 100;
-        comm->SetTimeouts(quick);
+        comm->Port().SetTimeouts(quick);
         EXPECT_EQ(Run(*comm, c.event), c.result) << c.result.first;
-        EXPECT_EQ(document, documentBefore);
+        EXPECT_EQ(last.documentImage, documentBefore);
         sim->Finish();
     }
 }
@@ -334,22 +371,22 @@ TEST_F(TransferTest, PortThatCannotBeOpened) {
         auto comm = Make(event);
         observer.finished.clear();
         auto record = Record(event);
-        record->devicePath = (dir / "no-such-device").string();
-        comm->HandleDlgEvent(std::move(record));
+        record.devicePath = (dir / "no-such-device").string();
+        comm->Run(record);
         EXPECT_THAT(observer.finished, ElementsAre(Result("Port Open Error!", true)));
     }
 }
 
-TEST_F(TransferTest, TransferRunsOnTheWorkerThreadWhenPosted) {
+TEST_F(TransferTest, TransferRunsOnTheWorkerThreadWhenAWindowAsks) {
     StartRadio({"--clone-mode"});
-    auto comm = Make(HPL46Communication::kUpload);
-    ASSERT_EQ(comm->PTMessage1(Record(HPL46Communication::kUploadEvent)), 0);
+    auto worker = HTransferWorker::Start(Make(HPL46Communication::kUpload),
+                                         Record(HPL46Communication::kUploadEvent));
     ASSERT_TRUE(observer.AwaitFinished(20s));
     EXPECT_EQ(observer.finished[0], Result("Upload Complete!", false));
-    EXPECT_EQ(observer.finishedOn, comm->WorkerThreadId());
+    EXPECT_EQ(observer.finishedOn, worker->WorkerThreadId());
     EXPECT_NE(observer.finishedOn, std::this_thread::get_id());
-    HDlgBase::Dispose(std::move(comm));
-    EXPECT_EQ(document, radioStart);
+    worker.reset();
+    EXPECT_EQ(document, documentBefore) << "the worker works on its own copy";
 }
 
 TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
@@ -374,9 +411,9 @@ TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
     canceller.inner = &observer;
     comm->SetObserver(&canceller);
     EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Transfer cancelled.", true));
-    EXPECT_FALSE(comm->IsOpen());
+    EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_EQ(observer.positions.back(), 10);
-    EXPECT_EQ(document, documentBefore);
+    EXPECT_EQ(last.documentImage, documentBefore);
     EXPECT_EQ(sim->Finish(), 0);
     Bytes expected = {0x70};
     expected.resize(12, 0x06); // blocks 0..10 acknowledged, nothing after
@@ -407,14 +444,13 @@ TEST_F(TransferTest, EventMatrix) {
     auto comm = Make(HPL46Communication::kDownload);
     observer.finished.clear();
     auto spare = Record(HPL46Communication::kSpareEvent);
-    spare->resultText = "untouched";
-    comm->HandleDlgEvent(std::move(spare));
-    EXPECT_THAT(observer.finished, ElementsAre(Result("untouched", false)));
+    spare.outcome = HTransferOutcome::kTimeOut;
+    EXPECT_EQ(comm->Run(spare), 0);
+    EXPECT_THAT(observer.finished, ElementsAre(Result("TimeOut!", false))) << "left untouched";
     observer.finished.clear();
-    comm->HandleDlgEvent(Record(3));
-    auto plain = std::make_unique<HEventData>();
-    comm->HandleDlgEvent(std::move(plain));
-    EXPECT_TRUE(observer.finished.empty()) << "nothing runs for an unknown event or record";
+    auto unknown = Record(3);
+    EXPECT_EQ(comm->Run(unknown), 1);
+    EXPECT_TRUE(observer.finished.empty()) << "nothing runs for an unknown event";
     EXPECT_STREQ(comm->Title(), "Download");
     EXPECT_STREQ(Make(HPL46Communication::kUpload)->Title(), "Upload");
 }

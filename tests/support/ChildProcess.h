@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -13,15 +15,19 @@
 extern char** environ;
 
 // A program run as a child process for a test, one of its output streams
-// (stdout or stderr) kept on a pipe. Killed if still running at the end.
+// (stdout or stderr) kept on a pipe, or on a terminal for a program that
+// shows more there. Killed if still running at the end.
 class ChildProcess {
   public:
+    enum class Kept { kPipe, kTerminal };
+
     // `env` empty: the test's own environment.
-    ChildProcess(std::vector<std::string> args, int keptStream, std::vector<std::string> env = {}) {
+    ChildProcess(std::vector<std::string> args, int keptStream, std::vector<std::string> env = {},
+                 Kept kept = Kept::kPipe) {
         std::vector<char*> argv = Pointers(args);
         std::vector<char*> envp = Pointers(env);
         int fds[2];
-        if (args.empty() || ::pipe(fds) != 0) {
+        if (args.empty() || !(kept == Kept::kPipe ? ::pipe(fds) == 0 : OpenTerminal(fds))) {
             return;
         }
         posix_spawn_file_actions_t actions;
@@ -97,6 +103,15 @@ class ChildProcess {
     std::string output; // what Finish read
 
   private:
+    // fds[0] the terminal's master side, read by the test; fds[1] its slave.
+    static bool OpenTerminal(int fds[2]) {
+        fds[0] = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (fds[0] < 0 || ::grantpt(fds[0]) != 0 || ::unlockpt(fds[0]) != 0) {
+            return false;
+        }
+        fds[1] = ::open(::ptsname(fds[0]), O_RDWR | O_NOCTTY);
+        return fds[1] >= 0;
+    }
     static std::vector<char*> Pointers(std::vector<std::string>& texts) {
         std::vector<char*> pointers;
         for (auto& t : texts) {

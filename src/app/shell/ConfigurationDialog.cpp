@@ -1,5 +1,6 @@
 #include "shell/ConfigurationDialog.h"
 
+#include "comm/HBaudRates.h"
 #include "settings/HAppSettings.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent
     m_comPorts->setCurrentIndex(knownPort ? m_settings.ComPort - 1 : 0);
     m_comPorts->setMaxVisibleItems(16);
 
-    for (int rate : kBaudRates) {
+    for (int rate : HBaudRates::Supported()) {
         m_baudRates->addItem(QString::number(rate), rate);
     }
     const int rateIndex = m_baudRates->findData(m_settings.BaudRate);

@@ -20,7 +20,6 @@ class ConfigurationDialog final : public QDialog {
 
   public:
     static constexpr int kComPortCount = 256;
-    static constexpr int kBaudRates[] = {4800, 9600, 19200, 38400};
 
     // lister: the serial devices present (tests hand in their own).
     explicit ConfigurationDialog(HAppSettings& settings, QWidget* parent = nullptr,

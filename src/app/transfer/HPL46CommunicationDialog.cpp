@@ -35,7 +35,7 @@ HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_direction(direction), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this)), m_wait(new QLabel(this)),
-      m_waitTimer(new QTimer(this)), m_comm(std::make_unique<HPL46Communication>(direction)) {
+      m_waitTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("transferDialog"));
     const bool upload = direction == HPL46Communication::kUpload;
     setWindowTitle(upload ? QStringLiteral("Upload") : QStringLiteral("Download"));
@@ -63,30 +63,29 @@ HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* paren
     const QPixmap computer = Picture(QStringLiteral("computer.png"));
     m_left = upload ? radio : computer;
     m_right = upload ? computer : radio;
-
-    m_comm->InitDialog();
-    m_comm->SetObserver(this);
 }
 
 HPL46CommunicationDialog::~HPL46CommunicationDialog() {
-    // The worker has nothing left to report once the result is in; a dialog
-    // that never ran still has an idle worker to end.
-    HDlgBase::Dispose(std::move(m_comm));
+    // Detaches this window from a transfer that may still run, before any
+    // part of the window is gone.
+    m_worker.reset();
 }
 
-void HPL46CommunicationDialog::Run(const std::function<std::unique_ptr<HCommParam>()>& prepare) {
+void HPL46CommunicationDialog::Run(const std::function<HCommParam()>& prepare) {
     m_running = true;
     QTimer::singleShot(kStartDelayMs, this, [this, prepare] { Start(prepare); });
     exec();
 }
 
-void HPL46CommunicationDialog::Start(const std::function<std::unique_ptr<HCommParam>()>& prepare) {
-    std::unique_ptr<HCommParam> record = prepare();
-    m_device = record->devicePath.empty() ? HSerialDevices::PortDevicePath(record->portNumber)
-                                          : record->devicePath;
-    m_comm->SetTiming(m_timing);
-    m_comm->SetBackup(m_backup);
-    m_comm->PTMessage1(std::move(record));
+void HPL46CommunicationDialog::Start(const std::function<HCommParam()>& prepare) {
+    HCommParam record = prepare();
+    m_device = record.devicePath.empty() ? HSerialDevices::PortDevicePath(record.portNumber)
+                                         : record.devicePath;
+    auto transfer = std::make_unique<HPL46Communication>(m_direction);
+    transfer->SetTiming(m_timing);
+    transfer->SetBackup(m_backup);
+    transfer->SetObserver(this);
+    m_worker = HTransferWorker::Start(std::move(transfer), std::move(record));
 }
 
 QString HPL46CommunicationDialog::ShownStatus() const {
@@ -111,7 +110,9 @@ void HPL46CommunicationDialog::Cancel() {
     if (!m_running || !m_cancel->isEnabled()) {
         return;
     }
-    m_comm->RequestCancel();
+    if (m_worker) {
+        m_worker->Transfer().RequestCancel();
+    }
     m_cancel->setEnabled(false);
     m_status->setText(QStringLiteral("Stopping at the next block..."));
 }
@@ -171,18 +172,22 @@ void HPL46CommunicationDialog::ProgressPos(int position) {
 }
 
 void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool errorIcon) {
-    // The record goes away after this call: take what the message needs now.
+    // The record belongs to the worker: copy what this window needs now.
     HTransferMessage::Outcome outcome;
-    outcome.resultText = param.resultText;
+    outcome.result = param.outcome;
     outcome.errorIcon = errorIcon;
     outcome.download = m_direction == HPL46Communication::kDownload;
     outcome.device = m_device;
     outcome.backupPath = param.backupPath;
+    outcome.backupFolder = param.backupFolder;
     outcome.blocksWritten = HPlCommonCommunication::BlocksWritten(m_position.load());
-    const QString text =
-        QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
+    Result result;
+    result.text = QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
+    result.errorIcon = errorIcon;
+    result.outcome = param.outcome;
+    result.documentImage = param.documentImage;
     QMetaObject::invokeMethod(
-        this, [this, text, errorIcon] { Finish(text, errorIcon); }, Qt::QueuedConnection);
+        this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
 
 void HPL46CommunicationDialog::ShowStatus(const QString& text) {
@@ -210,14 +215,16 @@ void HPL46CommunicationDialog::ShowWait() {
         QStringLiteral("Waiting for the radio: %1 s left").arg(std::max<qint64>(0, left.count())));
 }
 
-void HPL46CommunicationDialog::Finish(const QString& text, bool errorIcon) {
+void HPL46CommunicationDialog::Finish(const Result& result) {
     m_waitTimer->stop();
     m_wait->clear();
-    m_result = text;
-    m_resultIsError = errorIcon;
-    HUserPrompt::Current().Message(this, text,
-                                   errorIcon ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
-                                   HUserPrompt::Buttons::Ok);
+    m_result = result.text;
+    m_resultIsError = result.errorIcon;
+    m_outcome = result.outcome;
+    m_documentImage = result.documentImage;
+    HUserPrompt::Current().Message(
+        this, m_result, m_resultIsError ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
+        HUserPrompt::Buttons::Ok);
     m_running = false;
     accept();
 }

@@ -2,7 +2,9 @@
 
 #include "comm/HCloneTiming.h"
 #include "comm/HCommObserver.h"
+#include "comm/HCommParam.h"
 #include "comm/HImageBackup.h"
+#include "comm/HTransferWorker.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class HPL46Communication;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,11 +21,12 @@ class QTimer;
 
 // The window of an upload or download: status text, progress bar, the radio
 // and the computer either side of it (data moves left to right). The transfer
-// runs on the core's worker thread, so this window keeps painting; it is
-// modal and has no close box. Cancel or Escape stops the transfer at the next
-// block, which closes the port. While the radio is awaited the bar runs
-// without an end and the seconds left are shown. It ends with one message box
-// that tells the result.
+// runs on a worker thread (HTransferWorker) that owns its record, so this
+// window keeps painting; it is modal and has no close box. Cancel or Escape
+// stops the transfer at the next block, which closes the port. While the
+// radio is awaited the bar runs without an end and the seconds left are
+// shown. It ends with one message box that tells the result. What the
+// transfer leaves for the document is taken on this window's thread.
 class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)
@@ -38,7 +40,7 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     // for the transfer's record (prepare may change the document's image:
     // nothing else runs meanwhile), runs the transfer and shows its result.
     // Returns once the user has acknowledged the result.
-    void Run(const std::function<std::unique_ptr<HCommParam>()>& prepare);
+    void Run(const std::function<HCommParam()>& prepare);
 
     void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
     void SetBackup(std::optional<HImageBackup> backup) { m_backup = std::move(backup); }
@@ -51,6 +53,10 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     // The message the transfer ended with, as shown.
     const QString& ResultText() const { return m_result; }
     bool ResultIsError() const { return m_resultIsError; }
+    HTransferOutcome Outcome() const { return m_outcome; }
+    // The record's document image as the transfer left it; the radio's after
+    // a completed upload.
+    const HImageBytes& DocumentImage() const { return m_documentImage; }
 
   public slots:
     void reject() override;
@@ -67,8 +73,16 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     void ProgressPos(int position) override;
     void TransferFinished(const HCommParam& param, bool errorIcon) override;
 
-    void Start(const std::function<std::unique_ptr<HCommParam>()>& prepare);
-    void Finish(const QString& text, bool errorIcon);
+    // What the window takes from the finished record.
+    struct Result {
+        QString text;
+        bool errorIcon = false;
+        HTransferOutcome outcome = HTransferOutcome::kNone;
+        HImageBytes documentImage{};
+    };
+
+    void Start(const std::function<HCommParam()>& prepare);
+    void Finish(const Result& result);
     void Cancel();
     void ShowStatus(const QString& text);
     void ShowWait();
@@ -87,11 +101,13 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     std::atomic<int> m_position{-1};
     QPixmap m_left;
     QPixmap m_right;
-    std::unique_ptr<HPL46Communication> m_comm;
     HCloneTiming m_timing;
     std::optional<HImageBackup> m_backup;
     std::string m_device;
     bool m_running = false;
     QString m_result;
     bool m_resultIsError = false;
+    HTransferOutcome m_outcome = HTransferOutcome::kNone;
+    HImageBytes m_documentImage{};
+    HTransferWorker::Handle m_worker; // last: ended first
 };

@@ -14,11 +14,17 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSettingsFileName = "PL46Win.ini";
 constexpr std::size_t kMaxIniText = 512;
 
+// The settings file: PL46Win.ini in the current directory.
+std::filesystem::path SettingsFilePath() {
+    std::error_code error;
+    const auto directory = std::filesystem::current_path(error);
+    return directory / kSettingsFileName; // "/" adds a separator only where one is missing
+}
+
 } // namespace
 
-HDlgBase::HDlgBase() {
+HDlgBase::HDlgBase() : m_iniPath(SettingsFilePath()) {
     PL46_FUNC_IN();
-    BuildIniPath();
     PL46_FUNC_OUT();
 }
 
@@ -271,15 +277,6 @@ int HDlgBase::OnThreadMessage(const HThreadMessage&) {
     PL46_FUNC_IN();
     PL46_FUNC_OUT();
     return 0;
-}
-
-int HDlgBase::BuildIniPath() {
-    PL46_FUNC_IN();
-    std::error_code error;
-    const auto directory = std::filesystem::current_path(error);
-    m_iniPath = directory / kSettingsFileName; // "/" adds a separator only where one is missing
-    PL46_FUNC_OUT();
-    return 1;
 }
 
 bool HDlgBase::ReadIniText(const std::string& section, const std::string& key, std::string& text) {

@@ -1,11 +1,12 @@
 #include "comm/HImageBackup.h"
 
 #include "platform/HAtomicFileWriter.h"
-#include "platform/HLocalTime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,12 +23,22 @@ fs::path FromEnvironment(const char* name) {
     return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
 
+// UTC, so that a change of time zone or summer time does not reorder the names.
 std::string TimeStamp() {
-    const HLocalTime now = HLocalTime::Now();
-    const std::tm& local = now.Fields();
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+#if defined(_WIN32)
+    gmtime_s(&utc, &seconds);
+#else
+    gmtime_r(&seconds, &utc);
+#endif
     char text[64];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", now.Year(), now.Month(),
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, now.Millis());
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(millis));
     return text;
 }
 
@@ -76,24 +87,27 @@ fs::path HImageBackup::Save(const HImageBytes& image, std::string_view what) {
     if (writer.Write(target, image) != HAtomicFileWriter::kOk) {
         return {};
     }
-    Prune();
+    Prune(target);
     return target;
 }
 
-void HImageBackup::Prune() const {
+void HImageBackup::Prune(const fs::path& kept) const {
     std::vector<fs::path> backups;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(m_folder, error)) {
-        if (entry.is_regular_file(error) && IsBackupName(entry.path().filename().string())) {
+        // The file just written may sort first after the clock went back; it
+        // is the one a half-written radio depends on.
+        if (entry.is_regular_file(error) && entry.path() != kept &&
+            IsBackupName(entry.path().filename().string())) {
             backups.push_back(entry.path());
         }
     }
-    if (backups.size() <= kKeep) {
+    if (backups.size() < kKeep) {
         return;
     }
     // The names sort by time.
     std::sort(backups.begin(), backups.end());
-    for (std::size_t i = 0; i + kKeep < backups.size(); ++i) {
+    for (std::size_t i = 0; i + kKeep - 1 < backups.size(); ++i) {
         fs::remove(backups[i], error);
     }
 }

@@ -8,8 +8,9 @@
 
 // Keeps a copy of every image read from a radio as a data file, so that a
 // radio left half written by a failed download can be restored (open the
-// backup, download it). Files are named radio-YYYYMMDD-HHMMSS-mmm-WHAT.L46;
-// the newest kKeep stay, older ones are removed.
+// backup, download it). Files are named radio-YYYYMMDD-HHMMSS-mmmZ-WHAT.L46
+// in UTC; the file just written and the newest others stay, kKeep in all,
+// older ones are removed.
 class HImageBackup {
   public:
     static constexpr std::size_t kKeep = 50;
@@ -27,7 +28,8 @@ class HImageBackup {
     const std::filesystem::path& Folder() const { return m_folder; }
 
   private:
-    void Prune() const;
+    // Removes the oldest backups but `kept`, leaving kKeep with it.
+    void Prune(const std::filesystem::path& kept) const;
 
     std::filesystem::path m_folder;
 };

@@ -70,16 +70,31 @@ bool IsBlockNumber(int n) {
     return n >= 0 && n < HPlCommonCommunication::kBlockCount;
 }
 
+// The record's error code for a failed line operation.
+HCommParam::ErrorCode ErrorCodeFor(int portResult) {
+    switch (portResult) {
+    case HSerialPort::kOk:
+        return HCommParam::kNoError;
+    case HSerialPort::kTimeout:
+        return HCommParam::kTimeout;
+    default:
+        return HCommParam::kCommError;
+    }
+}
+
 } // namespace
 
 HPlCommonCommunication::HPlCommonCommunication()
     : HPlCommonCommunication(MakePlatformSerialLine()) {}
 
 HPlCommonCommunication::HPlCommonCommunication(std::unique_ptr<HSerialLine> line)
-    : HSerialPort(std::move(line)) {}
+    : m_port(std::move(line)) {}
 
-HPlCommonCommunication::~HPlCommonCommunication() {
-    StopThread();
+HPlCommonCommunication::~HPlCommonCommunication() = default;
+
+void HPlCommonCommunication::SetObserver(HCommObserver* observer) {
+    std::lock_guard guard(m_observerLock);
+    m_observer = observer;
 }
 
 std::uint8_t HPlCommonCommunication::FrameSum(const std::uint8_t* frame) {
@@ -87,44 +102,38 @@ std::uint8_t HPlCommonCommunication::FrameSum(const std::uint8_t* frame) {
 }
 
 void HPlCommonCommunication::ShowStatusText(const std::string& text) {
-    if (m_observer != nullptr) {
-        m_observer->StatusText(text);
-    }
+    TellObserver([&](HCommObserver& observer) { observer.StatusText(text); });
 }
 
 void HPlCommonCommunication::ShowProgressRange(int low, int high) {
-    if (m_observer != nullptr) {
-        m_observer->ProgressRange(low, high);
-    }
+    TellObserver([&](HCommObserver& observer) { observer.ProgressRange(low, high); });
 }
 
 void HPlCommonCommunication::ShowProgressPos(int position) {
-    if (m_observer != nullptr) {
-        m_observer->ProgressPos(position);
-    }
+    TellObserver([&](HCommObserver& observer) { observer.ProgressPos(position); });
 }
 
 bool HPlCommonCommunication::OpenPort(HCommParam& param) {
     PL46_FUNC_IN();
-    SetPortType(param.portType);
+    m_port.SetPortType(param.portType);
     SetInterfaceParams(param);
-    SetEchoSuppressed(param.echoSuppressed);
-    SetPortNumber(static_cast<std::uint32_t>(std::max(param.portNumber, 0)));
-    SetDevicePath(param.devicePath);
+    m_port.SetEchoSuppressed(param.echoSuppressed);
+    m_port.SetPortNumber(static_cast<std::uint32_t>(std::max(param.portNumber, 0)));
+    m_port.SetDevicePath(param.devicePath);
     ApplyLineSettings(param);
-    const bool opened = Open() == kOk;
+    const bool opened = m_port.Open() == HSerialPort::kOk;
     PL46_FUNC_OUT();
     return opened;
 }
 
 void HPlCommonCommunication::SetInterfaceParams(HCommParam&) {
     PL46_FUNC_IN();
-    InterfaceBytes bytes;
-    GetInterfaceBytes(bytes);
+    HSerialPort::InterfaceBytes bytes;
+    m_port.GetInterfaceBytes(bytes);
     bytes[2] = 0x8C;
     bytes[3] = 0x00;
     bytes[4] = 0x00;
-    SetInterfaceBytes(bytes);
+    m_port.SetInterfaceBytes(bytes);
     PL46_FUNC_OUT();
 }
 
@@ -138,7 +147,7 @@ void HPlCommonCommunication::LogLineSettings(const HLineSettings& settings) {
 void HPlCommonCommunication::ApplyLineSettings(HCommParam& param) {
     PL46_FUNC_IN();
     HLineSettings settings;
-    GetLineSettings(settings);
+    m_port.GetLineSettings(settings);
     LogLineSettings(settings);
     settings.ByteSize = static_cast<std::uint8_t>(param.byteSize);
     settings.StopBits = static_cast<std::uint8_t>(param.stopBits);
@@ -151,12 +160,12 @@ void HPlCommonCommunication::ApplyLineSettings(HCommParam& param) {
         PL46_PRINT(5, member.hex ? "[DCB]%s is %X" : "[DCB]%s is %d", member.name,
                    member.get(settings));
     }
-    SetLineSettings(settings);
+    m_port.SetLineSettings(settings);
     PL46_FUNC_OUT();
 }
 
 HPlCommonCommunication::Probe HPlCommonCommunication::ProbeCloneMode(HCommParam& param) {
-    if (WriteByte(param.sendCommand) != kOk) {
+    if (m_port.WriteByte(param.sendCommand) != HSerialPort::kOk) {
         PL46_PRINT(1, "Clone mode Check Error[CMD:%d]", param.sendCommand);
         param.errorCode = HCommParam::kCommError;
         return Probe::Silent;
@@ -184,10 +193,10 @@ bool HPlCommonCommunication::AwaitCheck(HCommParam& param) {
             return false;
         }
         std::uint8_t byte = 0;
-        const int result = ReadByte(byte);
-        if (result == kOk && byte == param.checkCommand) {
+        const int result = m_port.ReadByte(byte);
+        if (result == HSerialPort::kOk && byte == param.checkCommand) {
             PL46_PRINT(3, "%s", "Check コマンド受信。Power On コマンドを返信します。");
-            if (WriteByte(param.powerOnCommand) != kOk) {
+            if (m_port.WriteByte(param.powerOnCommand) != HSerialPort::kOk) {
                 PL46_PRINT(1, "%s", "Communication Error!");
                 param.errorCode = HCommParam::kCommError;
                 return false;
@@ -196,9 +205,9 @@ bool HPlCommonCommunication::AwaitCheck(HCommParam& param) {
             ShowStatusText(kStatusUploading);
             return true;
         }
-        if (result == kOk) {
+        if (result == HSerialPort::kOk) {
             PL46_PRINT(3, "%s", "Check コマンドではなかったため、そのまま待機処理を継続します。");
-        } else if (result == kTimeout) {
+        } else if (result == HSerialPort::kTimeout) {
             PL46_PRINT(3, "%s", "Check コマンド受信タイムアウト。継続して待機。");
         } else {
             PL46_PRINT(1, "%s", "Communication Error!");
@@ -234,7 +243,7 @@ bool HPlCommonCommunication::SetCloneMode(HCommParam& param) {
         return false;
     }
     std::this_thread::sleep_for(m_timing.sendPause);
-    if (WriteByte(param.sendCommand) != kOk) {
+    if (m_port.WriteByte(param.sendCommand) != HSerialPort::kOk) {
         PL46_PRINT(1, "Clone mode Check Error[CMD:%d]", param.sendCommand);
         param.errorCode = HCommParam::kCommError;
         PL46_FUNC_OUT();
@@ -247,10 +256,10 @@ bool HPlCommonCommunication::SetCloneMode(HCommParam& param) {
 
 bool HPlCommonCommunication::ReceiveFrame(HCommParam& param, std::uint8_t* frame) {
     for (int i = 0; i < kFrameSize; ++i) {
-        const int result = ReadByte(frame[i]);
-        if (result != kOk) {
+        const int result = m_port.ReadByte(frame[i]);
+        if (result != HSerialPort::kOk) {
             PL46_PRINT(1, "%s", "Communication Error!");
-            param.errorCode = result;
+            param.errorCode = ErrorCodeFor(result);
             PL46_PRINT(1, "%s", "Communication Error!");
             return false;
         }
@@ -260,7 +269,7 @@ bool HPlCommonCommunication::ReceiveFrame(HCommParam& param, std::uint8_t* frame
 
 bool HPlCommonCommunication::SendAnswer(bool stored) {
     const std::uint8_t answer = stored ? kAck : kNak;
-    if (WriteByte(answer) != kOk) {
+    if (m_port.WriteByte(answer) != HSerialPort::kOk) {
         PL46_PRINT(1, "応答送信失敗![CMD:%02X]", answer);
         return false;
     }
@@ -276,7 +285,7 @@ bool HPlCommonCommunication::ReadSpecifiedBlock(HCommParam& param, int) {
         const int n = frame[2];
         PL46_PRINT(3, "ブロック受信成功[BLOCK:%d]", n);
         // A counter past the last block would put the data outside the image.
-        bool failed = n != param.blockCounter || !IsBlockNumber(n) || param.radioImage == nullptr;
+        const bool failed = n != param.blockCounter || !IsBlockNumber(n);
         if (failed) {
             PL46_PRINT(1, "不正なブロック番号です[BLOCK:%d]", n);
             param.errorCode = HCommParam::kCommError;
@@ -295,7 +304,7 @@ bool HPlCommonCommunication::ReadSpecifiedBlock(HCommParam& param, int) {
             PL46_PRINT(1, "[BLOCK:%d]受信データ[%s]BCC[%02X]", n, text.c_str(), sum);
             param.errorCode = HCommParam::kChecksumError;
         } else if (!failed) {
-            std::copy_n(frame.begin() + 3, kBlockSize, param.radioImage->begin() + n * kBlockSize);
+            std::copy_n(frame.begin() + 3, kBlockSize, param.radioImage.begin() + n * kBlockSize);
             param.blockCounter = n + 1;
             PL46_PRINT(3, "[BLOCK:%X]受信データ[%s]", n, text.c_str());
             stored = true;
@@ -310,7 +319,7 @@ bool HPlCommonCommunication::WriteSpecifiedBlock(HCommParam& param, int) {
     PL46_FUNC_IN();
     const int n = param.blockCounter;
     PL46_PRINT(3, "ブロック書き込み処理開始[BLOCK:%d]", n);
-    if (!IsBlockNumber(n) || param.radioImage == nullptr) {
+    if (!IsBlockNumber(n)) {
         // There is no such block to take from the image.
         PL46_PRINT(1, "ブロックデータ送信処理失敗[BLOCK:%d]", n);
         param.errorCode = HCommParam::kCommError;
@@ -321,40 +330,43 @@ bool HPlCommonCommunication::WriteSpecifiedBlock(HCommParam& param, int) {
     frame[0] = param.powerOnCommand;
     frame[1] = kFrameMark;
     frame[2] = static_cast<std::uint8_t>(n & 0xFF);
-    std::copy_n(param.radioImage->begin() + n * kBlockSize, kBlockSize, frame.begin() + 3);
+    std::copy_n(param.radioImage.begin() + n * kBlockSize, kBlockSize, frame.begin() + 3);
     frame[kFrameSize - 1] = FrameSum(frame.data());
     if (LogEnabled(3, GetLogChannel())) {
         std::string text;
         AppendHex(text, frame.data(), kFrameSize - 1);
         PL46_PRINT(3, "[BLOCK:%X]送信データ[%s]", n, text.c_str());
     }
-    if (Write(frame.data(), frame.size()) != kOk) {
+    // A late answer or a stray byte still waiting would pass for the echo.
+    m_port.DiscardInput();
+    if (m_port.Write(frame.data(), frame.size()) != HSerialPort::kOk) {
         PL46_PRINT(1, "ブロックデータ送信処理失敗[BLOCK:%d]", n);
+        param.errorCode = HCommParam::kCommError;
         PL46_FUNC_OUT();
         return false;
     }
     PL46_PRINT(3, "ブロックデータ送信処理成功[BLOCK:%d]", n);
     std::this_thread::sleep_for(m_timing.answerPause);
     std::uint8_t answer = 0;
-    const int result = ReadByte(answer);
+    const int result = m_port.ReadByte(answer);
     bool acknowledged = false;
-    if (result == kOk && answer == kAck) {
+    if (result == HSerialPort::kOk && answer == kAck) {
         PL46_PRINT(3, "ブロックデータ書き込み成功[BLOCK:%d]", n);
         ++param.blockCounter;
         acknowledged = true;
-    } else if (result == kOk && answer == kNak) {
+    } else if (result == HSerialPort::kOk && answer == kNak) {
         PL46_PRINT(1, "ブロックデータ書き込み失敗[BLOCK:%d]", n);
-    } else if (result == kOk) {
+    } else if (result == HSerialPort::kOk) {
         PL46_PRINT(1, "想定外コマンド受信[BLOCK:%d][CMD:%02X]", n, answer);
-    } else if (result == kCommError) {
+    } else if (result == HSerialPort::kCommError) {
         PL46_PRINT(1, "ACK受信失敗[BLOCK:%d]", n);
         param.errorCode = HCommParam::kCommError;
-    } else if (result == kTimeout) {
+    } else if (result == HSerialPort::kTimeout) {
         PL46_PRINT(1, "ACK受信タイムアウト[BLOCK:%d]", n);
         param.errorCode = HCommParam::kTimeout;
     } else {
         PL46_PRINT(1, "想定外のエラーが発生しました[BLOCK:%d][RETURN%02X]", n, result);
-        param.errorCode = result;
+        param.errorCode = ErrorCodeFor(result);
     }
     PL46_FUNC_OUT();
     return acknowledged;
@@ -362,7 +374,7 @@ bool HPlCommonCommunication::WriteSpecifiedBlock(HCommParam& param, int) {
 
 bool HPlCommonCommunication::ChangeCloneMode(HCommParam& param) {
     PL46_FUNC_IN();
-    if (WriteByte(param.modeChangeCommand) != kOk) {
+    if (m_port.WriteByte(param.modeChangeCommand) != HSerialPort::kOk) {
         PL46_PRINT(1, "Mode Change Error[CMD:%d]", param.modeChangeCommand);
         param.errorCode = HCommParam::kCommError;
         PL46_FUNC_OUT();

@@ -3,12 +3,13 @@
 #include "comm/HCloneTiming.h"
 #include "comm/HCommObserver.h"
 #include "comm/HCommParam.h"
-#include "comm/HDlgBase.h"
 #include "comm/HSerialPort.h"
+#include "log/HLogClient.h"
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // The radio's clone protocol over the serial line: open and configure the
@@ -16,8 +17,9 @@
 // switch the radio over to taking blocks. Every operation reads its settings
 // from the transfer's HCommParam and leaves its error code and block counter
 // there; the order of a whole transfer is the caller's. The operations block
-// the calling thread, which is the dialog's worker thread, never a window's.
-class HPlCommonCommunication : public HDlgBase, public HSerialPort {
+// the calling thread: the command line's own, or a worker thread the window
+// starts (HTransferWorker), never a window's.
+class HPlCommonCommunication : public HLogClient {
   public:
     static constexpr int kBlockCount = 104;
     static constexpr int kBlockSize = 128;
@@ -39,10 +41,17 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
     explicit HPlCommonCommunication(std::unique_ptr<HSerialLine> line);
     ~HPlCommonCommunication() override;
 
-    // Not owned; must outlive the transfer. Null: nobody watches.
-    void SetObserver(HCommObserver* observer) { m_observer = observer; }
+    HPlCommonCommunication(const HPlCommonCommunication&) = delete;
+    HPlCommonCommunication& operator=(const HPlCommonCommunication&) = delete;
+
+    // Not owned. Null: nobody watches. Setting waits for a call to the old
+    // observer in progress, so once it returns the old one is never called.
+    void SetObserver(HCommObserver* observer);
     void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
     const HCloneTiming& Timing() const { return m_timing; }
+
+    HSerialPort& Port() { return m_port; }
+    const HSerialPort& Port() const { return m_port; }
 
     virtual bool OpenPort(HCommParam& param);
     virtual bool SetCloneMode(HCommParam& param);
@@ -62,7 +71,14 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
     static std::uint8_t FrameSum(const std::uint8_t* frame);
 
   protected:
-    HCommObserver* Observer() const { return m_observer; }
+    // Calls `tell` with the observer, when there is one, while no one may
+    // change it.
+    template <typename Tell> void TellObserver(Tell tell) {
+        std::lock_guard guard(m_observerLock);
+        if (m_observer != nullptr) {
+            tell(*m_observer);
+        }
+    }
     void ShowStatusText(const std::string& text);
     void ShowProgressRange(int low, int high);
     void ShowProgressPos(int position);
@@ -75,7 +91,9 @@ class HPlCommonCommunication : public HDlgBase, public HSerialPort {
     bool SendAnswer(bool stored);
     void LogLineSettings(const HLineSettings& settings);
 
-    HCommObserver* m_observer = nullptr;
+    HSerialPort m_port;
+    std::mutex m_observerLock;
+    HCommObserver* m_observer = nullptr; // guarded by m_observerLock
     HCloneTiming m_timing;
     std::atomic<bool> m_cancel{false};
 };

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #if !defined(_WIN32)
+#include "comm/HPosixSerialLine.h"
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -66,8 +68,16 @@ std::string HPortAdvice::Diagnose(const std::string& device, Chooser chooser) {
     }
     termios settings{};
     const bool isTerminal = ::tcgetattr(fd, &settings) == 0;
-    const int error = errno;
+    int error = errno;
+    // Root opens a device another program uses; the lock still tells.
+    const bool free = !isTerminal || HPosixSerialLine::LockExclusive(fd);
+    if (!free) {
+        error = errno;
+    }
     ::close(fd);
+    if (!free) {
+        return ForError(device, error, chooser);
+    }
     return isTerminal ? std::string() : ForError(device, error == 0 ? ENOTTY : error, chooser);
 #endif
 }

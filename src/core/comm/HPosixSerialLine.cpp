@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -77,9 +78,27 @@ bool HPosixSerialLine::Open(const std::string& device) {
     if (m_fd < 0) {
         return false;
     }
-    // Keep other programs off the line while we use it; not every device can.
+    // Keep other programs off the line while we use it. Not every device has
+    // TIOCEXCL and it does not stop root; the lock stops everyone who asks.
     ::ioctl(m_fd, TIOCEXCL);
+    if (!LockExclusive(m_fd)) {
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        errno = error;
+        return false;
+    }
     return true;
+}
+
+bool HPosixSerialLine::LockExclusive(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    if (errno == EWOULDBLOCK) {
+        errno = EBUSY;
+    }
+    return false;
 }
 
 void HPosixSerialLine::Close() {

@@ -46,6 +46,9 @@ class HPosixSerialLine final : public HSerialLine {
     // The termios form of a settings record; false for a speed or character
     // size termios cannot express.
     static bool ToTermios(const HLineSettings& settings, termios& tio);
+    // Takes the advisory lock every program that uses a serial device should
+    // ask for; false with errno EBUSY when another open file holds it.
+    static bool LockExclusive(int fd);
 
   private:
     using Clock = std::chrono::steady_clock;

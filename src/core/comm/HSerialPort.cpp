@@ -97,11 +97,19 @@ int HSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     if (!WriteAll(data, count)) {
         return kCommError;
     }
-    // The cable returns what we sent; take it off the line unread.
-    if (m_echoSuppressed == 0 && Read(m_echo.data(), count) != kOk) {
+    // The cable returns what we sent. Anything else means the bytes did not
+    // go out as sent, or something answers in their place.
+    if (m_echoSuppressed == 0 &&
+        (Read(m_echo.data(), count) != kOk || !std::equal(data, data + count, m_echo.begin()))) {
         return kCommError;
     }
     return kOk;
+}
+
+void HSerialPort::DiscardInput() {
+    if (m_line->IsOpen()) {
+        m_line->Purge();
+    }
 }
 
 int HSerialPort::WriteByte(std::uint8_t byte) {

@@ -61,6 +61,9 @@ class HSerialPort {
     int Write(const std::uint8_t* data, std::size_t count);
     int WriteByte(std::uint8_t byte);
     int Read(std::uint8_t* data, std::size_t count);
+    // Drops whatever the line holds, so the next read sees only what comes
+    // after it.
+    void DiscardInput();
     int ReadByte(std::uint8_t& byte);
 
   private:

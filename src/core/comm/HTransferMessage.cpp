@@ -1,19 +1,22 @@
 #include "comm/HTransferMessage.h"
 
-#include "comm/HPL46Communication.h"
+#include "comm/HPlCommonCommunication.h"
 
 std::string HTransferMessage::Compose(const Outcome& outcome,
                                       std::string (*portAdvice)(const std::string& device)) {
-    std::string text = outcome.resultText;
-    if (outcome.resultText == HPL46Communication::kPortOpenError) {
+    std::string text = TransferOutcomeText(outcome.result);
+    if (outcome.result == HTransferOutcome::kPortOpenError) {
         text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
-    if (outcome.download && outcome.resultText == HPL46Communication::kCancelled) {
+    if (outcome.download && outcome.result == HTransferOutcome::kCancelled) {
         text += outcome.blocksWritten > 0
                     ? "\n\n" + std::to_string(outcome.blocksWritten) + " of " +
-                          std::to_string(HPL46Communication::kBlockCount) +
+                          std::to_string(HPlCommonCommunication::kBlockCount) +
                           " blocks were written: the radio is half written."
                     : std::string("\n\nNothing was written to the radio.");
+    }
+    if (outcome.result == HTransferOutcome::kBackupNotKept) {
+        text += "\n\n" + BackupFolderAdvice(outcome.backupFolder);
     }
     // A download that failed while writing may have left the radio half written.
     if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
@@ -21,6 +24,11 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
                 outcome.backupPath + ". Open that file and download it to restore the radio.";
     }
     return text;
+}
+
+std::string HTransferMessage::BackupFolderAdvice(const std::string& folder) {
+    return "The backup folder is " + folder +
+           ". Free some space there or make it writable, then try again.";
 }
 
 std::string HTransferMessage::PortOpenAdvice(const std::string& device,

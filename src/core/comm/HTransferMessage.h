@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comm/HTransferOutcome.h"
+
 #include <string>
 
 // The text of the message box that ends an upload or download: the transfer's
@@ -7,18 +9,22 @@
 class HTransferMessage {
   public:
     struct Outcome {
-        std::string resultText; // the transfer's fixed text, e.g. "Port Open Error!"
+        HTransferOutcome result = HTransferOutcome::kNone;
         bool errorIcon = false;
         bool download = false;
-        std::string device;     // the serial device the transfer used
-        std::string backupPath; // where the image read from the radio was kept, or empty
-        int blocksWritten = 0;  // of a download, before it ended
+        std::string device;       // the serial device the transfer used
+        std::string backupPath;   // where the image read from the radio was kept, or empty
+        std::string backupFolder; // where the backup could not be written, or empty
+        int blocksWritten = 0;    // of a download, before it ended
     };
 
     // portAdvice: why the device would not open (HPortAdvice::Explain), asked
-    // only for "Port Open Error!".
+    // only when the port would not open.
     static std::string Compose(const Outcome& outcome,
                                std::string (*portAdvice)(const std::string& device));
+
+    // What to do when the backup of a download could not be written.
+    static std::string BackupFolderAdvice(const std::string& folder);
 
     // What to do about "Port Open Error!": portAdvice's answer, or when the
     // device opens by now, a word that it was only busy a moment.

@@ -4,7 +4,6 @@
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 
-
 bool HDocumentPageSource::IsGroupInUse(int groupId) const {
     const int row = HAvailableChannelParams::EnableRow(groupId);
     return row >= 0 && m_document.Available().GetValue(row) == 1;

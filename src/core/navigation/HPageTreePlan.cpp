@@ -1,9 +1,9 @@
 #include "navigation/HPageTreePlan.h"
 
-#include "params/HChannelLayout.h"
 #include "navigation/HPageDataSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTarget.h"
+#include "params/HChannelLayout.h"
 
 namespace {
 

@@ -20,29 +20,29 @@ constexpr int kReadOnly = 1;
 // Byte 0034 holds the group enables, stored inverted (0 = enabled); byte 0035
 // the Status Icons (bits 7..4) and TX TOTs (bits 3..0) of USA, INTL, CANADA, EXP.
 constexpr HFieldDesc kRows[HAvailableChannelParams::kRowCount] = {
-    NumberRow(0x0034, 6, 1, 1, kInverted),                // 0 USA enable
-    NumberRow(0x0034, 5, 1, 1, kInverted),                // 1 INTL enable
-    NumberRow(0x0034, 4, 1, 1, kInverted),                // 2 CANADA enable
-    NumberRow(0x0034, 3, 1, 1, kInverted),                // 3 EXP enable
-    NumberRow(0x0034, 7, 1, 1, kInverted),                // 4 WX enable
-    NumberRow(0x0018, 3, 1, 1),                           // 5 weather-group flag
-    NumberRow(0x0035, 3, 1, 1),                           // 6 USA TX TOT
-    NumberRow(0x0035, 2, 1, 1),                           // 7 INTL TX TOT
-    NumberRow(0x0035, 1, 1, 1),                           // 8 CANADA TX TOT
-    NumberRow(0x0035, 0, 1, 1),                           // 9 EXP TX TOT
-    NumberRow(0x0014, 0, 8, 20),                          // 10 USA priority channel
-    NumberRow(0x0015, 0, 8, 20),                          // 11 INTL priority channel
-    NumberRow(0x0016, 0, 8, 20),                          // 12 CANADA priority channel
-    NumberRow(0x0035, 7, 1, 1),                           // 13 USA Status Icon
-    NumberRow(0x0035, 6, 1, 1),                           // 14 INTL Status Icon
-    NumberRow(0x0035, 5, 1, 1),                           // 15 CANADA Status Icon
-    NumberRow(0x0035, 4, 1, 1),                           // 16 EXP Status Icon
-    kCurrentGroupRow,                                     // 17 current group
-    NumberRow(0x0031, 4, 1, 0),                           // 18 priority-watch flag
-    NumberRow(0x0019, 7, 1, 0),                           // 19 group-state flag A
-    NumberRow(0x0019, 6, 1, 0),                           // 20 group-state flag B
-    NumberRow(0x0019, 3, 1, 0),                           // 21 group-state flag C
-    kProductTypeRow,                                    // 22 product type
+    NumberRow(0x0034, 6, 1, 1, kInverted), // 0 USA enable
+    NumberRow(0x0034, 5, 1, 1, kInverted), // 1 INTL enable
+    NumberRow(0x0034, 4, 1, 1, kInverted), // 2 CANADA enable
+    NumberRow(0x0034, 3, 1, 1, kInverted), // 3 EXP enable
+    NumberRow(0x0034, 7, 1, 1, kInverted), // 4 WX enable
+    NumberRow(0x0018, 3, 1, 1),            // 5 weather-group flag
+    NumberRow(0x0035, 3, 1, 1),            // 6 USA TX TOT
+    NumberRow(0x0035, 2, 1, 1),            // 7 INTL TX TOT
+    NumberRow(0x0035, 1, 1, 1),            // 8 CANADA TX TOT
+    NumberRow(0x0035, 0, 1, 1),            // 9 EXP TX TOT
+    NumberRow(0x0014, 0, 8, 20),           // 10 USA priority channel
+    NumberRow(0x0015, 0, 8, 20),           // 11 INTL priority channel
+    NumberRow(0x0016, 0, 8, 20),           // 12 CANADA priority channel
+    NumberRow(0x0035, 7, 1, 1),            // 13 USA Status Icon
+    NumberRow(0x0035, 6, 1, 1),            // 14 INTL Status Icon
+    NumberRow(0x0035, 5, 1, 1),            // 15 CANADA Status Icon
+    NumberRow(0x0035, 4, 1, 1),            // 16 EXP Status Icon
+    kCurrentGroupRow,                      // 17 current group
+    NumberRow(0x0031, 4, 1, 0),            // 18 priority-watch flag
+    NumberRow(0x0019, 7, 1, 0),            // 19 group-state flag A
+    NumberRow(0x0019, 6, 1, 0),            // 20 group-state flag B
+    NumberRow(0x0019, 3, 1, 0),            // 21 group-state flag C
+    kProductTypeRow,                       // 22 product type
 };
 
 // Ten big-endian 16-bit references per group, stepped by a record accessor.
