@@ -24,5 +24,5 @@ int HCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         return kFailure;
     }
     out << "ok: " << path << "\n";
-    return kSuccess;
+    return FinishOutput(out, err);
 }

@@ -22,4 +22,7 @@ class HCliCommand {
     // Reports a usage error the same way for every command.
     int UsageError(std::ostream& err, std::string_view problem) const;
     static bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+    // Flushes what the command printed; a full disk or a closed pipe there is
+    // a failure, never reported as success.
+    int FinishOutput(std::ostream& out, std::ostream& err) const;
 };

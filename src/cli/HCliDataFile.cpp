@@ -14,13 +14,9 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
         return false;
     }
     // The file may have changed since the check; only a whole image will do.
-    const int read = HDataFile::ReadImage(path, image);
-    if (read < 0) {
-        err << CheckMessage(HDataFile::kCannotOpen, path) << "\n";
-        return false;
-    }
-    if (read != kImageSize) {
-        err << CheckMessage(HDataFile::kCannotRead, path) << "\n";
+    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
+    if (result != HDataFile::kUsable) {
+        err << CheckMessage(result, path) << "\n";
         return false;
     }
     return true;

@@ -1,9 +1,10 @@
 #include "HNewCommand.h"
 
 #include "HCliText.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "document/HSaveFailure.h"
 #include "params/HDefaultImages.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <filesystem>
 #include <optional>
@@ -86,15 +87,10 @@ int HNewCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     const HImageBytes* image = HDefaultImages::Find(options.productType);
     HAtomicFileWriter writer;
-    switch (writer.Write(target, *image)) {
-    case HAtomicFileWriter::kOk:
-        return kSuccess;
-    case HAtomicFileWriter::kCannotCreate:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, options.output)) << "\n";
-        return kFailure;
-    default:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgWriteFailed)) << ": " << options.output
-            << "\n";
+    const auto result = writer.Write(target, *image);
+    if (result != HAtomicFileWriter::kOk) {
+        err << HCliText::ForTerminal(HSaveFailure::Message(writer, result, options.output)) << "\n";
         return kFailure;
     }
+    return kSuccess;
 }

@@ -113,9 +113,5 @@ int HReportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
         return kSuccess;
     }
     WriteText(layout, out);
-    if (!out.good()) {
-        err << "pl46 report: the report could not be written out\n";
-        return kFailure;
-    }
-    return kSuccess;
+    return FinishOutput(out, err);
 }

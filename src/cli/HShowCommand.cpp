@@ -28,5 +28,5 @@ int HShowCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     for (const std::string& line : HSettingsListing::Lines(*decoded, image)) {
         out << line << "\n";
     }
-    return kSuccess;
+    return FinishOutput(out, err);
 }

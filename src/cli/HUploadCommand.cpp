@@ -3,8 +3,9 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
-#include "platform/HAtomicFileWriter.h"
 #include "document/HMessages.h"
+#include "document/HSaveFailure.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <filesystem>
 #include <system_error>
@@ -65,8 +66,9 @@ int HUploadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
         return kFailure;
     }
     HAtomicFileWriter writer;
-    if (writer.Write(output, image) != HAtomicFileWriter::kOk) {
-        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, output)) << "\n";
+    const auto result = writer.Write(output, image);
+    if (result != HAtomicFileWriter::kOk) {
+        err << HCliText::ForTerminal(HSaveFailure::Message(writer, result, output)) << "\n";
         return kFailure;
     }
     out << "Wrote " << output << "\n" << progress.ResultText() << "\n";

@@ -3,6 +3,7 @@
 #include "comm/HThreadKeeper.h"
 #include "ini/HIniFile.h"
 #include "log/HLogPrint.h"
+#include "platform/HProgramPlaces.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -276,7 +277,10 @@ int HDlgBase::OnThreadMessage(const HThreadMessage&) {
 int HDlgBase::BuildIniPath() {
     PL46_FUNC_IN();
     std::error_code error;
-    const auto directory = std::filesystem::current_path(error);
+    std::filesystem::path directory = HProgramPlaces::ForRunningProgram().SettingsFolder();
+    if (directory.empty()) {
+        directory = std::filesystem::current_path(error);
+    }
     m_iniPath = directory / kSettingsFileName; // "/" adds a separator only where one is missing
     PL46_FUNC_OUT();
     return 1;

@@ -75,7 +75,7 @@ class HDlgBase : public HLogClient {
     virtual int OnThreadTimer();
     // Non-zero when the message was handled.
     virtual int OnThreadMessage(const HThreadMessage& message);
-    // Sets the settings file path: PL46Win.ini in the current directory.
+    // Sets the settings file path: PL46Win.ini in the program's settings folder.
     virtual int BuildIniPath();
 
     void SetIniPath(std::filesystem::path path) { m_iniPath = std::move(path); }
