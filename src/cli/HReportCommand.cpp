@@ -1,6 +1,7 @@
 #include "HReportCommand.h"
 
 #include "HCliDataFile.h"
+#include "HCliText.h"
 #include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
@@ -107,7 +108,7 @@ int HReportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
         const std::string problem =
             m_pdfWriter(layout, *options.pdf, options.paper.value_or(Paper::A4));
         if (!problem.empty()) {
-            err << "pl46 report: " << problem << "\n";
+            err << "pl46 report: " << HCliText::ForTerminal(problem) << "\n";
             return kFailure;
         }
         return kSuccess;

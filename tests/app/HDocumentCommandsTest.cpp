@@ -3,11 +3,12 @@
 #include "HFrameFixture.h"
 #include "document/CPL46Doc.h"
 #include "document/HMessages.h"
-#include "params/HDefaultImages.h"
+#include "navigation/HPageId.h"
 #include "pages/HPageView.h"
+#include "params/HDefaultImages.h"
+#include "params/HUSAChannelParams.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HPageId.h"
 #include "settings/HRecentFileList.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
@@ -36,6 +37,8 @@ struct Fixture : HFrameFixture {
     }
     void Trigger(int commandId) { frame->Commands()->Action(commandId)->trigger(); }
     QString Title() const { return frame->windowTitle().section(QStringLiteral(" - "), 0, 0); }
+    // A change the save-changes question is about.
+    void Edit() { document.SetModified(true); }
 };
 
 QString MessageText(int id, const QString& argument = {}) {
@@ -57,6 +60,8 @@ class HDocumentCommandsTest : public QObject {
     void closing_data();
     void closing();
     void closingWhilePrintingDoesNotAsk();
+    void anUnchangedDocumentIsReplacedUnasked();
+    void titleMarksUnsavedChanges();
     void productTypeSwitchesChecksAndRebuilds();
     void recentFilesOpenAndSurviveARestart();
     void droppedDataFileOpens();
@@ -81,6 +86,7 @@ void HDocumentCommandsTest::openChecksTheFile() {
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), size);
     const HImageBytes before = f.document.Image();
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
 
@@ -92,7 +98,8 @@ void HDocumentCommandsTest::openChecksTheFile() {
         QCOMPARE(f.prompt.SaveChangesAsked(), 1);
         QVERIFY(f.prompt.Messages().isEmpty());
     } else {
-        QCOMPARE(f.Title(), QStringLiteral("<none>"));
+        // Refused before the question: the document and its unsaved edit stay.
+        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
         QVERIFY(f.document.Image() == before);
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QCOMPARE(f.prompt.Messages().size(), 1);
@@ -105,11 +112,13 @@ void HDocumentCommandsTest::openingTheOpenFileAsksTwice() {
     Fixture f;
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
 
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
@@ -127,9 +136,10 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         if (command == HCommandId::kFileOpen) {
             f.prompt.SetNextFileName(path);
         }
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::Cancel);
         f.Trigger(command);
-        QCOMPARE(f.Title(), QStringLiteral("<none>"));
+        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
         QVERIFY(f.document.Image() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
@@ -183,6 +193,7 @@ void HDocumentCommandsTest::closing() {
     Fixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    f.Edit();
     f.prompt.SetNextAnswer(Answer(answer));
     if (answer == int(Answer::Yes)) {
         f.prompt.SetNextFileName(saveAsName.isEmpty() ? QString() : f.dir.Path(saveAsName));
@@ -207,14 +218,50 @@ void HDocumentCommandsTest::closingWhilePrintingDoesNotAsk() {
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QVERIFY(f.frame->isVisible());
     }
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     QVERIFY(f.frame->close());
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
 }
 
+void HDocumentCommandsTest::anUnchangedDocumentIsReplacedUnasked() {
+    Fixture f;
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
+    f.prompt.SetNextFileName(path);
+    f.Trigger(HCommandId::kFileOpen);
+    QCOMPARE(f.Title(), path);
+    f.Trigger(HCommandId::kFileNew);
+    f.Trigger(HCommandId::kProductKH350S);
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.prompt.SaveChangesAsked(), 0);
+}
+
+void HDocumentCommandsTest::titleMarksUnsavedChanges() {
+    Fixture f;
+    QCOMPARE(f.Title(), QStringLiteral("<none>"));
+    f.frame->SwitchPage(HPageId::kCommonSetup);
+    f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
+    // The shown page stores its edits when it is left.
+    f.frame->SwitchPage(HPageId::kGeneral);
+    QCOMPARE(f.Title(), QStringLiteral("<none>*"));
+    const QString path = f.dir.Path(QStringLiteral("saved.L46"));
+    f.prompt.SetNextFileName(path);
+    f.Trigger(HCommandId::kFileSave);
+    QCOMPARE(f.Title(), path);
+    f.document.Usa().SetText(0, HChannelData::kNameText, "AGAIN");
+    f.frame->SwitchPage(HPageId::kCommonSetup);
+    QCOMPARE(f.Title(), path + QStringLiteral("*"));
+    f.prompt.SetNextAnswer(Answer::No);
+    f.Trigger(HCommandId::kFileNew);
+    QVERIFY2(!f.Title().endsWith(QLatin1Char('*')), qPrintable(f.Title()));
+}
+
 void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     Fixture f;
     f.frame->TreeView()->SelectPage(HPageId::kFirstUsaChannel);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kProductKH350S);
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
@@ -225,6 +272,7 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
 
     // File New always starts a KH250S document.
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileNew);
     QCOMPARE(f.document.GetProductType(), 0);
@@ -237,6 +285,7 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
     const QString second = f.WriteFile(QStringLiteral("second & more.L46"), 13312, '\x22');
     for (const QString& path : {first, second}) {
         f.prompt.SetNextFileName(path);
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::No);
         f.Trigger(HCommandId::kFileOpen);
     }
@@ -245,6 +294,7 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
     QVERIFY(recent1->isVisible() && recent2->isVisible());
     QVERIFY(recent1->text().endsWith(QStringLiteral("second && more.L46")));
 
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     recent2->trigger();
     QCOMPARE(f.Title(), first);
@@ -282,6 +332,7 @@ void HDocumentCommandsTest::droppedDataFileOpens() {
             continue;
         }
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::No);
         QApplication::sendEvent(f.frame.get(), &drop);
     }

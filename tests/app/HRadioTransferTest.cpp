@@ -3,13 +3,13 @@
 #include "HFrameFixture.h"
 #include "HRadioSim.h"
 #include "document/CPL46Doc.h"
-#include "params/HDefaultImages.h"
-#include "pages/HPageView.h"
-#include "params/HUSAChannelParams.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
+#include "pages/HPageView.h"
+#include "params/HDefaultImages.h"
+#include "params/HUSAChannelParams.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
@@ -25,6 +25,8 @@
 #include <memory>
 
 namespace {
+
+using Answer = HUserPrompt::Answer;
 
 // A radio image with the right product information and a pattern elsewhere,
 // so that an upload visibly replaces the document.
@@ -106,6 +108,8 @@ class HRadioTransferTest : public QObject {
 
   private slots:
     void uploadReplacesTheDocument();
+    void uploadAsksBeforeItReplacesEdits_data();
+    void uploadAsksBeforeItReplacesEdits();
     void downloadWritesTheDocumentsSettings();
     void refusedTransfers_data();
     void refusedTransfers();
@@ -140,6 +144,27 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
     QCOMPARE(f.frame->TreeView()->SelectedPageId(), 0);
+}
+
+void HRadioTransferTest::uploadAsksBeforeItReplacesEdits_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("Cancel keeps the edits") << int(Answer::Cancel) << false;
+    QTest::newRow("No uploads") << int(Answer::No) << true;
+}
+
+void HRadioTransferTest::uploadAsksBeforeItReplacesEdits() {
+    QFETCH(int, answer);
+    QFETCH(bool, uploaded);
+    Fixture f;
+    const QByteArray radioImage = RadioImage(1);
+    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+    f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
+    f.prompt.SetNextAnswer(Answer(answer));
+    f.Transfer(HCommandId::kToolUpload);
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
+    QCOMPARE(f.DocumentImage() == radioImage, uploaded);
+    QCOMPARE(f.document.Usa().GetNameText(0) == "EDITED", !uploaded);
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMmsiDigits = 9;
-
 EditFormat RemainFormat() {
     EditFormat format;
     format.kind = EditFormat::kInteger;
@@ -37,6 +35,8 @@ HDSCView::HDSCView(QWidget* parent)
     m_remain->setReadOnly(true);
     m_remain->setFocusPolicy(Qt::NoFocus);
     connect(m_clear, &QPushButton::clicked, this, &HDSCView::OnClear);
+    m_mmsi->SetRules(&HDSCParams::MMSIError, &HDSCParams::MMSIWarning);
+    ShowCodeMessages(m_mmsi);
 
     HPageForm form(this);
     form.AddRow(QStringLiteral("User MMSI"), m_mmsi);
@@ -47,7 +47,7 @@ HDSCView::~HDSCView() = default;
 
 void HDSCView::RefreshPage() {
     m_params->Load(Document()->Image());
-    m_mmsi->SetFormat(HEditFormats::DigitCode(kMmsiDigits));
+    m_mmsi->SetFormat(HEditFormats::DigitCode(HDSCParams::kMMSIDigits));
     m_remain->SetFormat(RemainFormat());
     m_mmsi->SetRawText(m_params->GetMMSIText());
     m_remain->SetNumber(m_params->GetRemainCount());

@@ -2,6 +2,8 @@
 
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
+#include "navigation/HDocumentPageSource.h"
+#include "navigation/HPageId.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
@@ -14,8 +16,6 @@
 #include "print/HPrintCommands.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
-#include "navigation/HDocumentPageSource.h"
-#include "navigation/HPageId.h"
 #include "settings/HRecentFileList.h"
 #include "shell/AboutDialog.h"
 #include "shell/ConfigurationDialog.h"
@@ -134,6 +134,9 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
+    // A page's edits reach the document when it stores them.
+    connect(page, &HPageView::pageLeft, this, &CMainFrame::ShowModified);
+    connect(page, &HPageView::committed, this, &CMainFrame::ShowModified);
 }
 
 HPageView* CMainFrame::Page(HPageKind kind) const {
@@ -188,7 +191,14 @@ void CMainFrame::ShowProductType() {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + (m_settings.MMode ? kMModeTitle : kTitle));
+    m_documentTitle = title;
+    ShowModified();
+}
+
+void CMainFrame::ShowModified() {
+    const QString changed = m_document.IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(m_documentTitle + changed + QStringLiteral(" - ") +
+                   (m_settings.MMode ? kMModeTitle : kTitle));
 }
 
 void CMainFrame::BringToFront() {

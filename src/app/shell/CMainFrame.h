@@ -48,8 +48,11 @@ class CMainFrame final : public QMainWindow {
     // The shown page's edits go into the image; the page stays.
     void CommitShownPage();
     void ShowProductType();
-    // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
+    // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode,
+    // and "*" after the title while the document has unsaved changes.
     void SetDocumentTitle(const QString& title);
+    // Shows or hides the "*" as the document is changed or not.
+    void ShowModified();
     // Another start of the program asked for this window.
     void BringToFront();
 
@@ -105,4 +108,6 @@ class CMainFrame final : public QMainWindow {
     std::unique_ptr<HRecentFileList> m_recentFiles;
     std::unique_ptr<HRadioTransfer> m_transfer;
     HPrintCommands* m_print = nullptr;
+    // The document's name as the caption shows it, before the "*".
+    QString m_documentTitle;
 };

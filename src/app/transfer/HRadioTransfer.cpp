@@ -3,8 +3,8 @@
 #include "comm/HCommParam.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
-#include "settings/HAppSettings.h"
 #include "navigation/HPageId.h"
+#include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
 #include "transfer/HPL46CommunicationDialog.h"
 
@@ -21,6 +21,12 @@ HRadioTransfer::HRadioTransfer(CMainFrame& frame, CPL46Doc& document, const HApp
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
     m_frame.SwitchPage(HPageId::kGeneral);
+    // An upload replaces the document: the edits are saved first, as File Open does.
+    if (direction == kUpload && !m_document.SaveModified()) {
+        m_frame.UpdateAllViews();
+        PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+        return;
+    }
 
     HImageBytes radioImage{};
     {
