@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
     poppler-utils
+    libcli11-dev help2man
     fonts-dejavu-core
 )
 

@@ -3,26 +3,22 @@
 #include "HCliDataFile.h"
 #include "document/HDataFile.h"
 
-std::string HCheckCommand::Usage() const {
-    return "Usage: pl46 check FILE\n"
-           "Runs the checks that opening FILE in the program runs. Prints 'ok' and exits 0\n"
-           "when the file can be opened; prints why it is refused and exits 1 otherwise.\n";
+#include <CLI/CLI.hpp>
+
+void HCheckCommand::Declare(CLI::App& app) {
+    m_file.clear();
+    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.footer("Runs the checks that opening FILE in the program runs. Prints 'ok' and exits 0\n"
+               "when the file can be opened; prints why it is refused and exits 1 otherwise.");
 }
 
-int HCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && IsHelp(args[0])) {
-        out << Usage();
-        return kSuccess;
-    }
-    if (args.size() != 1 || args[0].starts_with("-")) {
-        return UsageError(err, args.empty() ? "missing FILE" : "expected exactly one FILE");
-    }
-    const std::string& path = args[0];
-    const std::string refused = HCliDataFile::CheckMessage(HDataFile::CheckDataFile(path), path);
+int HCheckCommand::Execute(std::ostream& out, std::ostream& err) {
+    const std::string refused =
+        HCliDataFile::CheckMessage(HDataFile::CheckDataFile(m_file), m_file);
     if (!refused.empty()) {
         err << refused << "\n";
         return kFailure;
     }
-    out << "ok: " << path << "\n";
+    out << "ok: " << m_file << "\n";
     return FinishOutput(out, err);
 }

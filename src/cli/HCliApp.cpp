@@ -1,6 +1,7 @@
 #include "HCliApp.h"
 
 #include "HCheckCommand.h"
+#include "HCliParser.h"
 #include "HDownloadCommand.h"
 #include "HNewCommand.h"
 #include "HPortsCommand.h"
@@ -8,7 +9,8 @@
 #include "HShowCommand.h"
 #include "HUploadCommand.h"
 
-#include <iomanip>
+#include <CLI/CLI.hpp>
+#include <map>
 
 HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
     m_commands.push_back(std::make_unique<HCheckCommand>());
@@ -20,32 +22,30 @@ HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
     m_commands.push_back(std::make_unique<HPortsCommand>());
 }
 
-void HCliApp::PrintHelp(std::ostream& out) const {
-    out << "Usage: pl46 COMMAND [OPTIONS]\n"
-           "Programs KH250S and KH350S radios and works with their .L46 data files.\n\n"
-           "Commands:\n";
-    for (const auto& command : m_commands) {
-        out << "  " << std::left << std::setw(10) << command->Name() << command->Summary() << "\n";
-    }
-    out << "\nRun 'pl46 COMMAND --help' for the options of one command.\n"
-           "Exit codes: 0 success, 1 failure, 2 usage error.\n";
-}
-
 int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app("Programs KH250S and KH350S radios and works with their .L46 data files.", "pl46");
+    HCliParser::Style(app);
+    app.footer("Run 'pl46 COMMAND --help' for the options of one command.\n"
+               "Exit codes: 0 success, 1 failure, 2 usage error.");
+    app.require_subcommand(1);
+    std::map<const CLI::App*, HCliCommand*> commandOf;
+    for (const auto& command : m_commands) {
+        CLI::App* sub =
+            app.add_subcommand(std::string(command->Name()), std::string(command->Summary()));
+        sub->group("Commands");
+        command->Declare(*sub);
+        commandOf[sub] = command.get();
+    }
+    // Added after the commands, which would take them over otherwise.
+    app.set_help_all_flag("--help-all", "Print the help of every command and exit");
+    app.set_version_flag("--version", "pl46 " PL46_VERSION);
+
     if (args.empty()) {
-        PrintHelp(err);
+        err << app.help();
         return HCliCommand::kUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintHelp(out);
-        return HCliCommand::kSuccess;
+    if (const auto done = HCliParser::Parse(app, args, out, err)) {
+        return *done;
     }
-    for (const auto& command : m_commands) {
-        if (command->Name() == args[0]) {
-            return command->Run({args.begin() + 1, args.end()}, out, err);
-        }
-    }
-    err << "pl46: unknown command '" << args[0] << "'\n";
-    PrintHelp(err);
-    return HCliCommand::kUsage;
+    return commandOf.at(app.get_subcommands().front())->Execute(out, err);
 }

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// Dispatches `pl46 COMMAND ARGS...` to the command of that name.
+// `pl46 COMMAND ARGS...`: every command declared as a subcommand, the one
+// named run.
 class HCliApp {
   public:
     // pdfWriter lets `report --pdf` draw PDF files; without one it is refused.
@@ -17,7 +18,5 @@ class HCliApp {
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
   private:
-    void PrintHelp(std::ostream& out) const;
-
     std::vector<std::unique_ptr<HCliCommand>> m_commands;
 };

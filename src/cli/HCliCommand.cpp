@@ -1,9 +1,27 @@
 #include "HCliCommand.h"
 
-int HCliCommand::UsageError(std::ostream& err, std::string_view problem) const {
-    err << "pl46 " << Name() << ": " << problem << "\n"
-        << Usage() << "Try 'pl46 " << Name() << " --help'.\n";
-    return kUsage;
+#include "HCliParser.h"
+
+#include <CLI/CLI.hpp>
+
+int HCliCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app(std::string(Summary()), "pl46 " + std::string(Name()));
+    HCliParser::Style(app);
+    Declare(app);
+    if (const auto done = HCliParser::Parse(app, args, out, err)) {
+        return *done;
+    }
+    return Execute(out, err);
+}
+
+void HCliCommand::DeclareOutput(CLI::App& app, std::string& output, bool& force) {
+    output.clear();
+    force = false;
+    app.add_option("-o,--output", output, "the data file to write")
+        ->required()
+        ->type_name("FILE")
+        ->check(HCliParser::NotEmpty());
+    app.add_flag("-f,--force", force, "replace FILE when it exists");
 }
 
 int HCliCommand::FinishOutput(std::ostream& out, std::ostream& err) const {

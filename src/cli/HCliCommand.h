@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 // One subcommand of the pl46 tool. Exit codes: 0 success, 1 failure (the
 // program's message on the error stream), 2 usage error.
 class HCliCommand {
@@ -15,13 +19,20 @@ class HCliCommand {
 
     virtual std::string_view Name() const = 0;
     virtual std::string_view Summary() const = 0;
-    virtual std::string Usage() const = 0;
-    virtual int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) = 0;
+
+    // Declares the command's arguments, options and help on `app`, bound to
+    // the command's own fields, which it first sets back to their defaults.
+    virtual void Declare(CLI::App& app) = 0;
+    // Runs the command on the arguments parsed into its fields.
+    virtual int Execute(std::ostream& out, std::ostream& err) = 0;
+
+    // `pl46 NAME ARGS...`: reads the arguments, then runs the command.
+    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
   protected:
-    // Reports a usage error the same way for every command.
-    int UsageError(std::ostream& err, std::string_view problem) const;
-    static bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+    // -o FILE, which must be given, and --force to replace it: for the
+    // commands that write a data file.
+    static void DeclareOutput(CLI::App& app, std::string& output, bool& force);
     // Flushes what the command printed; a full disk or a closed pipe there is
     // a failure, never reported as success.
     int FinishOutput(std::ostream& out, std::ostream& err) const;

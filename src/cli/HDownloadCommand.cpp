@@ -3,44 +3,35 @@
 #include "HCliDataFile.h"
 #include "HCliProgress.h"
 #include "comm/HPL46Communication.h"
+#include "params/HImageModel.h"
 
-std::string HDownloadCommand::Usage() const {
-    return std::string("Usage: pl46 download --port DEV [--baud N] [--kli30] FILE\n"
-                       "Reads the radio's memory, merges the settings of the data file FILE into\n"
-                       "it and writes it back; what the settings do not cover stays the radio's.\n"
-                       "Switch the radio off and on again in clone mode when asked.\n") +
-           LineUsage() +
-           "The radio's image is kept in the backup folder before anything is written;\n"
-           "to restore a radio, download that backup file.\n"
-           "Exit code 0 only when the download succeeded; a radio of another product\n"
-           "type or number is left untouched and counts as a failure.\n";
+#include <CLI/CLI.hpp>
+
+void HDownloadCommand::Declare(CLI::App& app) {
+    m_file.clear();
+    app.add_option("FILE", m_file, "the data file whose settings are written")
+        ->required()
+        ->type_name("");
+    DeclareLine(app);
+    app.footer("Reads the radio's memory, merges the settings of the data file FILE into it\n"
+               "and writes it back; what the settings do not cover stays the radio's. Switch\n"
+               "the radio off and on again in clone mode when asked.\n"
+               "The radio's image is kept in the backup folder before anything is written;\n"
+               "to restore a radio, download that backup file.\n"
+               "Exit code 0 only when the download succeeded; a radio of another product\n"
+               "type or number is left untouched and counts as a failure.");
 }
 
-int HDownloadCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                          std::ostream& err) {
-    LineOptions line;
-    std::string file;
-    const auto takeFile = [&file](const std::vector<std::string>& all, std::size_t& k,
-                                  std::string&) {
-        if (all[k].empty() || all[k][0] == '-' || !file.empty()) {
-            return false;
-        }
-        file = all[k];
-        return true;
-    };
-    if (const auto done = ReadArguments(args, out, err, line, takeFile)) {
-        return *done;
-    }
-    if (file.empty()) {
-        return UsageError(err, "missing the data FILE");
-    }
+int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     HImageBytes document{};
-    if (!HCliDataFile::Read(file, document, err)) {
+    if (!HCliDataFile::Read(m_file, document, err)) {
         return kFailure;
     }
+    // The same bytes as the window sends for this file.
+    HImageModel::Reencode(document);
 
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
-    RunTransfer(HPL46Communication::kDownload, line, document, progress, out);
+    RunTransfer(HPL46Communication::kDownload, document, progress, out);
     if (progress.ResultText() == HPL46Communication::kDownloadComplete) {
         out << progress.ResultText() << "\n";
         return kSuccess;

@@ -9,6 +9,9 @@ class HDownloadCommand final : public HTransferCommand {
     std::string_view Summary() const override {
         return "write a data file's settings into a radio";
     }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_file;
 };

@@ -9,6 +9,11 @@ class HNewCommand final : public HCliCommand {
     std::string_view Summary() const override {
         return "write a new data file from a built-in image";
     }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_type;
+    std::string m_output;
+    bool m_force = false;
 };

@@ -7,6 +7,6 @@ class HPortsCommand final : public HCliCommand {
   public:
     std::string_view Name() const override { return "ports"; }
     std::string_view Summary() const override { return "list the serial devices found"; }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
 };

@@ -3,6 +3,7 @@
 #include "HCliCommand.h"
 
 #include <functional>
+#include <string>
 
 class HReportLayout;
 
@@ -22,9 +23,12 @@ class HReportCommand final : public HCliCommand {
     std::string_view Summary() const override {
         return "print the report of a data file as text or PDF";
     }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
 
   private:
     PdfWriter m_pdfWriter;
+    std::string m_file;
+    std::string m_pdf;   // empty: the report goes to standard output as text
+    std::string m_paper; // a name of the paper sizes
 };

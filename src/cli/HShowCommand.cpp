@@ -4,24 +4,19 @@
 #include "HSettingsListing.h"
 #include "params/HImageModel.h"
 
+#include <CLI/CLI.hpp>
 #include <memory>
 
-std::string HShowCommand::Usage() const {
-    return "Usage: pl46 show FILE\n"
-           "Prints every setting of the data file FILE, one 'key: value' per line in a\n"
-           "fixed order, so that listings can be searched and compared (docs/show-format.md).\n";
+void HShowCommand::Declare(CLI::App& app) {
+    m_file.clear();
+    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.footer("Prints every setting of the data file FILE, one 'key: value' per line in a\n"
+               "fixed order, so that listings can be searched and compared (docs/show-format.md).");
 }
 
-int HShowCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && IsHelp(args[0])) {
-        out << Usage();
-        return kSuccess;
-    }
-    if (args.size() != 1 || args[0].starts_with("-")) {
-        return UsageError(err, args.empty() ? "missing FILE" : "expected exactly one FILE");
-    }
+int HShowCommand::Execute(std::ostream& out, std::ostream& err) {
     HImageBytes image{};
-    if (!HCliDataFile::Read(args[0], image, err)) {
+    if (!HCliDataFile::Read(m_file, image, err)) {
         return kFailure;
     }
     const auto decoded = std::make_unique<HImageModel>(image);

@@ -1,14 +1,16 @@
 #include "HTransferCommand.h"
 
+#include "HCliParser.h"
 #include "HCliProgress.h"
+#include "comm/HLineSpeeds.h"
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
 #include "comm/HSerialDevices.h"
 #include "comm/HTransferMessage.h"
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 
 namespace {
 
@@ -39,73 +41,52 @@ class InterruptGuard {
     void (*m_previous)(int) = SIG_DFL;
 };
 
+// "300, 600, ..., 230400": the speeds a port can be set to.
+std::string RateList() {
+    std::string list;
+    for (const std::uint32_t rate : HLineSpeeds::kRates) {
+        list += (list.empty() ? "" : ", ") + std::to_string(rate);
+    }
+    return list;
+}
+
+CLI::Validator LineSpeed() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            for (const std::uint32_t rate : HLineSpeeds::kRates) {
+                if (value == std::to_string(rate)) {
+                    return "";
+                }
+            }
+            return value + " is not a speed a serial port can be set to; use one of " + RateList();
+        },
+        "");
+}
+
 } // namespace
 
-const char* HTransferCommand::LineUsage() {
-    return "  -p, --port DEV     the serial device: a path (/dev/ttyUSB0) or COMn\n"
-           "  -b, --baud N       line speed (default 9600)\n"
-           "      --kli30        the radio is reached through the KLI-30 USB interface\n";
+void HTransferCommand::DeclareLine(CLI::App& app) {
+    m_line = {};
+    app.add_option("-p,--port", m_line.port, "the serial device: a path (/dev/ttyUSB0) or COMn")
+        ->required()
+        ->type_name("DEV")
+        ->check(HCliParser::NotEmpty());
+    app.add_option("-b,--baud", m_line.baud, "line speed in baud, one of\n" + RateList())
+        ->type_name("N")
+        ->check(LineSpeed())
+        ->capture_default_str();
+    app.add_flag("--kli30", m_line.kli30,
+                 "the radio is reached through the KLI-30 USB programming interface");
 }
 
-bool HTransferCommand::TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
-                                      LineOptions& options, std::string& problem) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size() && !args[k + 1].empty();
-    if (arg == "--kli30") {
-        options.kli30 = true;
-    } else if (arg == "-p" || arg == "--port") {
-        if (!hasValue) {
-            problem = "--port needs a device";
-            return true;
-        }
-        options.port = args[++k];
-    } else if (arg == "-b" || arg == "--baud") {
-        char* end = nullptr;
-        const long baud = hasValue ? std::strtol(args[k + 1].c_str(), &end, 10) : 0;
-        if (!hasValue || *end != '\0' || baud <= 0 || baud > 4000000) {
-            problem = "--baud needs a line speed such as 9600";
-            return true;
-        }
-        options.baud = static_cast<int>(baud);
-        ++k;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::optional<int> HTransferCommand::ReadArguments(const std::vector<std::string>& args,
-                                                   std::ostream& out, std::ostream& err,
-                                                   LineOptions& line,
-                                                   const OptionTaker& takeOwn) const {
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string problem;
-        if (IsHelp(args[k])) {
-            out << Usage();
-            return kSuccess;
-        }
-        if (!TakeLineOption(args, k, line, problem) && !takeOwn(args, k, problem)) {
-            return UsageError(err, "unexpected argument '" + args[k] + "'");
-        }
-        if (!problem.empty()) {
-            return UsageError(err, problem);
-        }
-    }
-    if (line.port.empty()) {
-        return UsageError(err, "missing --port DEV");
-    }
-    return std::nullopt;
-}
-
-void HTransferCommand::RunTransfer(int direction, const LineOptions& options,
-                                   HImageBytes& documentImage, HCliProgress& progress,
-                                   std::ostream& out) {
+void HTransferCommand::RunTransfer(int direction, HImageBytes& documentImage,
+                                   HCliProgress& progress, std::ostream& out) {
     HImageBytes radioImage{};
     auto record = std::make_unique<HCommParam>();
     record->eventNumber = direction;
-    record->portType = options.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
-    record->baudRate = options.baud;
-    m_device = HSerialDevices::ResolveDeviceArgument(options.port);
+    record->portType = m_line.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
+    record->baudRate = m_line.baud;
+    m_device = HSerialDevices::ResolveDeviceArgument(m_line.port);
     record->devicePath = m_device;
     record->radioImage = &radioImage;
     record->documentImage = &documentImage;

@@ -5,7 +5,6 @@
 #include "comm/HSerialTimeouts.h"
 #include "image/HMemoryImage.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,31 +26,20 @@ class HTransferCommand : public HCliCommand {
         bool kli30 = false;
     };
 
-    // Takes an argument at args[k] (advancing k past its value). Returns
-    // false when args[k] is not one; sets `problem` when it is one but wrong.
-    using OptionTaker = std::function<bool(const std::vector<std::string>& args, std::size_t& k,
-                                           std::string& problem)>;
-
-    static bool TakeLineOption(const std::vector<std::string>& args, std::size_t& k,
-                               LineOptions& options, std::string& problem);
-    static const char* LineUsage();
-
-    // Reads the line options and, through takeOwn, the command's own. The
-    // exit code when the command is done already (help shown, usage error).
-    std::optional<int> ReadArguments(const std::vector<std::string>& args, std::ostream& out,
-                                     std::ostream& err, LineOptions& line,
-                                     const OptionTaker& takeOwn) const;
+    // Declares --port, --baud and --kli30.
+    void DeclareLine(CLI::App& app);
 
     // Runs the transfer and names the backup kept of the radio's image; the
     // progress observer holds the outcome.
-    void RunTransfer(int direction, const LineOptions& options, HImageBytes& documentImage,
-                     HCliProgress& progress, std::ostream& out);
+    void RunTransfer(int direction, HImageBytes& documentImage, HCliProgress& progress,
+                     std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.
     void PrintFailure(std::ostream& err, const HCliProgress& progress) const;
 
   private:
+    LineOptions m_line;
     HCloneTiming m_timing;
     std::optional<HSerialTimeouts> m_timeouts;
     std::string m_device; // the device of the last transfer

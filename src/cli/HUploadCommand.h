@@ -7,6 +7,10 @@ class HUploadCommand final : public HTransferCommand {
   public:
     std::string_view Name() const override { return "upload"; }
     std::string_view Summary() const override { return "read a radio into a data file"; }
-    std::string Usage() const override;
-    int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
+    void Declare(CLI::App& app) override;
+    int Execute(std::ostream& out, std::ostream& err) override;
+
+  private:
+    std::string m_output;
+    bool m_force = false;
 };

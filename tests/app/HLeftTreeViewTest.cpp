@@ -3,6 +3,7 @@
 #include "HFakePageSource.h"
 #include "navigation/ChannelKeyRecord.h"
 #include "navigation/HPageId.h"
+#include "params/HChannelLayout.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -57,18 +58,19 @@ void HLeftTreeViewTest::onlyUsaInUse() {
 }
 
 void HLeftTreeViewTest::switchedOffGroupLosesItsNodes_data() {
-    QTest::addColumn<int>("availableIndex");
+    QTest::addColumn<int>("groupId");
     QTest::addColumn<int>("groupPage");
     QTest::addColumn<int>("firstChannelPage");
-    QTest::newRow("USA") << 0 << HPageId::kUsa << HPageId::kFirstUsaChannel;
-    QTest::newRow("INTL") << 1 << HPageId::kIntl << HPageId::kFirstIntlChannel;
-    QTest::newRow("CANADA") << 2 << HPageId::kCanada << HPageId::kFirstCanadaChannel;
-    QTest::newRow("EXP") << 3 << HPageId::kExpChannel << HPageId::kFirstExpChannel;
-    QTest::newRow("WX") << 4 << HPageId::kWeather << 0;
+    QTest::newRow("USA") << int{kGroupUSA} << HPageId::kUsa << HPageId::kFirstUsaChannel;
+    QTest::newRow("INTL") << int{kGroupINTL} << HPageId::kIntl << HPageId::kFirstIntlChannel;
+    QTest::newRow("CANADA") << int{kGroupCANADA} << HPageId::kCanada
+                            << HPageId::kFirstCanadaChannel;
+    QTest::newRow("EXP") << int{kGroupEXP} << HPageId::kExpChannel << HPageId::kFirstExpChannel;
+    QTest::newRow("WX") << int{kGroupWX} << HPageId::kWeather << 0;
 }
 
 void HLeftTreeViewTest::switchedOffGroupLosesItsNodes() {
-    QFETCH(int, availableIndex);
+    QFETCH(int, groupId);
     QFETCH(int, groupPage);
     QFETCH(int, firstChannelPage);
     HFakePageSource source;
@@ -76,7 +78,7 @@ void HLeftTreeViewTest::switchedOffGroupLosesItsNodes() {
     tree.BuildTree();
     QVERIFY(tree.ItemOfPage(groupPage) != nullptr);
 
-    source.inUse[availableIndex] = false;
+    source.inUse[groupId] = false;
     tree.BuildTree();
     QVERIFY(tree.ItemOfPage(groupPage) == nullptr);
     if (firstChannelPage != 0) {
@@ -121,7 +123,7 @@ void HLeftTreeViewTest::selectPageExpandsParentsAndAsksForThePage() {
 
 void HLeftTreeViewTest::unknownPageSelectsNothing() {
     HFakePageSource source;
-    source.inUse[3] = false;
+    source.inUse[kGroupEXP] = false;
     HLeftTreeView tree(source);
     tree.BuildTree();
     QSignalSpy selected(&tree, &HLeftTreeView::pageSelected);

@@ -104,10 +104,10 @@ TEST(CliNew, UsageErrors) {
         const char* problem;
     };
     const Case cases[] = {
-        {{"new"}, "missing -o FILE"},
-        {{"new", "-o"}, "--output needs a FILE"},
-        {{"new", "--type"}, "--type needs"},
-        {{"new", "--type", "KH450S", "-o", path}, "unknown product type 'KH450S'"},
+        {{"new"}, "--output is required"},
+        {{"new", "-o"}, "--output: 1 required FILE missing"},
+        {{"new", "--type"}, "--type: 1 required"},
+        {{"new", "--type", "KH450S", "-o", path}, "--type: KH450S not in {KH250S,KH350S}"},
         {{"new", "-o", path, "--bogus"}, "unexpected argument '--bogus'"},
         {{"new", "-o", path, "extra.L46"}, "unexpected argument 'extra.L46'"},
     };

@@ -234,12 +234,13 @@ TEST(CliTransferUsage, BadArguments) {
         std::vector<std::string> args;
         const char* problem;
     } cases[] = {
-        {{"upload", "-o", "x.L46"}, "missing --port"},
-        {{"upload", "--port", "/dev/null"}, "missing -o"},
-        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"}, "--baud needs"},
-        {{"upload", "--port"}, "--port needs"},
-        {{"download", "--port", "/dev/null"}, "missing the data FILE"},
-        {{"download", "x.L46"}, "missing --port"},
+        {{"upload", "-o", "x.L46"}, "--port is required"},
+        {{"upload", "--port", "/dev/null"}, "--output is required"},
+        {{"upload", "--port", "/dev/null", "-o", "x", "--baud", "fast"},
+         "--baud: fast is not a speed"},
+        {{"upload", "--port"}, "--port: 1 required DEV missing"},
+        {{"download", "--port", "/dev/null"}, "FILE is required"},
+        {{"download", "x.L46"}, "--port is required"},
         {{"download", "--port", "COM1", "a.L46", "b.L46"}, "unexpected argument"},
         {{"ports", "--all"}, "unexpected argument"},
     };

@@ -18,7 +18,7 @@ class FakeSource : public HPageDataSource {
     std::array<bool, 5> inUse{true, true, true, true, true};
     std::set<std::pair<int, int>> used;
 
-    bool IsGroupInUse(int availableIndex) const override { return inUse.at(availableIndex); }
+    bool IsGroupInUse(int groupId) const override { return inUse.at(groupId); }
     std::string ChannelNumberText(int groupId, int channelIndex) const override {
         return std::to_string(groupId) + "-" + std::to_string(channelIndex);
     }
@@ -89,25 +89,25 @@ TEST(HPageTreePlanTest, AllGroupsInUseKeepInsertionOrder) {
 
 TEST(HPageTreePlanTest, EachSwitchedOffGroupRemovesOnlyItsOwnNodes) {
     struct Case {
-        int availableIndex;
+        int groupId;
         int groupNode;
         int channelNodes;
     };
     const Case cases[] = {
-        {HAvailableIndex::kUsa, HPageId::kUsa, 81},
-        {HAvailableIndex::kIntl, HPageId::kIntl, 81},
-        {HAvailableIndex::kCanada, HPageId::kCanada, 81},
-        {HAvailableIndex::kExp, HPageId::kExpChannel, 40},
-        {HAvailableIndex::kWx, HPageId::kWeather, 0},
+        {kGroupUSA, HPageId::kUsa, 81},
+        {kGroupINTL, HPageId::kIntl, 81},
+        {kGroupCANADA, HPageId::kCanada, 81},
+        {kGroupEXP, HPageId::kExpChannel, 40},
+        {kGroupWX, HPageId::kWeather, 0},
     };
     FakeSource all;
     const std::size_t full = HPageTreePlan::Build(all).size();
     for (const Case& c : cases) {
         FakeSource source;
-        source.inUse[c.availableIndex] = false;
+        source.inUse[c.groupId] = false;
         const auto nodes = HPageTreePlan::Build(source);
-        EXPECT_EQ(Find(nodes, c.groupNode), nullptr) << c.availableIndex;
-        EXPECT_EQ(nodes.size(), full - 1 - c.channelNodes) << c.availableIndex;
+        EXPECT_EQ(Find(nodes, c.groupNode), nullptr) << c.groupId;
+        EXPECT_EQ(nodes.size(), full - 1 - c.channelNodes) << c.groupId;
     }
 }
 

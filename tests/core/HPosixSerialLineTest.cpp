@@ -1,5 +1,6 @@
 #include "comm/HPosixSerialLine.h"
 
+#include "comm/HLineSpeeds.h"
 #include "comm/HSerialPort.h"
 
 #include <atomic>
@@ -186,6 +187,19 @@ TEST(PosixSerialLineTest, OpenFailsOnMissingDevicesAndPlainFiles) {
         port.Close();
     }
     std::filesystem::remove(file);
+}
+
+TEST(PosixSerialLineTest, EveryOfferedSpeedHasATermiosCodeOfItsOwn) {
+    speed_t previous = 0;
+    for (const std::uint32_t rate : HLineSpeeds::kRates) {
+        HLineSettings s;
+        s.BaudRate = rate;
+        termios tio{};
+        ASSERT_TRUE(HPosixSerialLine::ToTermios(s, tio)) << rate;
+        // The codes rise with the rates, so a code paired with the wrong rate shows here.
+        EXPECT_GT(::cfgetospeed(&tio), previous) << rate;
+        previous = ::cfgetospeed(&tio);
+    }
 }
 
 TEST(PosixSerialLineTest, SettingsMapOntoTermios) {

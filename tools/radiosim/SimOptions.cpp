@@ -1,137 +1,96 @@
 #include "SimOptions.h"
 
-#include <cstdlib>
-#include <functional>
-#include <map>
+#include <CLI/CLI.hpp>
 
 namespace {
 
-bool ToInt(const std::string& text, int base, int low, int high, int& out) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, base);
-    if (*end != '\0' || value < low || value > high) {
-        return false;
-    }
-    out = static_cast<int>(value);
-    return true;
+constexpr int kLastBlock = 103;
+constexpr int kHourMs = 3600000;
+
+// A product number: one to four hexadecimal digits.
+CLI::Validator ProductNumber() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            const bool hex = !value.empty() && value.size() <= 4 &&
+                             value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+            return hex ? "" : value + " is not a product number: 1 to 4 hexadecimal digits";
+        },
+        "");
 }
 
 } // namespace
 
-const char* SimOptions::Usage() {
-    return "usage: radiosim [options]\n"
-           "A KH250S/KH350S radio on a pseudo-terminal, for trying upload and download\n"
-           "without a radio. Prints the device to open, then plays the radio's side of\n"
-           "the clone protocol.\n"
-           "\n"
-           "  -i, --image FILE          image to start from (13312 bytes); default: a\n"
-           "                            built-in pattern with product number 0003\n"
-           "  -o, --output FILE         save the radio's image here after every session\n"
-           "  -l, --link PATH           also make PATH a symlink to the device\n"
-           "      --rx-log FILE         append every byte received from the computer\n"
-           "      --clone-mode          the radio is already in clone mode\n"
-           "      --never-on            nobody switches the radio on\n"
-           "      --switch-on-after MS  switch the radio on when the line has been quiet\n"
-           "                            for MS ms (default 1500)\n"
-           "      --check-repeat MS     repeat Check every MS ms until answered (2000)\n"
-           "      --no-echo             the cable does not echo the computer's bytes\n"
-           "      --kli30               USB programming interface: check and strip the\n"
-           "                            setup packet and the write headers\n"
-           "      --bad-checksum N      send block N with a wrong checksum\n"
-           "      --wrong-block N       send block N with the next block's number\n"
-           "      --nak-write N         refuse written block N\n"
-           "      --pull-cable N        pull the cable instead of sending block N\n"
-           "      --pull-cable-write N  pull the cable when written block N begins\n"
-           "      --product-number HEX  product number in bytes 0004-0005\n"
-           "      --product-type T      0 KH250S, 1 KH350S (bit 7 of byte 0007)\n"
-           "      --baud N              take as long as a line at N baud would\n"
-           "      --chunk N             hand over received bytes N at a time, as a\n"
-           "                            UART FIFO or USB adapter does (default 1)\n"
-           "      --realtime            run at real-time priority where allowed, so a\n"
-           "                            busy machine does not stretch the wire's timing\n"
-           "      --once                serve one session, then exit\n"
-           "  -v, --verbose             tell what happens on stderr\n"
-           "  -h, --help                this text\n";
-}
+void SimOptions::Declare(CLI::App& app) {
+    app.description("A KH250S/KH350S radio on a pseudo-terminal, for trying upload and download\n"
+                    "without a radio. Prints the device to open, then plays the radio's side of\n"
+                    "the clone protocol.");
+    app.add_option("-i,--image", imageFile,
+                   "image to start from (13312 bytes); default: a built-in\n"
+                   "pattern with product number 0003")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
+    app.add_option("-o,--output", outputFile, "save the radio's image here after every session")
+        ->type_name("FILE");
+    app.add_option("-l,--link", linkPath, "also make PATH a symlink to the device")
+        ->type_name("PATH");
+    app.add_option("--rx-log", rxLogFile, "append every byte received from the computer")
+        ->type_name("FILE");
+    app.add_flag("--clone-mode", cloneMode, "the radio is already in clone mode");
+    app.add_flag("--never-on", neverOn, "nobody switches the radio on");
+    app.add_option("--switch-on-after", switchOnAfterMs,
+                   "switch the radio on when the line has been quiet\nfor MS ms")
+        ->type_name("MS")
+        ->check(CLI::Range(0, kHourMs))
+        ->capture_default_str();
+    app.add_option("--check-repeat", checkRepeatMs, "repeat Check every MS ms until answered")
+        ->type_name("MS")
+        ->check(CLI::Range(1, kHourMs))
+        ->capture_default_str();
+    app.add_flag_callback(
+        "--no-echo", [this] { echo = false; }, "the cable does not echo the computer's bytes");
+    app.add_flag("--kli30", kli30,
+                 "USB programming interface: check and strip the\n"
+                 "setup packet and the write headers");
 
-bool SimOptions::Parse(int argc, char** argv, std::string& error) {
-    using Setter = std::function<bool(const std::string&)>;
-    const auto text = [](std::string& field) {
-        return Setter([&field](const std::string& v) {
-            field = v;
-            return !v.empty();
-        });
+    const struct {
+        const char* name;
+        int* block;
+        const char* help;
+    } faults[] = {
+        {"--bad-checksum", &badChecksumBlock, "send block N with a wrong checksum"},
+        {"--wrong-block", &wrongBlockBlock, "send block N with the next block's number"},
+        {"--nak-write", &nakWriteBlock, "refuse written block N"},
+        {"--pull-cable", &pullReadBlock, "pull the cable instead of sending block N"},
+        {"--pull-cable-write", &pullWriteBlock, "pull the cable when written block N begins"},
     };
-    const auto number = [](int& field, int low, int high) {
-        return Setter(
-            [&field, low, high](const std::string& v) { return ToInt(v, 10, low, high, field); });
-    };
-    const auto block = [&number](int& field) { return number(field, 0, 103); };
-    const std::map<std::string, Setter> withValue = {
-        {"-i", text(imageFile)},
-        {"--image", text(imageFile)},
-        {"-o", text(outputFile)},
-        {"--output", text(outputFile)},
-        {"-l", text(linkPath)},
-        {"--link", text(linkPath)},
-        {"--rx-log", text(rxLogFile)},
-        {"--switch-on-after", number(switchOnAfterMs, 0, 3600000)},
-        {"--check-repeat", number(checkRepeatMs, 1, 3600000)},
-        {"--bad-checksum", block(badChecksumBlock)},
-        {"--wrong-block", block(wrongBlockBlock)},
-        {"--nak-write", block(nakWriteBlock)},
-        {"--pull-cable", block(pullReadBlock)},
-        {"--pull-cable-write", block(pullWriteBlock)},
-        {"--product-number",
-         [this](const std::string& v) {
-             int n = 0;
-             const bool ok = ToInt(v, 16, 0, 0xFFFF, n);
-             productNumber = n;
-             return ok;
-         }},
-        {"--product-type",
-         [this](const std::string& v) {
-             int n = 0;
-             const bool ok = ToInt(v, 10, 0, 1, n);
-             productType = n;
-             return ok;
-         }},
-        {"--baud", number(baud, 1, 4000000)},
-        {"--chunk", number(chunk, 1, 4096)},
-    };
-    const std::map<std::string, bool*> flags = {
-        {"--clone-mode", &cloneMode},
-        {"--never-on", &neverOn},
-        {"--kli30", &kli30},
-        {"--once", &once},
-        {"--realtime", &realtime},
-        {"-v", &verbose},
-        {"--verbose", &verbose},
-        {"-h", &help},
-        {"--help", &help},
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--no-echo") {
-            echo = false;
-        } else if (const auto flag = flags.find(arg); flag != flags.end()) {
-            *flag->second = true;
-        } else if (const auto option = withValue.find(arg); option != withValue.end()) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            if (!option->second(argv[++i])) {
-                error = "bad value for " + arg + ": " + argv[i];
-                return false;
-            }
-        } else {
-            error = "unknown option " + arg;
-            return false;
-        }
+    for (const auto& fault : faults) {
+        app.add_option(fault.name, *fault.block, fault.help)
+            ->type_name("N")
+            ->check(CLI::Range(0, kLastBlock));
     }
-    return true;
+
+    app.add_option_function<std::string>(
+           "--product-number",
+           [this](const std::string& hex) { productNumber = std::stoi(hex, nullptr, 16); },
+           "product number in bytes 0004-0005")
+        ->type_name("HEX")
+        ->check(ProductNumber());
+    app.add_option_function<int>(
+           "--product-type", [this](const int& type) { productType = type; },
+           "0 KH250S, 1 KH350S (bit 7 of byte 0007)")
+        ->type_name("T")
+        ->check(CLI::IsMember({0, 1}));
+    app.add_option("--baud", baud, "take as long as a line at N baud would")
+        ->type_name("N")
+        ->check(CLI::Range(1, 4000000));
+    app.add_option("--chunk", chunk,
+                   "hand over received bytes N at a time, as a\nUART FIFO or USB adapter does")
+        ->type_name("N")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+    app.add_flag("--realtime", realtime,
+                 "run at real-time priority where allowed, so a\n"
+                 "busy machine does not stretch the wire's timing");
+    app.add_flag("--once", once, "serve one session, then exit");
+    app.add_flag("-v,--verbose", verbose, "tell what happens on stderr");
 }

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 // What the simulated radio is told on its command line.
 struct SimOptions {
     std::string imageFile;  // image to start from; empty for the built-in one
@@ -31,9 +35,7 @@ struct SimOptions {
     bool realtime = false;
     bool once = false;
     bool verbose = false;
-    bool help = false;
 
-    // Fills the options from argv; on a bad argument returns false and sets `error`.
-    bool Parse(int argc, char** argv, std::string& error);
-    static const char* Usage();
+    // Declares every option on `app`, bound to these fields, with its help.
+    void Declare(CLI::App& app);
 };

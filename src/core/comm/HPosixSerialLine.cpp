@@ -1,9 +1,12 @@
 #include "comm/HPosixSerialLine.h"
 
+#include "comm/HLineSpeeds.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <iterator>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -13,16 +16,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::milliseconds;
 
-struct SpeedCode {
-    std::uint32_t rate;
-    speed_t code;
-};
-
-constexpr SpeedCode kSpeeds[] = {
-    {300, B300},     {600, B600},       {1200, B1200},     {2400, B2400},
-    {4800, B4800},   {9600, B9600},     {19200, B19200},   {38400, B38400},
-    {57600, B57600}, {115200, B115200}, {230400, B230400},
-};
+// The termios code of each of HLineSpeeds::kRates, in the same order.
+constexpr speed_t kSpeedCodes[] = {B300,   B600,   B1200,  B2400,   B4800,  B9600,
+                                   B19200, B38400, B57600, B115200, B230400};
+static_assert(std::size(kSpeedCodes) == HLineSpeeds::kRates.size());
 
 // Errors by which a device says it has no such control, as a pseudo-terminal
 // does for modem lines.
@@ -94,15 +91,12 @@ bool HPosixSerialLine::SetTimeouts(const HSerialTimeouts& timeouts) {
 }
 
 bool HPosixSerialLine::ToTermios(const HLineSettings& settings, termios& tio) {
-    speed_t speed = 0;
-    for (const auto& s : kSpeeds) {
-        if (s.rate == settings.BaudRate) {
-            speed = s.code;
-        }
-    }
-    if (speed == 0) {
+    const auto& rates = HLineSpeeds::kRates;
+    const auto rate = std::find(rates.begin(), rates.end(), settings.BaudRate);
+    if (rate == rates.end()) {
         return false;
     }
+    const speed_t speed = kSpeedCodes[rate - rates.begin()];
     tcflag_t size = 0;
     switch (settings.ByteSize) {
     case 5:

@@ -4,24 +4,10 @@
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 
-#include <array>
 
-namespace {
-
-// Available-group index to the row of its enable.
-constexpr std::array<int, 5> kEnableRows = {
-    HAvailableChannelParams::kUSAEnable, HAvailableChannelParams::kINTLEnable,
-    HAvailableChannelParams::kCANADAEnable, HAvailableChannelParams::kEXPEnable,
-    HAvailableChannelParams::kWXEnable};
-
-} // namespace
-
-bool HDocumentPageSource::IsGroupInUse(int availableIndex) const {
-    if (availableIndex < 0 || availableIndex >= static_cast<int>(kEnableRows.size())) {
-        return false;
-    }
-    return m_document.Available().GetValue(kEnableRows[static_cast<std::size_t>(availableIndex)]) ==
-           1;
+bool HDocumentPageSource::IsGroupInUse(int groupId) const {
+    const int row = HAvailableChannelParams::EnableRow(groupId);
+    return row >= 0 && m_document.Available().GetValue(row) == 1;
 }
 
 std::string HDocumentPageSource::ChannelNumberText(int groupId, int channelIndex) const {

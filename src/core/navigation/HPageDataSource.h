@@ -12,8 +12,8 @@ class HPageDataSource {
   public:
     virtual ~HPageDataSource() = default;
 
-    // availableIndex: 0 USA, 1 INTL, 2 CANADA, 3 EXP, 4 WX.
-    virtual bool IsGroupInUse(int availableIndex) const = 0;
+    // groupId: an HGroupId (0 USA, 1 INTL, 2 CANADA, 3 WX, 4 EXP), as everywhere below.
+    virtual bool IsGroupInUse(int groupId) const = 0;
 
     // groupId: 0 USA, 1 INTL, 2 CANADA, 4 EXP.
     virtual std::string ChannelNumberText(int groupId, int channelIndex) const = 0;

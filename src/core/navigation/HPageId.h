@@ -21,13 +21,3 @@ inline constexpr int kFirstCanadaChannel = 175;
 inline constexpr int kFirstExpChannel = 256;
 inline constexpr int kLast = 295;
 } // namespace HPageId
-
-// Index of a group's enable among the available-group settings; differs from
-// the group id for EXP and WX.
-namespace HAvailableIndex {
-inline constexpr int kUsa = 0;
-inline constexpr int kIntl = 1;
-inline constexpr int kCanada = 2;
-inline constexpr int kExp = 3;
-inline constexpr int kWx = 4;
-} // namespace HAvailableIndex

@@ -19,11 +19,11 @@ void AddChannels(const HPageDataSource& source, std::vector<HPageNode>& nodes, i
 } // namespace
 
 std::vector<HPageNode> HPageTreePlan::Build(const HPageDataSource& source) {
-    const bool usa = source.IsGroupInUse(HAvailableIndex::kUsa);
-    const bool intl = source.IsGroupInUse(HAvailableIndex::kIntl);
-    const bool canada = source.IsGroupInUse(HAvailableIndex::kCanada);
-    const bool exp = source.IsGroupInUse(HAvailableIndex::kExp);
-    const bool wx = source.IsGroupInUse(HAvailableIndex::kWx);
+    const bool usa = source.IsGroupInUse(kGroupUSA);
+    const bool intl = source.IsGroupInUse(kGroupINTL);
+    const bool canada = source.IsGroupInUse(kGroupCANADA);
+    const bool exp = source.IsGroupInUse(kGroupEXP);
+    const bool wx = source.IsGroupInUse(kGroupWX);
 
     std::vector<HPageNode> nodes;
     nodes.push_back({HPageId::kGeneral, 0, "General"});

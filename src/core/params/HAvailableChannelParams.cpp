@@ -5,6 +5,7 @@
 #include "image/HRecordAccessor.h"
 #include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
+#include "params/HCurrentGroupField.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
@@ -36,7 +37,7 @@ constexpr HFieldDesc kRows[HAvailableChannelParams::kRowCount] = {
     NumberRow(0x0035, 6, 1, 1),                           // 14 INTL Status Icon
     NumberRow(0x0035, 5, 1, 1),                           // 15 CANADA Status Icon
     NumberRow(0x0035, 4, 1, 1),                           // 16 EXP Status Icon
-    NumberRow(0x0031, 0, 2, 0),                           // 17 current group
+    kCurrentGroupRow,                                     // 17 current group
     NumberRow(0x0031, 4, 1, 0),                           // 18 priority-watch flag
     NumberRow(0x0019, 7, 1, 0),                           // 19 group-state flag A
     NumberRow(0x0019, 6, 1, 0),                           // 20 group-state flag B
@@ -164,10 +165,21 @@ void HAvailableChannelParams::Store(HImageBytes& image) {
     m_values.Store(rows, 0, kRowCount);
 }
 
-int HAvailableChannelParams::ReadCurrentGroup(const HImageBytes& image) {
-    // The accessor only reads here.
-    const HFieldAccessor rows(kRows, kRowCount, const_cast<std::uint8_t*>(image.data()));
-    return rows.ReadValue(kCurrentGroup);
+int HAvailableChannelParams::EnableRow(int groupId) {
+    switch (groupId) {
+    case kGroupUSA:
+        return kUSAEnable;
+    case kGroupINTL:
+        return kINTLEnable;
+    case kGroupCANADA:
+        return kCANADAEnable;
+    case kGroupWX:
+        return kWXEnable;
+    case kGroupEXP:
+        return kEXPEnable;
+    default:
+        return -1;
+    }
 }
 
 void HAvailableChannelParams::ClearGroupStateFlags() {

@@ -104,8 +104,8 @@ class HAvailableChannelParams {
     // The descriptor rows, and the first stored candidate entry of each main
     // group (entry k of a group lies kListEntryBytes * k further on).
     static std::span<const HFieldDesc> Rows();
-    // The current group as the image holds it (byte 0031 bits 0-1), without decoding the rest.
-    static int ReadCurrentGroup(const HImageBytes& image);
+    // The row of a group's enable by its HGroupId; -1 for any other id.
+    static int EnableRow(int groupId);
     static std::span<const HFieldDesc> ListRows();
 
   private:

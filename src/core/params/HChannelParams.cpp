@@ -2,6 +2,7 @@
 
 #include "image/HFieldAccessor.h"
 #include "params/HAvailableChannelParams.h"
+#include "params/HCurrentGroupField.h"
 #include "text/HFormatText.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void HChannelParams::Store(HImageBytes& image) {
 }
 
 void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
-    m_currentGroup = HAvailableChannelParams::ReadCurrentGroup(image);
+    m_currentGroup = ReadCurrentGroup(image);
     if (m_currentGroup != GetGroupId()) {
         return;
     }

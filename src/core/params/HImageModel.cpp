@@ -44,6 +44,12 @@ void HImageModel::EncodeForSaving(HImageBytes& image) {
     Encode(image);
 }
 
+void HImageModel::Reencode(HImageBytes& image) {
+    // Some ten kilobytes of parameter objects: kept off the caller's stack.
+    const auto model = std::make_unique<HImageModel>(image);
+    model->Encode(image);
+}
+
 void HImageModel::Merge(const HImageBytes& document, HImageBytes& radio) {
     // Some ten kilobytes of parameter objects: kept off the caller's stack.
     const auto model = std::make_unique<HImageModel>(document);

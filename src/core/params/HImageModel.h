@@ -39,6 +39,12 @@ class HImageModel {
     // first, and nothing a page stored is undone.
     void EncodeForSaving(HImageBytes& image);
 
+    // What the document does to a data file before it saves or sends it:
+    // decode all, then encode all, so settings derived from others (the
+    // current group and channel, the ATIS checksum) are computed, not taken
+    // as the file happens to hold them.
+    static void Reencode(HImageBytes& image);
+
     // Merge for a download: the settings decoded from the document's image
     // are written into the image just read from the radio, whose other bytes
     // the radio keeps.

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-bool HFakePageSource::IsGroupInUse(int availableIndex) const {
-    return inUse.at(availableIndex);
+bool HFakePageSource::IsGroupInUse(int groupId) const {
+    return inUse.at(groupId);
 }
 
 std::string HFakePageSource::ChannelNumberText(int groupId, int channelIndex) const {

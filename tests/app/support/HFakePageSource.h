@@ -14,7 +14,7 @@ class HFakePageSource final : public HPageDataSource {
     std::array<bool, 5> inUse{true, true, true, true, true};
     std::set<std::pair<int, int>> used;
 
-    bool IsGroupInUse(int availableIndex) const override;
+    bool IsGroupInUse(int groupId) const override;
     std::string ChannelNumberText(int groupId, int channelIndex) const override;
     bool IsChannelUsed(int groupId, int channelIndex) const override;
     HChannelParams* ChannelTable(int groupId) override;
