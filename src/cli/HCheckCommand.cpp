@@ -20,5 +20,5 @@ int HCheckCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
     out << "ok: " << m_file << "\n";
-    return kSuccess;
+    return FinishOutput(out, err);
 }

@@ -23,3 +23,12 @@ void HCliCommand::DeclareOutput(CLI::App& app, std::string& output, bool& force)
         ->check(HCliParser::NotEmpty());
     app.add_flag("-f,--force", force, "replace FILE when it exists");
 }
+
+int HCliCommand::FinishOutput(std::ostream& out, std::ostream& err) const {
+    if (out.flush().good()) {
+        return kSuccess;
+    }
+    err << "pl46 " << Name()
+        << ": the output could not be written; check the disk or the program it goes to\n";
+    return kFailure;
+}

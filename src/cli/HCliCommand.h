@@ -33,4 +33,7 @@ class HCliCommand {
     // -o FILE, which must be given, and --force to replace it: for the
     // commands that write a data file.
     static void DeclareOutput(CLI::App& app, std::string& output, bool& force);
+    // Flushes what the command printed; a full disk or a closed pipe there is
+    // a failure, never reported as success.
+    int FinishOutput(std::ostream& out, std::ostream& err) const;
 };

@@ -1,5 +1,7 @@
 #include "HCliDataFile.h"
 
+#include "document/HSaveFailure.h"
+
 #include "HCliText.h"
 #include "document/HDataFile.h"
 #include "document/HMessages.h"
@@ -21,13 +23,9 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
         return false;
     }
     // The file may have changed since the check; only a whole image will do.
-    const int read = HDataFile::ReadImage(path, image);
-    if (read < 0) {
-        err << CheckMessage(HDataFile::kCannotOpen, path) << "\n";
-        return false;
-    }
-    if (read != kImageSize) {
-        err << CheckMessage(HDataFile::kCannotRead, path) << "\n";
+    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
+    if (result != HDataFile::kUsable) {
+        err << CheckMessage(result, path) << "\n";
         return false;
     }
     return true;
@@ -58,16 +56,12 @@ bool HCliDataFile::RefuseExisting(std::string_view command, const std::string& p
 bool HCliDataFile::Write(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::ostream& err) {
     HAtomicFileWriter writer;
-    switch (writer.Write(path, bytes)) {
-    case HAtomicFileWriter::kOk:
+    const auto result = writer.Write(path, bytes);
+    if (result == HAtomicFileWriter::kOk) {
         return true;
-    case HAtomicFileWriter::kCannotCreate:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, path)) << "\n";
-        return false;
-    default:
-        err << HCliText::ForTerminal(HMessages::Format(kMsgWriteFailed)) << ": " << path << "\n";
-        return false;
     }
+    err << HCliText::ForTerminal(HSaveFailure::Message(writer, result, path)) << "\n";
+    return false;
 }
 
 bool HCliDataFile::Write(const std::string& path, std::string_view text, std::ostream& err) {

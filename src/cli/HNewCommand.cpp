@@ -1,10 +1,7 @@
 #include "HNewCommand.h"
 
 #include "HCliDataFile.h"
-#include "HCliText.h"
-#include "document/HMessages.h"
 #include "params/HDefaultImages.h"
-#include "platform/HAtomicFileWriter.h"
 
 #include <CLI/CLI.hpp>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "HCliDataFile.h"
 #include "HCliParser.h"
+#include "HCliText.h"
 #include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
@@ -61,15 +62,11 @@ int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
     if (toPdf) {
         const std::string problem = m_pdfWriter(layout, m_pdf, kPapers.at(m_paper));
         if (!problem.empty()) {
-            err << "pl46 report: " << problem << "\n";
+            err << "pl46 report: " << HCliText::ForTerminal(problem) << "\n";
             return kFailure;
         }
         return kSuccess;
     }
     WriteText(layout, out);
-    if (!out.good()) {
-        err << "pl46 report: the report could not be written out\n";
-        return kFailure;
-    }
-    return kSuccess;
+    return FinishOutput(out, err);
 }

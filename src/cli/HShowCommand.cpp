@@ -23,5 +23,5 @@ int HShowCommand::Execute(std::ostream& out, std::ostream& err) {
     for (const std::string& line : HSettingTable::Lines(*decoded, image)) {
         out << line << "\n";
     }
-    return kSuccess;
+    return FinishOutput(out, err);
 }

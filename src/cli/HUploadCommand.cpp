@@ -3,7 +3,7 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
-#include "document/HMessages.h"
+#include "document/HSaveFailure.h"
 #include "platform/HAtomicFileWriter.h"
 
 #include <CLI/CLI.hpp>
@@ -60,8 +60,9 @@ int HUploadCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
     HAtomicFileWriter writer;
-    if (writer.Write(m_output, done.documentImage) != HAtomicFileWriter::kOk) {
-        err << HCliText::ForTerminal(HMessages::Format(kMsgCreateFailed, m_output)) << "\n";
+    const auto result = writer.Write(m_output, done.documentImage);
+    if (result != HAtomicFileWriter::kOk) {
+        err << HCliText::ForTerminal(HSaveFailure::Message(writer, result, m_output)) << "\n";
         if (!done.backupPath.empty()) {
             err << "The radio's image is kept in " << done.backupPath
                 << "; copy that file to where you want it.\n";

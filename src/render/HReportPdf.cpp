@@ -1,14 +1,18 @@
 #include "render/HReportPdf.h"
 
+#include "document/HSaveFailure.h"
+#include "platform/HAtomicFileWriter.h"
 #include "render/HReportJob.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -56,23 +60,36 @@ class OffscreenApplication {
 } // namespace
 
 std::string HReportPdf::Write(const HReportLayout& layout, const std::string& path, Paper paper) {
+    const QPageSize size(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+    const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
+                            kMarginMillimetres);
+    return Write(layout, path,
+                 QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter),
+                 HReportJob::kAll, HReportJob::kAll);
+}
+
+std::string HReportPdf::Write(const HReportLayout& layout, const std::string& path,
+                              const QPageLayout& pageLayout, int fromPage, int toPage) {
     const OffscreenApplication application;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return "no graphical application can run to draw the report";
     }
-    QPdfWriter writer(QFile::decodeName(path.c_str()));
-    const QPageSize size(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
-    const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                            kMarginMillimetres);
-    writer.setPageLayout(
-        QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter));
-    writer.setCreator(QStringLiteral("PL46"));
-    writer.setTitle(QStringLiteral("PL46 report"));
-
-    const HReportJob::Result result = HReportJob::Run(writer, layout);
-    if (!result.ok) {
-        return "cannot write the PDF file " + path +
-               "; check that its folder exists and can be written to";
-    }
-    return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(pageLayout);
+        writer.setCreator(QStringLiteral("PL46"));
+        writer.setTitle(QStringLiteral("PL46 report"));
+        if (!HReportJob::Run(writer, layout, fromPage, toPage).ok) {
+            return "the report could not be drawn";
+        }
+    } // the writer finishes the file when it goes
+    const QByteArray& bytes = buffer.data();
+    HAtomicFileWriter file;
+    const auto result =
+        file.Write(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())));
+    return result == HAtomicFileWriter::kOk ? std::string()
+                                            : HSaveFailure::Message(file, result, path);
 }

@@ -1,8 +1,13 @@
 #include "controls/HCommitEdit.h"
 
 #include "EditForm.h"
+#include "controls/HCodeEdit.h"
+#include "params/HATISParams.h"
+#include "params/HDSCParams.h"
+#include "params/HSameCodeParams.h"
 
 #include <QFocusEvent>
+#include <QSignalSpy>
 
 using namespace EditForm;
 
@@ -19,8 +24,8 @@ class HCommitEditTest : public QObject {
     void numberCommitClampsAndConverts();
     void textCommitKeepsTheRawText_data();
     void textCommitKeepsTheRawText();
-    void codeBoxPadsWithZeros_data();
-    void codeBoxPadsWithZeros();
+    void codeBoxTakesOnlyWholeCodes_data();
+    void codeBoxTakesOnlyWholeCodes();
 };
 
 void HCommitEditTest::focusLossCommitsOnlyCommitBoxes_data() {
@@ -152,27 +157,58 @@ void HCommitEditTest::textCommitKeepsTheRawText() {
     QCOMPARE(form.box->GetShownText(), QStringLiteral("AB"));
 }
 
-void HCommitEditTest::codeBoxPadsWithZeros_data() {
-    QTest::addColumn<int>("maxLength");
+void HCommitEditTest::codeBoxTakesOnlyWholeCodes_data() {
+    QTest::addColumn<int>("code"); // 0 SAME, 1 User MMSI, 2 ATIS
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("message"); // 0 none, 1 refused, 2 warning
 
-    QTest::newRow("SAME code by Enter") << 6 << "12" << true << "120000";
-    QTest::newRow("SAME code by focus loss") << 6 << "12" << false << "120000";
-    QTest::newRow("empty SAME code") << 6 << "" << false << "000000";
-    QTest::newRow("full SAME code") << 6 << "123456" << true << "123456";
-    QTest::newRow("User MMSI") << 9 << "3669" << true << "366900000";
-    QTest::newRow("ATIS code one short") << 10 << "123456789" << false << "1234567890";
+    QTest::newRow("short SAME code by Enter") << 0 << "12" << true << "999"
+                                              << "12" << 1;
+    QTest::newRow("short SAME code by focus loss") << 0 << "12" << false << "999"
+                                                   << "12" << 1;
+    QTest::newRow("empty SAME code: not set") << 0 << "" << false << "000000"
+                                              << "000000" << 0;
+    QTest::newRow("full SAME code") << 0 << "123456" << true << "123456"
+                                    << "123456" << 0;
+    QTest::newRow("short User MMSI") << 1 << "3669" << true << "999"
+                                     << "3669" << 1;
+    QTest::newRow("empty User MMSI: not set") << 1 << "" << true << "000000000"
+                                              << "000000000" << 0;
+    QTest::newRow("group MMSI") << 1 << "036612345" << true << "036612345"
+                                << "036612345" << 2;
+    QTest::newRow("ATIS code one short") << 2 << "923456789" << false << "999"
+                                         << "923456789" << 1;
+    QTest::newRow("ATIS code without the 9") << 2 << "1234567890" << false << "1234567890"
+                                             << "1234567890" << 2;
 }
 
-void HCommitEditTest::codeBoxPadsWithZeros() {
-    QFETCH(int, maxLength);
+void HCommitEditTest::codeBoxTakesOnlyWholeCodes() {
+    QFETCH(int, code);
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
     QFETCH(QString, raw);
-    Form form(Box::Code, TextFormat(1, maxLength));
-    form.box->SetRawText("999");
+    QFETCH(QString, shown);
+    QFETCH(int, message);
+    const int lengths[] = {HSameCodeParams::kCodeLength, HDSCParams::kMMSIDigits,
+                           HATISParams::kCodeDigits};
+    Form form(Box::Code, TextFormat(1, lengths[code]));
+    auto* box = static_cast<HCodeEdit*>(form.box);
+    switch (code) {
+    case 0:
+        box->SetRules(&HSameCodeParams::SameCodeError);
+        break;
+    case 1:
+        box->SetRules(&HDSCParams::MMSIError, &HDSCParams::MMSIWarning);
+        break;
+    default:
+        box->SetRules(&HATISParams::ATISCodeError, &HATISParams::ATISCodeWarning);
+        break;
+    }
+    QSignalSpy messages(box, &HCodeEdit::codeMessage);
+    box->SetRawText("999");
     QVERIFY(form.Open());
     form.Type(typed);
     if (typed.isEmpty()) {
@@ -185,7 +221,11 @@ void HCommitEditTest::codeBoxPadsWithZeros() {
     }
     QCOMPARE(form.committed.count(), 1);
     QCOMPARE(Raw(form.box), raw);
-    QCOMPARE(form.box->text(), raw);
+    QCOMPARE(form.box->text(), shown);
+    QCOMPARE(messages.count(), message == 0 ? 0 : 1);
+    if (message != 0) {
+        QCOMPARE(messages.at(0).at(1).toBool(), message == 1);
+    }
 }
 
 QTEST_MAIN(HCommitEditTest)

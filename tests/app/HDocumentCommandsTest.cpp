@@ -8,6 +8,7 @@
 #include "pages/HPageView.h"
 #include "params/HDefaultImages.h"
 #include "prompt/HPromptBridge.h"
+#include "params/HUSAChannelParams.h"
 #include "render/PrintingInProgress.h"
 #include "settings/HAppSettings.h"
 #include "settings/HRecentFileList.h"
@@ -37,6 +38,8 @@ struct Fixture : HFrameFixture {
     }
     void Trigger(int commandId) { FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger(); }
     QString Title() const { return frame->windowTitle().section(QStringLiteral(" - "), 0, 0); }
+    // A change the save-changes question is about.
+    void Edit() { document.SetModified(true); }
 };
 
 QString MessageText(int id, const QString& argument = {}) {
@@ -58,6 +61,8 @@ class HDocumentCommandsTest : public QObject {
     void closing_data();
     void closing();
     void closingWhilePrintingDoesNotAsk();
+    void anUnchangedDocumentIsReplacedUnasked();
+    void titleMarksUnsavedChanges();
     void productTypeSwitchesChecksAndRebuilds();
     void cancelledProductTypeKeepsTreeAndPageInStep();
     void saveKeepsThePageAndTheTreeAsTheyAre();
@@ -84,6 +89,7 @@ void HDocumentCommandsTest::openChecksTheFile() {
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), size);
     const HImageBytes before = f.document.Image();
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
 
@@ -95,7 +101,8 @@ void HDocumentCommandsTest::openChecksTheFile() {
         QCOMPARE(f.prompt.SaveChangesAsked(), 1);
         QVERIFY(f.prompt.Messages().isEmpty());
     } else {
-        QCOMPARE(f.Title(), QStringLiteral("<none>"));
+        // Refused before the question: the document and its unsaved edit stay.
+        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
         QVERIFY(f.document.Image() == before);
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QCOMPARE(f.prompt.Messages().size(), 1);
@@ -108,11 +115,13 @@ void HDocumentCommandsTest::openingTheOpenFileAsksTwice() {
     Fixture f;
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
 
     f.prompt.SetNextFileName(path);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileOpen);
@@ -130,9 +139,10 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         if (command == HCommandId::kFileOpen) {
             f.prompt.SetNextFileName(path);
         }
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::Cancel);
         f.Trigger(command);
-        QCOMPARE(f.Title(), QStringLiteral("<none>"));
+        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
         QVERIFY(f.document.Image() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
@@ -186,6 +196,7 @@ void HDocumentCommandsTest::closing() {
     Fixture f;
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    f.Edit();
     f.prompt.SetNextAnswer(Answer(answer));
     if (answer == int(Answer::Yes)) {
         f.prompt.SetNextFileName(saveAsName.isEmpty() ? QString() : f.dir.Path(saveAsName));
@@ -210,14 +221,50 @@ void HDocumentCommandsTest::closingWhilePrintingDoesNotAsk() {
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QVERIFY(f.frame->isVisible());
     }
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     QVERIFY(f.frame->close());
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
 }
 
+void HDocumentCommandsTest::anUnchangedDocumentIsReplacedUnasked() {
+    Fixture f;
+    f.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+    const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
+    f.prompt.SetNextFileName(path);
+    f.Trigger(HCommandId::kFileOpen);
+    QCOMPARE(f.Title(), path);
+    f.Trigger(HCommandId::kFileNew);
+    f.Trigger(HCommandId::kProductKH350S);
+    QVERIFY(f.frame->close());
+    QCOMPARE(f.prompt.SaveChangesAsked(), 0);
+}
+
+void HDocumentCommandsTest::titleMarksUnsavedChanges() {
+    Fixture f;
+    QCOMPARE(f.Title(), QStringLiteral("<none>"));
+    f.frame->SwitchPage(HPageId::kCommonSetup);
+    f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
+    // The shown page stores its edits when it is left.
+    f.frame->SwitchPage(HPageId::kGeneral);
+    QCOMPARE(f.Title(), QStringLiteral("<none>*"));
+    const QString path = f.dir.Path(QStringLiteral("saved.L46"));
+    f.prompt.SetNextFileName(path);
+    f.Trigger(HCommandId::kFileSave);
+    QCOMPARE(f.Title(), path);
+    f.document.Usa().SetText(0, HChannelData::kNameText, "AGAIN");
+    f.frame->SwitchPage(HPageId::kCommonSetup);
+    QCOMPARE(f.Title(), path + QStringLiteral("*"));
+    f.prompt.SetNextAnswer(Answer::No);
+    f.Trigger(HCommandId::kFileNew);
+    QVERIFY2(!f.Title().endsWith(QLatin1Char('*')), qPrintable(f.Title()));
+}
+
 void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     Fixture f;
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstUsaChannel);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kProductKH350S);
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
@@ -229,6 +276,7 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 
     // File New always starts a KH250S document.
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileNew);
     QCOMPARE(f.document.GetProductType(), 0);
@@ -238,6 +286,7 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
 void HDocumentCommandsTest::cancelledProductTypeKeepsTreeAndPageInStep() {
     Fixture f;
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kCommonSetup);
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::Cancel);
     f.Trigger(HCommandId::kProductKH350S);
     QCOMPARE(f.document.GetProductType(), 0);
@@ -267,6 +316,7 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
     const QString second = f.WriteFile(QStringLiteral("second & more.L46"), 13312, '\x22');
     for (const QString& path : {first, second}) {
         f.prompt.SetNextFileName(path);
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::No);
         f.Trigger(HCommandId::kFileOpen);
     }
@@ -276,6 +326,7 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
     QVERIFY(recent1->isVisible() && recent2->isVisible());
     QVERIFY(recent1->text().endsWith(QStringLiteral("second && more.L46")));
 
+    f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     recent2->trigger();
     QCOMPARE(f.Title(), first);
@@ -315,6 +366,7 @@ void HDocumentCommandsTest::droppedDataFileOpens() {
             continue;
         }
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        f.Edit();
         f.prompt.SetNextAnswer(Answer::No);
         QApplication::sendEvent(f.frame.get(), &drop);
     }

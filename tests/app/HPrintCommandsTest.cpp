@@ -25,13 +25,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -114,6 +118,8 @@ class HPrintCommandsTest : public QObject {
     void printHonoursTheChosenRange();
     void cancelPrintsNothing();
     void failedJobIsReported();
+    void pdfFailuresSayWhyAndKeepThePreviousFile_data();
+    void pdfFailuresSayWhyAndKeepThePreviousFile();
     void printSetupCarriesToPrinting();
     void previewShowsEveryPageAndClosingEndsIt();
 };
@@ -218,6 +224,67 @@ void HPrintCommandsTest::failedJobIsReported() {
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
 }
 
+// Files may not grow past a few KiB for one scope: writes fail with EFBIG,
+// as on a full disk.
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    Q_DISABLE_COPY_MOVE(ScopedFileSizeLimit)
+
+  private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+void HPrintCommandsTest::pdfFailuresSayWhyAndKeepThePreviousFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/report.pdf") << false
+                                    << QStringLiteral("The folder does not exist");
+    QTest::newRow("full disk") << QStringLiteral("report.pdf") << true
+                               << QStringLiteral("Problem writing to file");
+}
+
+void HPrintCommandsTest::pdfFailuresSayWhyAndKeepThePreviousFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    Fixture f;
+    const QString pdf = f.dir.Path(name);
+    const QByteArray before("an earlier report");
+    if (QFile old(pdf); old.open(QIODevice::WriteOnly)) {
+        old.write(before);
+    }
+    f.AnswerPrintDialog(pdf);
+    {
+        std::optional<ScopedFileSizeLimit> limit;
+        if (fullDisk) {
+            limit.emplace(2048);
+        }
+        f.Trigger(HCommandId::kFilePrint);
+    }
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    const QString text = f.prompt.Messages().at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("The report could not be printed.")), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    if (fullDisk) {
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+}
+
 void HPrintCommandsTest::printSetupCarriesToPrinting() {
     Fixture f;
     bool chosen = false;
@@ -282,7 +349,8 @@ void HPrintCommandsTest::previewShowsEveryPageAndClosingEndsIt() {
     QVERIFY(FramePart<HPrintCommands>(*f.frame)->Preview() == nullptr);
     QVERIFY(!PrintingInProgress::IsSet());
 
-    // Without the preview, closing asks again.
+    // Without the preview, closing asks again about the changes.
+    f.document.SetModified(true);
     f.prompt.SetNextAnswer(Answer::No);
     QVERIFY(f.frame->close());
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);

@@ -31,6 +31,8 @@
 
 namespace {
 
+using Answer = HUserPrompt::Answer;
+
 // A radio image with the right product information and a pattern elsewhere,
 // so that an upload visibly replaces the document.
 QByteArray RadioImage(int productType,
@@ -120,6 +122,8 @@ class HRadioTransferTest : public QObject {
 
   private slots:
     void uploadReplacesTheDocument();
+    void uploadAsksBeforeItReplacesEdits_data();
+    void uploadAsksBeforeItReplacesEdits();
     void downloadWritesTheDocumentsSettings();
     void refusedTransfers_data();
     void refusedTransfers();
@@ -160,6 +164,27 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
+}
+
+void HRadioTransferTest::uploadAsksBeforeItReplacesEdits_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("Cancel keeps the edits") << int(Answer::Cancel) << false;
+    QTest::newRow("No uploads") << int(Answer::No) << true;
+}
+
+void HRadioTransferTest::uploadAsksBeforeItReplacesEdits() {
+    QFETCH(int, answer);
+    QFETCH(bool, uploaded);
+    Fixture f;
+    const QByteArray radioImage = RadioImage(1);
+    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+    f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
+    f.prompt.SetNextAnswer(Answer(answer));
+    f.Transfer(HCommandId::kToolUpload);
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
+    QCOMPARE(f.DocumentImage() == radioImage, uploaded);
+    QCOMPARE(f.document.Usa().GetNameText(0) == "EDITED", !uploaded);
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {

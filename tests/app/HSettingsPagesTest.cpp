@@ -12,7 +12,12 @@
 #include "params/HSameCodeParams.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -35,9 +40,14 @@ class HSettingsPagesTest : public QObject {
     void dscAndSameFollowTheProductType_data();
     void dscAndSameFollowTheProductType();
     void dscEditsSurviveSaveAndReopen();
+    void shortCodesAreRefusedAndTheOldCodeKept_data();
+    void shortCodesAreRefusedAndTheOldCodeKept();
+    void unusualCodesAreTakenWithAWarning_data();
+    void unusualCodesAreTakenWithAWarning();
+    void pasteAndDropAreFiltered();
     void disabledPagesStillCommit();
     void atisEditsSurviveSaveAndReopen();
-    void sameCodesArePaddedAndSurviveSaveAndReopen();
+    void sameCodesSurviveSaveAndReopen();
 };
 
 void HSettingsPagesTest::commonListsShowTheirRows() {
@@ -122,17 +132,149 @@ void HSettingsPagesTest::dscAndSameFollowTheProductType() {
 void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
     HPageHarness<HDSCView> h(KH350S);
     h.Show();
-    TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("3669"));
-    QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
     // Digits only.
-    TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("36x69"));
-    QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366900000"));
+    TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("36x6912345"));
+    QCOMPARE(h.page.MmsiEdit()->text(), QStringLiteral("366912345"));
+    QVERIFY(h.prompt.Messages().isEmpty());
     h.Leave();
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
     const std::string mmsi = Read<HDSCParams>(reopened->Image()).GetMMSIText();
-    QCOMPARE(QString::fromStdString(mmsi.substr(0, 9)), QStringLiteral("366900000"));
+    QCOMPARE(QString::fromStdString(mmsi.substr(0, 9)), QStringLiteral("366912345"));
+}
+
+// A short code is refused, never filled up into another identity; the box
+// keeps what was typed and the image keeps the code it had.
+void HSettingsPagesTest::shortCodesAreRefusedAndTheOldCodeKept_data() {
+    QTest::addColumn<int>("page"); // 0 DSC, 1 ATIS, 2 SAME
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("MMSI of 4 digits")
+        << 0 << QStringLiteral("3669") << QStringLiteral("User MMSI must have 9 digits");
+    QTest::newRow("ATIS code of 9 digits")
+        << 1 << QStringLiteral("921123456") << QStringLiteral("ATIS code must have 10 digits");
+    QTest::newRow("SAME code of 2 digits")
+        << 2 << QStringLiteral("12") << QStringLiteral("SAME code must have 6 digits");
+}
+
+namespace {
+
+// Types a code into the box of a shown page, leaves the page, and returns what
+// the image then holds for it.
+template <typename Page>
+std::string TypeCodeAndLeave(HPageHarness<Page>& h, HCodeEdit* box, const QString& typed,
+                             const std::function<std::string(const HImageBytes&)>& stored,
+                             std::string& before) {
+    before = stored(h.Doc().Image());
+    TypeAndEnter(box, typed);
+    h.Leave();
+    return stored(h.Doc().Image());
+}
+
+} // namespace
+
+void HSettingsPagesTest::shortCodesAreRefusedAndTheOldCodeKept() {
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, rule);
+    std::string before;
+    std::string after;
+    QString shown;
+    QList<HScriptedPrompt::Shown> messages;
+    if (page == 0) {
+        HPageHarness<HDSCView> h(KH350S);
+        h.Show();
+        after = TypeCodeAndLeave(
+            h, h.page.MmsiEdit(), typed,
+            [](const HImageBytes& image) { return Read<HDSCParams>(image).GetMMSIText(); }, before);
+        shown = h.page.MmsiEdit()->text();
+        messages = h.prompt.Messages();
+    } else if (page == 1) {
+        HPageHarness<HATISView> h(KH350S);
+        h.Show();
+        after = TypeCodeAndLeave(
+            h, h.page.CodeEdit(), typed,
+            [](const HImageBytes& image) { return Read<HATISParams>(image).GetATISCodeText(); },
+            before);
+        shown = h.page.CodeEdit()->text();
+        messages = h.prompt.Messages();
+    } else {
+        HPageHarness<HSameCodeView> h(KH350S);
+        h.Show();
+        after = TypeCodeAndLeave(
+            h, h.page.CodeEdit(0), typed,
+            [](const HImageBytes& image) { return Read<HSameCodeParams>(image).GetSameCode(0); },
+            before);
+        shown = h.page.CodeEdit(0)->text();
+        messages = h.prompt.Messages();
+    }
+    QCOMPARE(shown, typed);
+    QCOMPARE(after, before);
+    // Once: leaving the page does not repeat the refusal.
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).text.contains(rule), qPrintable(messages.at(0).text));
+    QCOMPARE(messages.at(0).icon, HUserPrompt::Icon::Error);
+}
+
+void HSettingsPagesTest::unusualCodesAreTakenWithAWarning_data() {
+    QTest::addColumn<bool>("atis");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("group MMSI") << false << QStringLiteral("036612345");
+    QTest::newRow("coast station MMSI") << false << QStringLiteral("003661234");
+    QTest::newRow("ATIS code without the 9") << true << QStringLiteral("1211234567");
+}
+
+void HSettingsPagesTest::unusualCodesAreTakenWithAWarning() {
+    QFETCH(bool, atis);
+    QFETCH(QString, typed);
+    std::string before;
+    std::string after;
+    QList<HScriptedPrompt::Shown> messages;
+    if (atis) {
+        HPageHarness<HATISView> h(KH350S);
+        h.Show();
+        after = TypeCodeAndLeave(
+            h, h.page.CodeEdit(), typed,
+            [](const HImageBytes& image) { return Read<HATISParams>(image).GetATISCodeText(); },
+            before);
+        messages = h.prompt.Messages();
+    } else {
+        HPageHarness<HDSCView> h(KH350S);
+        h.Show();
+        after = TypeCodeAndLeave(
+            h, h.page.MmsiEdit(), typed,
+            [](const HImageBytes& image) {
+                return Read<HDSCParams>(image).GetMMSIText().substr(0, 9);
+            },
+            before);
+        messages = h.prompt.Messages();
+    }
+    QCOMPARE(QString::fromStdString(after), typed);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).icon, HUserPrompt::Icon::Warning);
+}
+
+// Pasted or dropped text passes the same character filter as typing.
+void HSettingsPagesTest::pasteAndDropAreFiltered() {
+    HPageHarness<HDSCView> h(KH350S);
+    h.Show();
+    HCodeEdit* box = h.page.MmsiEdit();
+    box->setFocus();
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("MMSI 366-912-345"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("366912345"));
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QMimeData mime;
+    mime.setText(QStringLiteral("abc 211 234 567"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    QCOMPARE(box->text(), QStringLiteral("211234567"));
 }
 
 void HSettingsPagesTest::disabledPagesStillCommit() {
@@ -162,25 +304,24 @@ void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
     h.Show();
     ClickBox(h.page.GroupBox(0));
     ClickBox(h.page.GroupBox(3));
-    // Nine digits get a tenth "0".
-    TypeAndEnter(h.page.CodeEdit(), QStringLiteral("123456789"));
-    QCOMPARE(h.page.CodeEdit()->text(), QStringLiteral("1234567890"));
+    TypeAndEnter(h.page.CodeEdit(), QStringLiteral("9234567890"));
+    QCOMPARE(h.page.CodeEdit()->text(), QStringLiteral("9234567890"));
     h.Leave();
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
     const HATISParams params = Read<HATISParams>(reopened->Image());
-    QCOMPARE(params.GetATISCodeText(), std::string("1234567890"));
+    QCOMPARE(params.GetATISCodeText(), std::string("9234567890"));
     QCOMPARE(params.GetValue(HATISParams::kUsableUSA), 1);
     QCOMPARE(params.GetValue(HATISParams::kUsableINTL), 0);
     QCOMPARE(params.GetValue(HATISParams::kUsableCANADA), 0);
     QCOMPARE(params.GetValue(HATISParams::kUsableEXP), 1);
 }
 
-void HSettingsPagesTest::sameCodesArePaddedAndSurviveSaveAndReopen() {
+void HSettingsPagesTest::sameCodesSurviveSaveAndReopen() {
     HPageHarness<HSameCodeView> h(KH350S);
     h.Show();
-    TypeAndEnter(h.page.CodeEdit(0), QStringLiteral("12"));
+    TypeAndEnter(h.page.CodeEdit(0), QStringLiteral("120000"));
     QCOMPARE(h.page.CodeEdit(0)->text(), QStringLiteral("120000"));
     TypeAndEnter(h.page.CodeEdit(5), QStringLiteral("654321"));
     // An emptied box commits as zeros when it loses the focus.

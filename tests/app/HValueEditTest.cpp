@@ -17,7 +17,7 @@ class HValueEditTest : public QObject {
     void typedCharactersPassTheFilter();
     void composedTextPassesTheFilter();
     void lengthLimitHoldsForTyping();
-    void pasteBypassesTheFilter();
+    void pasteGoesThroughTheFilter();
     void escapeRestoresTheShownText_data();
     void escapeRestoresTheShownText();
     void enterCommitsAndGoesOnToTheDialog();
@@ -100,18 +100,19 @@ void HValueEditTest::lengthLimitHoldsForTyping() {
     QCOMPARE(open.box->text(), longText);
 }
 
-void HValueEditTest::pasteBypassesTheFilter() {
+void HValueEditTest::pasteGoesThroughTheFilter() {
     EditFormat format = RemainFormat();
     format.maxLength = 4;
     format.maximum = 0; // no clamping
     Form form(Box::Value, format);
     QVERIFY(form.Open());
-    QGuiApplication::clipboard()->setText(QStringLiteral("12ab"));
     QTest::keyClicks(form.box, QStringLiteral("9x"));
     QCOMPARE(form.box->text(), QStringLiteral("9"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a1b2c3d4"));
     QTest::keyClick(form.box, Qt::Key_V, Qt::ControlModifier);
-    // Letters are in; the length limit still cuts the paste.
-    QCOMPARE(form.box->text(), QStringLiteral("912a"));
+    // The paste is filtered as typing is, then the length limit cuts it.
+    QCOMPARE(form.box->text(), QStringLiteral("9123"));
+    QTest::keyClick(form.box, Qt::Key_Backspace);
     QTest::keyClick(form.box, Qt::Key_Return);
     QCOMPARE(form.box->GetNumber(), 912.0);
     QCOMPARE(form.box->text(), QStringLiteral("912"));

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using ::testing::HasSubstr;
 
@@ -66,7 +67,8 @@ TEST(CliNew, ReportsAFileItCannotCreate) {
     const auto inMissingFolder = (dir / "no-such-folder" / "x.L46").string();
     CliRun missing({"new", "-o", inMissingFolder});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_THAT(missing.err, HasSubstr("Problem opening file\n" + inMissingFolder));
+    EXPECT_THAT(missing.err, HasSubstr("Problem opening file\n" + inMissingFolder +
+                                       "\nThe folder does not exist"));
 
     // A folder in the way is not replaced, even when forced.
     std::filesystem::create_directory(dir / "folder.L46");
@@ -75,6 +77,23 @@ TEST(CliNew, ReportsAFileItCannotCreate) {
     EXPECT_EQ(folder.code, 1);
     EXPECT_FALSE(folder.err.empty());
     EXPECT_EQ(ReadBytes(dir / "folder.L46" / "inside"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// A forced write replaces files only: a pipe or a link stays what it is.
+TEST(CliNew, ForcedWritesReplaceFilesOnly) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.L46").c_str(), 0600), 0);
+    CliRun pipe({"new", "-f", "-o", (dir / "pipe.L46").string()});
+    EXPECT_EQ(pipe.code, 1);
+    EXPECT_THAT(pipe.err, HasSubstr("not a file: choose another name"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.L46"));
+
+    WriteBytes(dir / "real.L46", {1, 2, 3});
+    std::filesystem::create_symlink("real.L46", dir / "link.L46");
+    CliRun link({"new", "-f", "-o", (dir / "link.L46").string()});
+    EXPECT_EQ(link.code, 0) << link.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.L46"));
+    EXPECT_EQ(ReadBytes(dir / "real.L46"), DefaultBytes(KH250S));
 }
 
 TEST(CliNew, UsageErrors) {

@@ -6,8 +6,10 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -22,10 +24,12 @@ struct ExeRun {
 
 // Runs the built tool (or a copy of it) as a user would, with no display to
 // draw on: any platform the environment names is one it cannot open.
-// `environment` adds NAME=value settings.
+// `environment` adds NAME=value settings; `shellSetup` runs in the shell
+// before it (limits the tool inherits).
 ExeRun RunTool(const std::string& arguments, const std::string& environment = {},
-               const std::string& program = PL46_EXE) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
+               const std::string& program = PL46_EXE, const std::string& shellSetup = {}) {
+    const std::string command = shellSetup +
+                                "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
                                 environment + " '" + program + "' " + arguments + " 2>&1";
     ExeRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -135,8 +139,8 @@ TEST(CliReportPdfErrors, FailuresWriteNoFileAndSaySo) {
         std::string message;
         std::string unwritten;
     } cases[] = {
-        {"report '" + data + "' --pdf '" + missingFolder + "'", "cannot write the PDF file",
-         missingFolder},
+        {"report '" + data + "' --pdf '" + missingFolder + "'",
+         "Problem opening file\n" + missingFolder + "\nThe folder does not exist", missingFolder},
         {"report '" + missingData + "' --pdf '" + pdf + "'", "Problem opening file", pdf},
     };
     for (const auto& c : cases) {
@@ -145,6 +149,28 @@ TEST(CliReportPdfErrors, FailuresWriteNoFileAndSaySo) {
         EXPECT_THAT(run.output, HasSubstr(c.message));
         EXPECT_FALSE(std::filesystem::exists(c.unwritten));
     }
+}
+
+// A disk that fills up while the PDF is written: the old file stays whole.
+TEST(CliReportPdfErrors, AFullDiskFailsAndKeepsThePreviousFile) {
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    const auto pdf = dir / "out.pdf";
+    const std::string before = "an earlier report";
+    std::ofstream(pdf) << before;
+    // Files may not grow past 2 KiB; the tool gets EFBIG, as on a full disk.
+    const ExeRun run = RunTool("report '" + data + "' --pdf '" + pdf.string() + "'", {}, PL46_EXE,
+                               "trap '' XFSZ; ulimit -f 2; ");
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Problem writing to file\n"));
+    std::ifstream in(pdf);
+    const std::string after{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "no temporary file is left behind";
 }
 
 TEST(CliReportPdfErrors, OptionMistakesAreUsageErrors) {

@@ -6,9 +6,11 @@
 #include "ScriptedPrompts.h"
 #include "TempDir.h"
 #include "document/HMessages.h"
+#include "document/HSaveFailure.h"
 #include "params/HDefaultImages.h"
 #include "params/HUSAChannelParams.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -64,7 +66,9 @@ TEST_F(DocumentTest, DefaultFileThatCannotBeCreatedIsReported) {
     CPL46Doc doc(prompts, programDir.Path());
     doc.BuildDocument(KH250S);
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0].first, HMessages::Format(kMsgCreateFailed, "default018.l46"));
+    EXPECT_EQ(prompts.messages[0].first,
+              HMessages::Format(kMsgCreateFailed, "default018.l46") + "\r\n" +
+                  HSaveFailure::Advice(HAtomicFileWriter::kNotRegularFile, 0));
     EXPECT_EQ(doc.CurrentFilePath(), "<none>");
     EXPECT_EQ(doc.Image(), *HDefaultImages::Find(KH250S));
     EXPECT_EQ(doc.Usa().GetNumberText(20), "16") << "the built-in image is decoded";
@@ -84,6 +88,8 @@ TEST_F(DocumentTest, ProductTypeSwitchAndFileNew) {
 
 TEST_F(DocumentTest, CancelAtTheSaveChangesQuestionLeavesEverything) {
     auto doc = StartDocument();
+    doc->Usa().SetText(0, 0, "MINE");
+    doc->EncodeAll();
     WriteBytes(dir / "other.L46", RandomBytes(1));
     const HImageBytes before = doc->Image();
     const std::string path = doc->CurrentFilePath();
@@ -145,8 +151,10 @@ TEST_F(DocumentTest, OpeningTheOpenFileAgainAsksTwice) {
     auto doc = StartDocument();
     WriteBytes(dir / "a.L46", RandomBytes(3));
     prompts.saveChanges = {Answer::No, Answer::No, Answer::No};
+    doc->SetModified(true);
     ASSERT_EQ(doc->Open(dir / "a.L46"), CPL46Doc::OpenResult::Opened);
     EXPECT_EQ(prompts.saveChangesAsked, 1);
+    doc->SetModified(true);
     ASSERT_EQ(doc->Open(dir / "a.L46"), CPL46Doc::OpenResult::Opened);
     EXPECT_EQ(prompts.saveChangesAsked, 3);
     EXPECT_EQ(doc->CurrentFilePath(), (dir / "a.L46").string());
@@ -211,13 +219,85 @@ TEST_F(DocumentTest, FailedWriteLeavesThePreviousContentAndSaysSo) {
     std::filesystem::create_directory(dir / "taken.L46"); // cannot be replaced by a file
     prompts.saveAsPaths = {(dir / "taken.L46").string()};
     EXPECT_FALSE(doc->SaveAs());
-    EXPECT_EQ(prompts.messages.back().first, "Problem writing to file");
+    EXPECT_EQ(prompts.messages.back().first,
+              HMessages::Format(kMsgCreateFailed, (dir / "taken.L46").string()) + "\r\n" +
+                  "The name belongs to a device, a pipe or a folder, not a file: choose another "
+                  "name.");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.L46"));
 
     prompts.saveAsPaths = {(dir / "no-such-folder" / "a.L46").string()};
     EXPECT_FALSE(doc->SaveAs());
     EXPECT_EQ(prompts.messages.back().first,
-              HMessages::Format(kMsgCreateFailed, (dir / "no-such-folder" / "a.L46").string()));
+              HMessages::Format(kMsgCreateFailed, (dir / "no-such-folder" / "a.L46").string()) +
+                  "\r\nThe folder does not exist: choose an existing folder, or create it "
+                  "first.");
+}
+
+TEST_F(DocumentTest, FailedSaveAsKeepsTheDocumentsFile) {
+    auto doc = StartDocument();
+    prompts.saveAsPaths = {(dir / "mine.L46").string()};
+    ASSERT_TRUE(doc->SaveAs());
+    doc->Usa().SetText(0, 0, "LATER");
+    for (const char* failing : {"no-such-folder/a.L46", "taken.L46"}) {
+        std::filesystem::create_directory(dir / "taken.L46");
+        prompts.saveAsPaths = {(dir / failing).string()};
+        EXPECT_FALSE(doc->SaveAs()) << failing;
+        EXPECT_EQ(doc->CurrentFilePath(), (dir / "mine.L46").string()) << failing;
+    }
+    // Ctrl+S and the close question go on writing the file the title shows.
+    ASSERT_TRUE(doc->Save());
+    CPL46Doc reopened(prompts, dir.Path());
+    ASSERT_TRUE(reopened.LoadFile(dir / "mine.L46"));
+    EXPECT_EQ(reopened.Usa().GetNameText(0), "LATER");
+}
+
+TEST_F(DocumentTest, ModifiedFollowsEditsLoadsAndSaves) {
+    auto doc = StartDocument();
+    EXPECT_FALSE(doc->IsModified()) << "a fresh document";
+    doc->Usa().SetText(0, 0, "MINE");
+    EXPECT_TRUE(doc->IsModified()) << "a channel table edit";
+    prompts.saveAsPaths = {(dir / "mine.L46").string()};
+    ASSERT_TRUE(doc->Save());
+    EXPECT_FALSE(doc->IsModified()) << "after saving";
+    doc->Image()[0x1200] ^= 0xFF; // a page stores straight into the image
+    EXPECT_TRUE(doc->IsModified()) << "an image edit";
+    doc->SetModified(false);
+    EXPECT_FALSE(doc->IsModified()) << "marked unchanged, as an undo back to the saved state does";
+    doc->SetModified(true);
+    EXPECT_TRUE(doc->IsModified()) << "marked changed";
+    ASSERT_TRUE(doc->LoadFile(dir / "mine.L46"));
+    EXPECT_FALSE(doc->IsModified()) << "after loading";
+}
+
+TEST_F(DocumentTest, TheSaveChangesQuestionComesOnlyAfterAChange) {
+    WriteBytes(dir / "other.L46", RandomBytes(2));
+    struct Case {
+        const char* name;
+        bool edit;
+        int asked;
+    };
+    const Case cases[] = {{"unchanged", false, 0}, {"changed", true, 1}};
+    for (const Case& c : cases) {
+        auto doc = StartDocument();
+        prompts.saveChangesAsked = 0;
+        prompts.saveChanges = {Answer::No, Answer::No, Answer::No};
+        using Command = std::function<bool(CPL46Doc&)>;
+        const Command commands[] = {
+            [](CPL46Doc& d) { return d.FileNew(); },
+            [](CPL46Doc& d) { return d.ChangeProductType(KH350S); },
+            [this](CPL46Doc& d) {
+                return d.Open(dir / "other.L46") == CPL46Doc::OpenResult::Opened;
+            },
+        };
+        for (const Command& command : commands) {
+            if (c.edit) {
+                doc->Usa().SetText(1, 0, "EDIT");
+            }
+            prompts.saveChangesAsked = 0;
+            EXPECT_TRUE(command(*doc)) << c.name;
+            EXPECT_EQ(prompts.saveChangesAsked, c.asked) << c.name;
+        }
+    }
 }
 
 TEST_F(DocumentTest, EditsReachTheSavedFile) {
@@ -229,6 +309,66 @@ TEST_F(DocumentTest, EditsReachTheSavedFile) {
     CPL46Doc reopened(prompts, dir.Path());
     ASSERT_TRUE(reopened.LoadFile(dir / "edited.L46"));
     EXPECT_EQ(reopened.Usa().GetNameText(20), "DISTRESS");
+}
+
+std::vector<std::uint8_t> MarkedDefaults(std::uint8_t mark) {
+    auto bytes = std::vector<std::uint8_t>(HDefaultImages::Find(KH250S)->begin(),
+                                           HDefaultImages::Find(KH250S)->end());
+    bytes[0x1200] = mark; // a byte no setting names
+    return bytes;
+}
+
+// The program's folder differs from where default files are written, as for
+// an installed program (the per-user data folder) or one started elsewhere
+// (the current directory, an empty data folder).
+TEST_F(DocumentTest, DefaultFilesAreFoundWhereTheyAreWrittenAndNeverReplaced) {
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        bool inDataFolder;
+        const char* dataFolder; // below the test folder; empty: the current directory
+        std::uint8_t expectedMark;
+    };
+    constexpr std::uint8_t kProgramMark = 0x11;
+    constexpr std::uint8_t kUserMark = 0x22;
+    const std::uint8_t builtIn = (*HDefaultImages::Find(KH250S))[0x1200];
+    const Case cases[] = {
+        {"the user's own, current directory", false, true, "", kUserMark},
+        {"the user's own, per-user folder", false, true, "share/PL46", kUserMark},
+        {"beside the program wins", true, true, "share/PL46", kProgramMark},
+        {"beside the program only", true, false, "", kProgramMark},
+        {"none: created", false, false, "share/PL46", builtIn},
+    };
+    for (const Case& c : cases) {
+        TempDir programDir;
+        TempDir cwdDir;
+        ScopedCurrentDirectory inside(cwdDir.Path());
+        const std::filesystem::path dataDir =
+            *c.dataFolder == '\0' ? std::filesystem::path() : cwdDir / c.dataFolder;
+        const std::filesystem::path written = cwdDir / c.dataFolder / "default018.l46";
+        if (c.besideProgram) {
+            WriteBytes(programDir / "default018.l46", MarkedDefaults(kProgramMark));
+        }
+        if (c.inDataFolder) {
+            std::filesystem::create_directories(written.parent_path());
+            WriteBytes(written, MarkedDefaults(kUserMark));
+        }
+        CPL46Doc doc(prompts, programDir.Path(), dataDir);
+        doc.BuildDocument(KH250S);
+        EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
+        prompts.saveChanges = {Answer::No, Answer::No};
+        ASSERT_TRUE(doc.FileNew()) << c.name;
+        ASSERT_TRUE(doc.ChangeProductType(KH250S)) << c.name;
+        EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
+        // Created only when there was none anywhere; a file there stays as it was.
+        ASSERT_EQ(std::filesystem::exists(written), c.inDataFolder || !c.besideProgram) << c.name;
+        if (!c.besideProgram) {
+            EXPECT_EQ(ReadBytes(written)[0x1200], c.inDataFolder ? kUserMark : builtIn) << c.name;
+        }
+        EXPECT_EQ(std::filesystem::exists(programDir / "default018.l46"), c.besideProgram)
+            << c.name;
+        EXPECT_TRUE(prompts.messages.empty()) << c.name;
+    }
 }
 
 } // namespace

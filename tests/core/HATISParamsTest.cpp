@@ -153,4 +153,29 @@ TEST(HATISParams, DefaultsAreUsableEverywhereAndAnEmptyCode) {
     EXPECT_EQ(params.GetValue(HATISParams::kChecksum), 0);
 }
 
+TEST(ATISParamsTest, UserEntriesAreCheckedBeforeTheyReachTheImage) {
+    struct Case {
+        const char* text;
+        const char* error; // part of the refusal; nullptr: accepted
+        bool warns;
+    };
+    const Case cases[] = {
+        {"", nullptr, false},
+        {"9211234567", nullptr, false},
+        {"921123456", "ATIS code must have 10 digits; \"921123456\" has 9", false},
+        {"92112345678", "must have 10 digits", false},
+        {"92112x4567", "holds characters other than digits", false},
+        {"1211234567", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        const std::string error = HATISParams::ATISCodeError(c.text);
+        if (c.error == nullptr) {
+            EXPECT_EQ(error, "") << c.text;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+        }
+        EXPECT_EQ(!HATISParams::ATISCodeWarning(c.text).empty(), c.warns) << c.text;
+    }
+}
+
 } // namespace

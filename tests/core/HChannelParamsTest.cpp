@@ -179,6 +179,31 @@ TEST(ChannelTextsTest, PageCountRoundsUp) {
     EXPECT_EQ(usa.GetPageCount(0), 0);
 }
 
+// The report prints what the channel page shows: a simplex channel of the
+// shared groups receives on its transmit frequency, whatever RX field it stores.
+TEST(ChannelTextsTest, PrintLinesShowTheFrequencyTheChannelReceivesOn) {
+    struct Case {
+        const GroupMap* group;
+        int duplex;
+        const char* rx;
+    };
+    const Case cases[] = {
+        {&kUSA, 0, "156.050"},  {&kUSA, 1, "160.650"},    {&kINTL, 0, "156.050"},
+        {&kINTL, 1, "160.650"}, {&kCANADA, 0, "156.050"}, {&kCANADA, 1, "160.650"},
+        {&kEXP, 0, "157.000"},  {&kEXP, 1, "157.000"},
+    };
+    for (const Case& c : cases) {
+        auto table = c.group->make();
+        const auto& x = Rows(*table);
+        table->SetValue(1, x.txFrequency, 156'050'000);
+        table->SetValue(1, x.rxFrequency, 157'000'000);
+        table->SetValue(1, x.duplexPermitted, 1);
+        table->SetValue(1, x.duplex, c.duplex);
+        EXPECT_EQ(table->GetPrintLine(1).substr(17, 7), c.rx)
+            << c.group->name << " duplex " << c.duplex;
+    }
+}
+
 TEST(ChannelNumberTest, NumberTextsAndTheStoredField) {
     struct Case {
         const char* text;

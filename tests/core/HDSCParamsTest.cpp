@@ -130,4 +130,37 @@ TEST(HDSCParams, DefaultsAreNoEntriesAndAnAllZeroMmsi) {
     EXPECT_EQ(params.GetValue(HDSCParams::kProductType), 0);
 }
 
+// A short MMSI must be refused, not filled up with zeros into another identity.
+TEST(DSCParamsTest, UserEntriesAreCheckedBeforeTheyReachTheImage) {
+    struct Case {
+        const char* text;
+        const char* error; // part of the refusal; nullptr: accepted
+        bool warns;
+    };
+    const Case cases[] = {
+        {"", nullptr, false}, // not set
+        {"366123456", nullptr, false},
+        {"211234567", nullptr, false},
+        {"812345678", nullptr, false},
+        {"1234", "must have 9 digits; \"1234\" has 4", false},
+        {"36612345", "must have 9 digits", false},
+        {"3661234567", "must have 9 digits; \"3661234567\" has 10", false},
+        {"36612A456", "holds characters other than digits", false},
+        {"036612345", nullptr, true}, // a group
+        {"003661234", nullptr, true}, // a coast station
+        {"111366123", nullptr, true},
+        {"970123456", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        const std::string error = HDSCParams::MMSIError(c.text);
+        if (c.error == nullptr) {
+            EXPECT_EQ(error, "") << c.text;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+            EXPECT_NE(error.find("User MMSI"), std::string::npos) << error;
+        }
+        EXPECT_EQ(!HDSCParams::MMSIWarning(c.text).empty(), c.warns) << c.text;
+    }
+}
+
 } // namespace

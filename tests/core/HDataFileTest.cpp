@@ -5,7 +5,11 @@
 #include "document/HMessages.h"
 #include "platform/HAtomicFileWriter.h"
 
+#include <cerrno>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +56,37 @@ TEST(ReadImage, ShortFileOverwritesOnlyItsBytes) {
     EXPECT_EQ(HDataFile::ReadImage({}, image), -1);
 }
 
+TEST(ReadImage, AFileRewrittenWhileReadIsRefused) {
+    TempDir dir;
+    const auto path = dir / "busy.L46";
+    WriteBytes(path, Pattern(kImageSize, 1));
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        int expected;
+    };
+    const auto later = std::filesystem::last_write_time(path) + std::chrono::seconds(2);
+    const Case cases[] = {
+        {"untouched", [] {}, kImageSize},
+        {"rewritten in place, same size",
+         [&] {
+             WriteBytes(path, Pattern(kImageSize, 2));
+             std::filesystem::last_write_time(path, later);
+         },
+         HDataFile::kReadChanged},
+        {"cut short", [&] { std::filesystem::resize_file(path, 100); }, HDataFile::kReadChanged},
+        {"removed", [&] { std::filesystem::remove(path); }, HDataFile::kReadChanged},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, Pattern(kImageSize, 1));
+        HImageBytes image{};
+        EXPECT_EQ(HDataFile::ReadImage(path, image, c.meanwhile), c.expected) << c.name;
+    }
+    EXPECT_EQ(HDataFile::RefusalText(HDataFile::ReadResult(HDataFile::kReadChanged), "/x/a.L46"),
+              "The file changed while it was read.\r\nFile Name = /x/a.L46\r\nWait until the "
+              "program writing it has finished, then open it again.");
+}
+
 TEST(IsReadOnly, FollowsTheOwnerWriteBit) {
     TempDir dir;
     const auto path = dir / "ro.L46";
@@ -68,11 +103,11 @@ class FailingWriter : public HAtomicFileWriter {
     explicit FailingWriter(int chunksBeforeFailure) : m_left(chunksBeforeFailure) {}
 
   protected:
-    bool WriteChunk(std::FILE* file, std::span<const std::uint8_t> chunk) override {
+    bool WriteChunk(int fd, std::span<const std::uint8_t> chunk) override {
         if (m_left-- <= 0) {
             return false;
         }
-        return HAtomicFileWriter::WriteChunk(file, chunk);
+        return HAtomicFileWriter::WriteChunk(fd, chunk);
     }
 
   private:
@@ -126,6 +161,87 @@ TEST(AtomicFileWriter, KeepsThePermissionsOfTheReplacedFile) {
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms);
 }
 #endif
+
+TEST(AtomicFileWriter, RefusesTargetsThatAreNotRegularFiles) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink("pipe", dir / "link-to-pipe");
+    struct Case {
+        const char* name;
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"pipe", std::filesystem::file_type::fifo},
+        {"folder", std::filesystem::file_type::directory},
+        {"link-to-pipe", std::filesystem::file_type::fifo},
+    };
+    for (const Case& c : cases) {
+        HAtomicFileWriter writer;
+        EXPECT_EQ(writer.Write(dir / c.name, Pattern(10, 1)), HAtomicFileWriter::kNotRegularFile)
+            << c.name;
+        EXPECT_EQ(std::filesystem::status(dir / c.name).type(), c.type) << c.name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              3)
+        << "no temporary file is left behind";
+}
+
+TEST(AtomicFileWriter, WritesTheFileALinkPointsToAndKeepsTheLink) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteBytes(dir / "real/a.L46", Pattern(kImageSize, 1));
+    // A chain of two links, one relative and one absolute.
+    std::filesystem::create_symlink(dir / "real/a.L46", dir / "middle.L46");
+    std::filesystem::create_symlink("middle.L46", dir / "link.L46");
+    const auto next = Pattern(kImageSize, 9);
+    HAtomicFileWriter writer;
+    ASSERT_EQ(writer.Write(dir / "link.L46", next), HAtomicFileWriter::kOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.L46"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "middle.L46"));
+    EXPECT_EQ(ReadBytes(dir / "real/a.L46"), next);
+}
+
+TEST(AtomicFileWriter, NamesOfEveryLegalLengthCanBeWritten) {
+    TempDir dir;
+    for (const std::size_t length : {1u, 240u, 246u, 255u}) {
+        const auto path = dir / std::string(length, 'n');
+        HAtomicFileWriter writer;
+        EXPECT_EQ(writer.Write(path, Pattern(10, 1)), HAtomicFileWriter::kOk) << length;
+        EXPECT_EQ(ReadBytes(path), Pattern(10, 1)) << length;
+    }
+}
+
+// Offers a name someone else already holds first, as an attacker would plant it.
+class PlantedNameWriter : public HAtomicFileWriter {
+  protected:
+    std::string TemporaryName() override { return m_names++ == 0 ? "planted" : "fresh"; }
+
+  private:
+    int m_names = 0;
+};
+
+TEST(AtomicFileWriter, NeverWritesThroughANameThatAlreadyExists) {
+    TempDir dir;
+    const auto victim = Pattern(20, 5);
+    WriteBytes(dir / "victim", victim);
+    std::filesystem::create_symlink(dir / "victim", dir / "planted");
+    PlantedNameWriter writer;
+    ASSERT_EQ(writer.Write(dir / "a.L46", Pattern(10, 1)), HAtomicFileWriter::kOk);
+    EXPECT_EQ(ReadBytes(dir / "victim"), victim);
+    EXPECT_EQ(ReadBytes(dir / "a.L46"), Pattern(10, 1));
+}
+
+TEST(AtomicFileWriter, TellsTheSystemsReason) {
+    TempDir dir;
+    HAtomicFileWriter writer;
+    ASSERT_EQ(writer.Write(dir / "missing/a.L46", Pattern(10, 1)),
+              HAtomicFileWriter::kCannotCreate);
+    EXPECT_EQ(writer.LastError(), ENOENT);
+    ASSERT_EQ(writer.Write(dir / "a.L46", Pattern(10, 1)), HAtomicFileWriter::kOk);
+    EXPECT_EQ(writer.LastError(), 0);
+}
 
 TEST(Messages, PathReplacesPlaceholder) {
     struct Case {

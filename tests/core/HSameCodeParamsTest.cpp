@@ -116,4 +116,26 @@ TEST(HSameCodeParams, DefaultsAreAllZeroCodes) {
     EXPECT_EQ(params.GetValue(HSameCodeParams::kFirstCode), -1);
 }
 
+TEST(SameCodeParamsTest, UserEntriesAreCheckedBeforeTheyReachTheImage) {
+    struct Case {
+        const char* text;
+        const char* error; // part of the refusal; nullptr: accepted
+    };
+    const Case cases[] = {
+        {"", nullptr},
+        {"012345", nullptr},
+        {"01234", "SAME code must have 6 digits; \"01234\" has 5"},
+        {"0123456", "must have 6 digits"},
+        {"01-345", "holds characters other than digits"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = HSameCodeParams::SameCodeError(c.text);
+        if (c.error == nullptr) {
+            EXPECT_EQ(error, "") << c.text;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+        }
+    }
+}
+
 } // namespace

@@ -3,9 +3,13 @@
 #include "params/HCharFilter.h"
 #include "params/HEditFormatter.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <limits>
 
@@ -28,7 +32,9 @@ bool IsEditingKey(const QString& typed) {
 } // namespace
 
 HValueEdit::HValueEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textEdited, this, &HValueEdit::RaiseCase);
+    // What the box holds now, not the signal's text: a filter may have replaced it meanwhile.
+    connect(this, &QLineEdit::textChanged, this, [this] { m_lastText = text(); });
+    connect(this, &QLineEdit::textEdited, this, &HValueEdit::OnTextEdited);
 }
 
 HValueEdit::~HValueEdit() = default;
@@ -117,8 +123,14 @@ void HValueEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        // Filtered before the length limit cuts it, so that "MMSI 366-..." gives the digits.
+        insert(Admitted(QGuiApplication::clipboard()->text()));
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
-    // Clipboard shortcuts and Backspace pass unfiltered; the length limit still holds.
+    // Other clipboard shortcuts and Backspace pass unfiltered; the length limit still holds.
     if (typed.isEmpty() || event->modifiers().testFlag(Qt::ControlModifier) ||
         event->key() == Qt::Key_Backspace || IsEditingKey(typed)) {
         QLineEdit::keyPressEvent(event);
@@ -136,6 +148,20 @@ void HValueEdit::keyPressEvent(QKeyEvent* event) {
     QKeyEvent filtered(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
                        event->count());
     QLineEdit::keyPressEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+void HValueEdit::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData admitted;
+    admitted.setText(Admitted(event->mimeData()->text()));
+    QDropEvent filtered(event->position(), event->possibleActions(), &admitted, event->buttons(),
+                        event->modifiers(), event->type());
+    filtered.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }
 
@@ -197,14 +223,29 @@ void HValueEdit::Show(const std::string& text) {
     m_shownText = BoxText();
 }
 
-void HValueEdit::RaiseCase(const QString& text) {
-    if (!m_upperCase) {
-        return;
+QString HValueEdit::Admitted(const QString& text) const {
+    const QString kept = Filtered(text);
+    return m_upperCase ? kept.toUpper() : kept;
+}
+
+void HValueEdit::OnTextEdited(const QString& text) {
+    // Text put in by other ways (the context menu's Paste, a middle click)
+    // bypasses the key filter: the part the edit put in, between what stayed
+    // before and after it, is filtered here.
+    const QString& before = m_lastText;
+    qsizetype head = 0;
+    while (head < before.size() && head < text.size() && before[head] == text[head]) {
+        ++head;
     }
-    const QString upper = text.toUpper();
-    if (upper != text) {
-        const int cursor = cursorPosition();
-        setText(upper);
-        setCursorPosition(cursor);
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail]) {
+        ++tail;
+    }
+    const QString inserted = Admitted(text.mid(head, text.size() - head - tail));
+    const QString kept = text.left(head) + inserted + text.right(tail);
+    if (kept != text) {
+        setText(kept);
+        setCursorPosition(static_cast<int>(head + inserted.size()));
     }
 }

@@ -56,6 +56,8 @@ class HValueEdit : public QLineEdit {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Pasted and dropped text passes the filter as typing does.
+    void dropEvent(QDropEvent* event) override;
 
     // A commit point: commits by the format's kind and announces it.
     void Commit();
@@ -68,12 +70,17 @@ class HValueEdit : public QLineEdit {
   private:
     bool Accepts(QChar ch) const;
     QString Filtered(const QString& typed) const;
+    // What of a text the box takes in: filtered, and in upper case where asked.
+    QString Admitted(const QString& text) const;
     void Show(const std::string& text);
-    void RaiseCase(const QString& text);
+    // Filters and raises the case of what the user put in by any means.
+    void OnTextEdited(const QString& text);
 
     EditFormat m_format;
     std::string m_rawText;
     std::string m_shownText;
     double m_number = 0;
     bool m_upperCase = false;
+    // The text before the user's latest edit.
+    QString m_lastText;
 };

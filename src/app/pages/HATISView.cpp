@@ -33,6 +33,8 @@ HATISView::HATISView(QWidget* parent)
     form.AddSpace(8);
     m_code->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 16);
     form.AddRow(QStringLiteral("ATIS Code"), m_code);
+    m_code->SetRules(&HATISParams::ATISCodeError, &HATISParams::ATISCodeWarning);
+    ShowCodeMessages(m_code);
 }
 
 HATISView::~HATISView() = default;

@@ -35,6 +35,8 @@ HDSCView::HDSCView(QWidget* parent)
     m_remain->setReadOnly(true);
     m_remain->setFocusPolicy(Qt::NoFocus);
     connect(m_clear, &QPushButton::clicked, this, &HDSCView::OnClear);
+    m_mmsi->SetRules(&HDSCParams::MMSIError, &HDSCParams::MMSIWarning);
+    ShowCodeMessages(m_mmsi);
 
     HPageForm form(this);
     form.AddRow(QStringLiteral("User MMSI"), m_mmsi);

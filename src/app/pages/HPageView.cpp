@@ -1,5 +1,6 @@
 #include "pages/HPageView.h"
 
+#include "controls/HCodeEdit.h"
 #include "document/HMessages.h"
 #include "log/HLogPrint.h"
 #include "prompt/HUserPrompt.h"
@@ -45,6 +46,7 @@ void HPageView::Commit() {
     if (m_document != nullptr) {
         CommitPage();
     }
+    emit committed();
 }
 
 void HPageView::DocumentUpdated() {
@@ -64,6 +66,14 @@ void HPageView::FinishTyping(bool keepFocus) {
     if (keepFocus) {
         focused->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void HPageView::ShowCodeMessages(HCodeEdit* box) {
+    connect(box, &HCodeEdit::codeMessage, this, [this](const QString& text, bool refused) {
+        HUserPrompt::Current().Message(
+            this, text, refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
+            HUserPrompt::Buttons::Ok);
+    });
 }
 
 void HPageView::ShowIllegalAction() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CPL46Doc;
+class HCodeEdit;
 
 // The one contract between the main frame and a page of the right pane: load
 // from the image when shown, store into the image when left, commit before a
@@ -36,6 +37,8 @@ class HPageView : public QWidget {
   signals:
     void pageLeft();
     void pageShown(const HPageShowData& data);
+    // The shown values went into the image without leaving the page.
+    void committed();
 
     // Requests of pages to the frame.
     void channelLabelChanged(const ChannelKeyRecord& record);
@@ -59,6 +62,8 @@ class HPageView : public QWidget {
 
     // The refusal of an edit: "It is Illegal action." with the stop icon.
     void ShowIllegalAction();
+    // Shows what an identity code box says about an entry, as a message box.
+    void ShowCodeMessages(HCodeEdit* box);
 
   private:
     void FinishTyping(bool keepFocus);

@@ -16,6 +16,8 @@ HSameCodeView::HSameCodeView(QWidget* parent)
         edit->setFixedWidth(width);
         m_codes[static_cast<std::size_t>(i)] = edit;
         form.AddRow(QStringLiteral("SAME Place Code %1").arg(i + 1), edit);
+        edit->SetRules(&HSameCodeParams::SameCodeError);
+        ShowCodeMessages(edit);
     }
 }
 

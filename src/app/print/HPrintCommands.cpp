@@ -3,9 +3,11 @@
 #include "document/CPL46Doc.h"
 #include "prompt/HUserPrompt.h"
 #include "render/HReportJob.h"
+#include "render/HReportPdf.h"
 #include "render/PrintingInProgress.h"
 #include "report/HReportLayout.h"
 
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -46,16 +48,36 @@ std::unique_ptr<HReportLayout> HPrintCommands::MakeLayout() const {
                                            m_document.Image(), m_document.CurrentFilePath());
 }
 
+int HPrintCommands::FromPage(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::PageRange ? printer.fromPage() : HReportJob::kAll;
+}
+
+int HPrintCommands::ToPage(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::PageRange ? printer.toPage() : HReportJob::kAll;
+}
+
 void HPrintCommands::PrintOn(QPrinter& printer) {
     const auto layout = MakeLayout();
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    const HReportJob::Result result =
-        HReportJob::Run(printer, *layout, range ? printer.fromPage() : HReportJob::kAll,
-                        range ? printer.toPage() : HReportJob::kAll);
-    if (!result.ok) {
-        HUserPrompt::Current().Message(&m_frame, QString::fromLatin1(kPrintFailed),
-                                       HUserPrompt::Icon::Error, HUserPrompt::Buttons::Ok);
+    if (!HReportJob::Run(printer, *layout, FromPage(printer), ToPage(printer)).ok) {
+        ReportFailure(QString::fromLatin1(kPrintFailed));
     }
+}
+
+void HPrintCommands::WritePdf(const QPrinter& printer) {
+    // Drawn in memory and then replacing the file whole, as pl46 report --pdf
+    // does: a full disk leaves the previous file and is reported.
+    const std::string problem =
+        HReportPdf::Write(*MakeLayout(), QFile::encodeName(printer.outputFileName()).toStdString(),
+                          printer.pageLayout(), FromPage(printer), ToPage(printer));
+    if (!problem.empty()) {
+        ReportFailure(QStringLiteral("The report could not be printed.\n") +
+                      QString::fromStdString(problem));
+    }
+}
+
+void HPrintCommands::ReportFailure(const QString& text) {
+    HUserPrompt::Current().Message(&m_frame, text, HUserPrompt::Icon::Error,
+                                   HUserPrompt::Buttons::Ok);
 }
 
 void HPrintCommands::FilePrint() {
@@ -67,7 +89,11 @@ void HPrintCommands::FilePrint() {
     PrintAllPagesNext(printer);
     const int pageCount = MakeLayout()->TotalPages();
     if (m_printDialog(printer, pageCount, &m_frame)) {
-        PrintOn(printer);
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            WritePdf(printer);
+        } else {
+            PrintOn(printer);
+        }
     }
     PrintAllPagesNext(printer);
 }

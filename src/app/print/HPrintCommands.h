@@ -14,8 +14,8 @@ class QWidget;
 // File Print and File Print Preview of the main window: the shown page stores
 // its values into the image first, then the report of the document is printed
 // on the window's printer (whose settings Print Setup keeps) or shown in the
-// print preview. Printing to a PDF file is the print dialog's own choice and
-// goes the same way.
+// print preview. Printing to a PDF file is the print dialog's own choice; the
+// file is written as pl46 report --pdf writes it.
 class HPrintCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPrintCommands)
@@ -49,6 +49,11 @@ class HPrintCommands final : public QObject {
     std::unique_ptr<HReportLayout> MakeLayout() const;
     // One job over the range chosen in the printer, or every page.
     void PrintOn(QPrinter& printer);
+    // The print dialog's "print to file": the PDF file replaced whole.
+    void WritePdf(const QPrinter& printer);
+    void ReportFailure(const QString& text);
+    static int FromPage(const QPrinter& printer);
+    static int ToPage(const QPrinter& printer);
 
     QWidget& m_frame;
     PrinterSource m_printer;

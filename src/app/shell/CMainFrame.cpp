@@ -180,6 +180,9 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
     connect(page, &HPageView::edited, this,
             [this](const QString& what) { m_history->Record(what); });
+    // A page's edits reach the document when it stores them.
+    connect(page, &HPageView::pageLeft, this, &CMainFrame::ShowModified);
+    connect(page, &HPageView::committed, this, &CMainFrame::ShowModified);
 }
 
 QPrinter& CMainFrame::Printer() const {
@@ -287,7 +290,14 @@ void CMainFrame::ShowPage(int pageId) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + (m_settings.MMode ? kMModeTitle : kTitle));
+    m_documentTitle = title;
+    ShowModified();
+}
+
+void CMainFrame::ShowModified() {
+    const QString changed = m_document.IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(m_documentTitle + changed + QStringLiteral(" - ") +
+                   (m_settings.MMode ? kMModeTitle : kTitle));
 }
 
 void CMainFrame::BringToFront() {

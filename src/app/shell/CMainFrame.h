@@ -57,8 +57,11 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     void RemoveRecentFile(const std::string& path) override;
     std::string RecentFile(int index) const override;
 
-    // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode.
+    // Caption "<title> - PL46Win for KH250S/350S", with " (M)" in the M mode,
+    // and "*" after the title while the document has unsaved changes.
     void SetDocumentTitle(const QString& title);
+    // Shows or hides the "*" as the document is changed or not.
+    void ShowModified();
     // Another start of the program asked for this window.
     void BringToFront();
 
@@ -113,4 +116,6 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     // The page shown, by its tree id; 0 before the first.
     int m_shownPageId = 0;
     HPrintCommands* m_print = nullptr;
+    // The document's name as the caption shows it, before the "*".
+    QString m_documentTitle;
 };

@@ -2,6 +2,7 @@
 
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
+#include "platform/HProgramPlaces.h"
 #include "settings/HCommandLine.h"
 #include "settings/HRecentFileList.h"
 #include "shell/CMainFrame.h"
@@ -9,7 +10,6 @@
 #include "shell/PasswordDialog.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 CPL46App::CPL46App(const QStringList& arguments, QObject* parent)
     : QObject(parent), m_arguments(arguments), m_instanceName(HSingleInstance::DefaultName()) {}
@@ -26,9 +26,17 @@ bool CPL46App::InitInstance() {
         return false;
     }
 
-    // The settings file lives in the directory the program was started from.
-    m_settings.IniPath =
-        QDir::current().filePath(QString::fromLatin1(HAppSettings::kFileName)).toStdString();
+    // From the build folder the settings and default files live in the
+    // directory the program was started from; installed, in the per-user places.
+    const HProgramPlaces places(QCoreApplication::applicationDirPath().toStdString());
+    std::error_code error;
+    std::filesystem::path settingsFolder = places.SettingsFolder();
+    if (settingsFolder.empty()) {
+        settingsFolder = std::filesystem::current_path(error);
+    } else {
+        std::filesystem::create_directories(settingsFolder, error);
+    }
+    m_settings.IniPath = settingsFolder / HAppSettings::kFileName;
     m_settings.LoadSerial();
 
     std::vector<std::string> arguments;
@@ -38,8 +46,7 @@ bool CPL46App::InitInstance() {
     const HCommandLine commandLine(arguments);
     m_settings.MMode = CheckMMode(commandLine.AsksForMMode());
 
-    m_document =
-        std::make_unique<CPL46Doc>(m_prompts, QCoreApplication::applicationDirPath().toStdString());
+    m_document = std::make_unique<CPL46Doc>(m_prompts, places.ProgramDir(), places.DataFolder());
     OpenFirstDocument(commandLine.FileName());
 
     m_frame = std::make_unique<CMainFrame>(m_settings, *m_document);

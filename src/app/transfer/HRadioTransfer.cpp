@@ -39,6 +39,12 @@ void HRadioTransfer::Run(int direction) {
     }
     m_window.ShowPage(HPageId::kGeneral);
     const HImageBytes before = m_document.Image();
+    // An upload replaces the document: the edits are saved first, as File Open does.
+    if (direction == kUpload && !m_document.SaveModified()) {
+        m_window.UpdateAllViews();
+        PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+        return;
+    }
 
     {
         HPL46CommunicationDialog dialog(direction, m_window.DialogParent());

@@ -3,6 +3,7 @@
 #include "comm/HThreadKeeper.h"
 #include "ini/HIniFile.h"
 #include "log/HLogPrint.h"
+#include "platform/HProgramPlaces.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +15,14 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSettingsFileName = "PL46Win.ini";
 constexpr std::size_t kMaxIniText = 512;
 
-// The settings file: PL46Win.ini in the current directory.
+// The settings file: PL46Win.ini in the program's settings folder (the
+// current directory for a program run from its build folder).
 std::filesystem::path SettingsFilePath() {
     std::error_code error;
-    const auto directory = std::filesystem::current_path(error);
+    std::filesystem::path directory = HProgramPlaces::ForRunningProgram().SettingsFolder();
+    if (directory.empty()) {
+        directory = std::filesystem::current_path(error);
+    }
     return directory / kSettingsFileName; // "/" adds a separator only where one is missing
 }
 

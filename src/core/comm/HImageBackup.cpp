@@ -1,6 +1,7 @@
 #include "comm/HImageBackup.h"
 
 #include "platform/HAtomicFileWriter.h"
+#include "platform/HProgramPlaces.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,11 +18,6 @@ namespace {
 
 constexpr const char* kPrefix = "radio-";
 constexpr const char* kExtension = ".L46";
-
-fs::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
-}
 
 // UTC, so that a change of time zone or summer time does not reorder the names.
 std::string TimeStamp() {
@@ -52,27 +48,12 @@ bool IsBackupName(const std::string& name) {
 HImageBackup::HImageBackup(fs::path folder) : m_folder(std::move(folder)) {}
 
 fs::path HImageBackup::DefaultFolder() {
-#if defined(_WIN32)
-    fs::path base = FromEnvironment("LOCALAPPDATA");
-#elif defined(__APPLE__)
-    fs::path base = FromEnvironment("HOME");
-    if (!base.empty()) {
-        base /= "Library/Application Support";
-    }
-#else
-    fs::path base = FromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) {
-        base = FromEnvironment("HOME");
-        if (!base.empty()) {
-            base /= ".local/share";
-        }
-    }
-#endif
-    if (base.empty()) {
+    fs::path folder = HProgramPlaces::UserDataFolder();
+    if (folder.empty()) {
         std::error_code error;
-        base = fs::temp_directory_path(error);
+        folder = fs::temp_directory_path(error) / "PL46";
     }
-    return base / "PL46" / "backups";
+    return folder / "backups";
 }
 
 fs::path HImageBackup::Save(const HImageBytes& image, std::string_view what) {

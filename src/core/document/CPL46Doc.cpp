@@ -1,10 +1,11 @@
 #include "document/CPL46Doc.h"
 
-#include "platform/HAtomicFileWriter.h"
 #include "document/HDataFile.h"
 #include "document/HMessages.h"
+#include "document/HSaveFailure.h"
 #include "params/HDefaultImages.h"
 #include "params/HImageModel.h"
+#include "platform/HAtomicFileWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,11 +25,21 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
+// A regular file of any size that opens: the same test for every default file.
+bool IsReadable(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) &&
+           HDataFile::CheckDataFile(file, std::filesystem::file_size(file, ec)) ==
+               HDataFile::kUsable;
+}
+
 } // namespace
 
-CPL46Doc::CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir)
-    : m_prompts(prompts), m_programDir(std::move(programDir)) {
+CPL46Doc::CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir,
+                   std::filesystem::path dataDir)
+    : m_prompts(prompts), m_programDir(std::move(programDir)), m_dataDir(std::move(dataDir)) {
     ResetObjects(KH250S);
+    SetModified(false);
 }
 
 CPL46Doc::~CPL46Doc() = default;
@@ -47,12 +58,13 @@ void CPL46Doc::ShowError(int messageId, const std::string& argument) {
 }
 
 bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, int productType) {
-    const int read = HDataFile::ReadImage(path, m_image);
-    if (read == kImageSize) {
+    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, m_image));
+    if (result == HDataFile::kUsable) {
         DecodeAll();
         return true;
     }
-    ShowError(read < 0 ? kMsgOpenFailed : kMsgReadFailed, path.string());
+    m_prompts.ShowMessage(HDataFile::RefusalText(result, path.string()),
+                          HDocumentPrompts::Icon::Error);
     // A partly read image is neither the file nor the defaults: start from the
     // built-in image instead, and keep the file out of reach of Save.
     m_image = *HDefaultImages::Find(ClampProductType(productType));
@@ -62,10 +74,19 @@ bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, int productType)
 }
 
 void CPL46Doc::CreateDefaultFile(int productType) {
-    const std::filesystem::path name = DefaultFileName(productType);
-    HAtomicFileWriter writer;
-    if (writer.Write(name, m_image) != HAtomicFileWriter::kOk) {
-        ShowError(kMsgCreateFailed, name.string());
+    const std::filesystem::path name = m_dataDir / DefaultFileName(productType);
+    std::error_code ec;
+    // A file of that name may be the user's own defaults, only unreadable now.
+    if (!std::filesystem::is_regular_file(name, ec)) {
+        if (!m_dataDir.empty()) {
+            std::filesystem::create_directories(m_dataDir, ec);
+        }
+        HAtomicFileWriter writer;
+        const auto result = writer.Write(name, m_image);
+        if (result != HAtomicFileWriter::kOk) {
+            m_prompts.ShowMessage(HSaveFailure::Message(writer, result, name.string()),
+                                  HDocumentPrompts::Icon::Error);
+        }
     }
     // The built-in image is the document either way.
     DecodeAll();
@@ -75,27 +96,37 @@ void CPL46Doc::CreateDefaultFile(int productType) {
 void CPL46Doc::Rebuild(int productType, const std::filesystem::path& file) {
     ResetObjects(productType);
     m_currentFilePath = kNoFile;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec) &&
-        HDataFile::CheckDataFile(file, std::filesystem::file_size(file, ec)) ==
-            HDataFile::kUsable) {
+    if (!file.empty() && IsReadable(file)) {
         m_currentFilePath = file.string();
         ReadIntoImage(file, productType);
     } else {
         CreateDefaultFile(productType);
     }
+    SetModified(false);
+}
+
+std::filesystem::path CPL46Doc::FindDefaultFile(int productType) const {
+    for (const auto& folder : {m_programDir, m_dataDir}) {
+        const std::filesystem::path file = folder / DefaultFileName(productType);
+        if (IsReadable(file)) {
+            return file;
+        }
+    }
+    return {};
 }
 
 void CPL46Doc::BuildDocument(int productType) {
     m_lastOpenedPath.clear();
-    Rebuild(productType, m_programDir / DefaultFileName(productType));
+    Rebuild(productType, FindDefaultFile(productType));
 }
 
 bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
     ResetObjects(KH250S);
     m_currentFilePath = path.string();
     m_lastOpenedPath = path.string();
-    return ReadIntoImage(path, KH250S);
+    const bool read = ReadIntoImage(path, KH250S);
+    SetModified(false);
+    return read;
 }
 
 void CPL46Doc::DecodeAll() {
@@ -107,33 +138,10 @@ void CPL46Doc::EncodeAll() {
 }
 
 bool CPL46Doc::Save() {
-    const bool noFile = m_currentFilePath.empty() || m_currentFilePath == kNoFile;
-    if (!noFile && HDataFile::IsReadOnly(m_currentFilePath)) {
-        ShowError(kMsgReadOnly, m_currentFilePath);
-        return false;
-    }
-    const std::string fileName = std::filesystem::path(m_currentFilePath).filename().string();
-    if (EqualsIgnoringCase(fileName, DefaultFileName(KH250S)) &&
-        m_prompts.AskYesNo(HMessages::Format(kMsgWriteDefaultFile),
-                           HDocumentPrompts::Icon::Question) != HDocumentPrompts::Answer::Yes) {
-        return false;
-    }
-    EncodeAll();
-    if (noFile) {
+    if (m_currentFilePath.empty() || m_currentFilePath == kNoFile) {
         return SaveAs();
     }
-    HAtomicFileWriter writer;
-    switch (writer.Write(m_currentFilePath, m_image)) {
-    case HAtomicFileWriter::kOk:
-        DecodeAll();
-        return true;
-    case HAtomicFileWriter::kCannotCreate:
-        ShowError(kMsgCreateFailed, m_currentFilePath);
-        return false;
-    default:
-        ShowError(kMsgWriteFailed);
-        return false;
-    }
+    return SaveTo(m_currentFilePath);
 }
 
 bool CPL46Doc::SaveAs() {
@@ -141,12 +149,43 @@ bool CPL46Doc::SaveAs() {
     if (!path || path->empty()) {
         return false;
     }
-    // The chosen path is kept whole: cutting it would write where the user did not choose.
+    // The chosen path is kept whole: cutting it would write where the user did
+    // not choose. It becomes the document's only once the file is written.
+    if (!SaveTo(*path)) {
+        return false;
+    }
     m_currentFilePath = *path;
-    return Save();
+    return true;
+}
+
+bool CPL46Doc::SaveTo(const std::string& path) {
+    if (HDataFile::IsReadOnly(path)) {
+        ShowError(kMsgReadOnly, path);
+        return false;
+    }
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    if (EqualsIgnoringCase(fileName, DefaultFileName(KH250S)) &&
+        m_prompts.AskYesNo(HMessages::Format(kMsgWriteDefaultFile),
+                           HDocumentPrompts::Icon::Question) != HDocumentPrompts::Answer::Yes) {
+        return false;
+    }
+    EncodeAll();
+    HAtomicFileWriter writer;
+    const auto result = writer.Write(path, m_image);
+    if (result != HAtomicFileWriter::kOk) {
+        m_prompts.ShowMessage(HSaveFailure::Message(writer, result, path),
+                              HDocumentPrompts::Icon::Error);
+        return false;
+    }
+    DecodeAll();
+    SetModified(false);
+    return true;
 }
 
 bool CPL46Doc::SaveModified() {
+    if (!IsModified()) {
+        return true;
+    }
     switch (m_prompts.AskSaveChanges(m_currentFilePath)) {
     case HDocumentPrompts::Answer::No:
         return true;
@@ -155,6 +194,23 @@ bool CPL46Doc::SaveModified() {
         return SaveAs();
     default:
         return false;
+    }
+}
+
+HImageBytes CPL46Doc::Encoded() const {
+    HImageBytes image = m_image;
+    m_model->EncodeForSaving(image);
+    return image;
+}
+
+bool CPL46Doc::IsModified() const {
+    return m_modified || Encoded() != m_cleanImage;
+}
+
+void CPL46Doc::SetModified(bool modified) {
+    m_modified = modified;
+    if (!modified) {
+        m_cleanImage = Encoded();
     }
 }
 

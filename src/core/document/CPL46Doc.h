@@ -25,18 +25,24 @@ class CPL46Doc {
 
     enum class OpenResult { Opened, Refused, Cancelled };
 
-    CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir);
+    // The default files are looked for in `programDir`, then in `dataDir`,
+    // where a missing one is created; an empty `dataDir` is the current directory.
+    CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir,
+             std::filesystem::path dataDir = {});
     ~CPL46Doc();
 
     CPL46Doc(const CPL46Doc&) = delete;
     CPL46Doc& operator=(const CPL46Doc&) = delete;
 
-    // The default data file of a product type: beside the program, and the
-    // name it is created under in the current directory when missing.
+    // The name of a product type's default data file.
     static const char* DefaultFileName(int productType);
+    // The usable default file of the product type, beside the program first;
+    // empty when there is none.
+    std::filesystem::path FindDefaultFile(int productType) const;
 
-    // A new document of the product type from its default file, which is
-    // created from the built-in image when there is none.
+    // A new document of the product type from its default file. When there
+    // is none, the built-in image is the document and is kept as the default
+    // file, unless a file of that name exists already: that is never replaced.
     void BuildDocument(int productType);
     // Reads a data file into the document (no checks, no questions).
     bool LoadFile(const std::filesystem::path& path);
@@ -45,8 +51,14 @@ class CPL46Doc {
     void EncodeAll();
     void DecodeAll();
 
-    // The save-changes question; false when the command must stop.
+    // The save-changes question, asked only when the document was changed;
+    // false when the command must stop.
     bool SaveModified();
+    // Changed since it was loaded or saved: a setting differs from then, or
+    // the document was marked so. SetModified(false) makes the document as it
+    // is now the unchanged state (after an undo back to it, for instance).
+    bool IsModified() const;
+    void SetModified(bool modified);
     bool FileNew();
     bool ChangeProductType(int productType);
     // The checks of File Open; a refused file is reported and false returned.
@@ -73,13 +85,19 @@ class CPL46Doc {
     bool ReadIntoImage(const std::filesystem::path& path, int productType);
     void CreateDefaultFile(int productType);
     void Rebuild(int productType, const std::filesystem::path& file);
+    bool SaveTo(const std::string& path);
+    HImageBytes Encoded() const;
     void ShowError(int messageId, const std::string& argument = {});
 
     HDocumentPrompts& m_prompts;
     std::filesystem::path m_programDir;
+    std::filesystem::path m_dataDir;
     HImageBytes m_image{};
     std::unique_ptr<HImageModel> m_model;
     std::string m_currentFilePath = kNoFile;
     // The path last opened through Open; a second Open of it rebuilds instead.
     std::string m_lastOpenedPath;
+    // The settings as they were loaded or saved, encoded, to tell a change.
+    HImageBytes m_cleanImage{};
+    bool m_modified = false;
 };

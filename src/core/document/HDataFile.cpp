@@ -25,17 +25,58 @@ int HDataFile::CheckDataFile(const std::filesystem::path& path, std::uintmax_t e
     return in.read(&byte, 1) ? kUsable : kCannotRead;
 }
 
-int HDataFile::ReadImage(const std::filesystem::path& path, HImageBytes& image) {
+namespace {
+
+struct FileState {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    bool operator==(const FileState&) const = default;
+};
+
+bool StateOf(const std::filesystem::path& path, FileState& state) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    state.size = std::filesystem::file_size(path, sizeError);
+    state.changed = std::filesystem::last_write_time(path, timeError);
+    return !sizeError && !timeError;
+}
+
+} // namespace
+
+int HDataFile::ReadImage(const std::filesystem::path& path, HImageBytes& image,
+                         const std::function<void()>& whileOpen) {
     std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) {
-        return -1;
+    FileState before;
+    if (path.empty() || std::filesystem::is_directory(path, ec) || !StateOf(path, before)) {
+        return kReadCannotOpen;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return -1;
+        return kReadCannotOpen;
     }
     in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    return static_cast<int>(in.gcount());
+    const int read = static_cast<int>(in.gcount());
+    if (whileOpen) {
+        whileOpen();
+    }
+    FileState after;
+    if (!StateOf(path, after) || after != before) {
+        return kReadChanged;
+    }
+    return read;
+}
+
+int HDataFile::ReadResult(int read) {
+    switch (read) {
+    case kImageSize:
+        return kUsable;
+    case kReadCannotOpen:
+        return kCannotOpen;
+    case kReadChanged:
+        return kChangedWhileRead;
+    default:
+        return kCannotRead;
+    }
 }
 
 std::string HDataFile::RefusalText(int checkResult, const std::string& path) {
@@ -46,6 +87,8 @@ std::string HDataFile::RefusalText(int checkResult, const std::string& path) {
         return HMessages::Format(kMsgInvalidFormat, path);
     case kCannotRead:
         return HMessages::Format(kMsgReadFailed, path);
+    case kChangedWhileRead:
+        return HMessages::Format(kMsgChangedWhileRead, path);
     default:
         return HMessages::Format(kMsgOpenFailed, path);
     }

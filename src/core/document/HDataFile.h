@@ -4,21 +4,36 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Reading, checking and writing data files: the memory image byte for byte.
 class HDataFile {
   public:
-    enum CheckResult : int { kUsable = 0, kCannotOpen = 1, kCannotRead = 2, kWrongSize = 3 };
+    enum CheckResult : int {
+        kUsable = 0,
+        kCannotOpen = 1,
+        kCannotRead = 2,
+        kWrongSize = 3,
+        kChangedWhileRead = 4
+    };
+    // What ReadImage returns in place of a byte count.
+    static constexpr int kReadCannotOpen = -1;
+    static constexpr int kReadChanged = -2;
 
     // The checks File Open runs before it touches the document.
     static int CheckDataFile(const std::filesystem::path& path,
                              std::uintmax_t expectedSize = kImageSize);
 
     // Reads up to a whole image into `image`; returns the number of bytes read,
-    // or -1 when the file cannot be opened. Bytes past the end of a short file
-    // keep what `image` held.
-    static int ReadImage(const std::filesystem::path& path, HImageBytes& image);
+    // kReadCannotOpen, or kReadChanged when the file's size or time of change
+    // differ after the read (another program rewrote it meanwhile, so the bytes
+    // may be a mix of two versions). Bytes past the end of a short file keep
+    // what `image` held. `whileOpen` runs after the read, before the second look.
+    static int ReadImage(const std::filesystem::path& path, HImageBytes& image,
+                         const std::function<void()>& whileOpen = {});
+    // The CheckResult for what ReadImage returned; kUsable for a whole image.
+    static int ReadResult(int read);
 
     // Why a file is refused, as the user reads it; empty for a usable file.
     static std::string RefusalText(int checkResult, const std::string& path);

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<int, std::string_view>, 8> kTexts{{
+constexpr std::array<std::pair<int, std::string_view>, 9> kTexts{{
     {kMsgOpenFailed, "Problem opening file\r\nFile Name = %1"},
     {kMsgWriteFailed, "Problem writing to file"},
     {kMsgReadFailed, "Problem reading from file\r\nFile Name = %1"},
@@ -14,6 +14,9 @@ constexpr std::array<std::pair<int, std::string_view>, 8> kTexts{{
      "The File cannot be Opened.\r\nThe File's format is invalid or not Supported"},
     {kMsgReadOnly, "The File's attribute is Read_Only.\r\nFile Name = %1"},
     {kMsgIllegalAction, "It is Illegal action."},
+    {kMsgChangedWhileRead,
+     "The file changed while it was read.\r\nFile Name = %1\r\nWait until the program "
+     "writing it has finished, then open it again."},
 }};
 } // namespace
 

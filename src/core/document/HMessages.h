@@ -13,6 +13,8 @@ enum HMessageId : int {
     kMsgInvalidFormat = 37,
     kMsgReadOnly = 49,
     kMsgIllegalAction = 111,
+    // Texts of our own, past the string table.
+    kMsgChangedWhileRead = 1000,
 };
 
 class HMessages {

@@ -225,7 +225,8 @@ class Cell {
         if (!IsUsed()) {
             return kNotUsedRule;
         }
-        const HEditFormatter formatter(HEditFormats::Frequency());
+        const EditFormat format = HEditFormats::Frequency();
+        const HEditFormatter formatter(format);
         const double megahertz = HEditFormatter::TruncateToChannelStep(formatter.ToShown(hertz));
         Set(row, static_cast<int>(formatter.FromShown(megahertz)));
         return {};

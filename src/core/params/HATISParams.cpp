@@ -1,6 +1,7 @@
 #include "params/HATISParams.h"
 
 #include "image/HRecordAccessor.h"
+#include "params/HDigitCode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,4 +90,17 @@ std::string HATISParams::GetUsableText(int row) const {
         return {};
     }
     return GetValue(row) != 0 ? "Enable" : "Disable";
+}
+
+std::string HATISParams::ATISCodeError(const std::string& text) {
+    return HDigitCode::Error("ATIS code", text, kCodeDigits);
+}
+
+std::string HATISParams::ATISCodeWarning(const std::string& text) {
+    if (text.empty() || !ATISCodeError(text).empty() || text[0] == '9') {
+        return {};
+    }
+    return "The ATIS code " + text +
+           " does not start with 9, as ATIS codes do. Check it against the vessel's radio "
+           "licence.";
 }

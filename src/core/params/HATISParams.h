@@ -33,6 +33,11 @@ class HATISParams {
 
     const std::string& GetATISCodeText() const { return m_code; }
     void SetATISCodeText(const std::string& text) { m_code = text; }
+    // Why the text cannot be the ATIS code (ten digits, or empty for not set);
+    // empty when it can.
+    static std::string ATISCodeError(const std::string& text);
+    // A note on a valid code that does not start with 9; empty when none.
+    static std::string ATISCodeWarning(const std::string& text);
 
     // "Disable" or "Enable" for one of the usable rows; empty for any other row.
     std::string GetUsableText(int row) const;

@@ -234,6 +234,14 @@ std::string HChannelParams::GetRxFreqText(int i) const {
     return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.rxFrequency) / 1e6) : "";
 }
 
+int HChannelParams::GetReceiveFrequency(int i) const {
+    if (!IsValid(i) || GetGroupId() == kGroupEXP) {
+        return GetValue(i, m_layout.index.rxFrequency);
+    }
+    const int tx = GetValue(i, m_layout.index.txFrequency);
+    return GetValue(i, m_layout.index.duplex) != 0 ? RxFor(tx) : tx;
+}
+
 std::string HChannelParams::GetTxFreqText(int i) const {
     return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.txFrequency) / 1e6) : "";
 }
@@ -279,8 +287,9 @@ std::string HChannelParams::GetPrintLine(int i) const {
     if (!IsValid(i)) {
         return {};
     }
+    const std::string receive = FormatText("%7.3f", GetReceiveFrequency(i) / 1e6);
     return FormatText("%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", GetNumberText(i).c_str(),
-                      GetNameText(i).c_str(), GetRxFreqText(i).c_str(), GetTxFreqText(i).c_str(),
+                      GetNameText(i).c_str(), receive.c_str(), GetTxFreqText(i).c_str(),
                       GetPowerText(i).c_str(), GetScrambleText(i).c_str(), GetDuplexText(i).c_str(),
                       GetScanText(i).c_str());
 }

@@ -51,6 +51,10 @@ class HChannelParams {
     virtual std::string GetNameText(int i) const;
     virtual std::string GetRxFreqText(int i) const;
     virtual std::string GetTxFreqText(int i) const;
+    // The frequency the channel receives on, as its page shows it: a channel
+    // of USA, INTL or CANADA on its transmit frequency, 4.6 MHz above it when
+    // duplex is set; an EXP channel on the one stored for it. -1 out of range.
+    int GetReceiveFrequency(int i) const;
     // "Normal", "Low", "Power Up" or "TX INH"; empty for a code outside 0..3.
     virtual std::string GetPowerText(int i) const;
     // The text of a power code 0..3 (empty for others) and of a scramble

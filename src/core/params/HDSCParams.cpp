@@ -2,6 +2,7 @@
 
 #include "image/HProductInfo.h"
 #include "image/HRecordAccessor.h"
+#include "params/HDigitCode.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +10,8 @@
 namespace {
 
 constexpr HFieldDesc kRows[HDSCParams::kRowCount] = {
-    NumberRow(0x1140, 0, 8, 0),       // entry count
-    kProductTypeRow, // product type, read-only
+    NumberRow(0x1140, 0, 8, 0), // entry count
+    kProductTypeRow,            // product type, read-only
 };
 
 // The MMSI: five bytes from 0x1141, two decimal digits per byte, high nibble first.
@@ -71,6 +72,20 @@ void HDSCParams::Store(HImageBytes& image) const {
         digits.WriteValue(kHighDigit, DigitValue(text[2 * static_cast<std::size_t>(k)]));
         digits.WriteValue(kLowDigit, DigitValue(text[2 * static_cast<std::size_t>(k) + 1]));
     }
+}
+
+std::string HDSCParams::MMSIError(const std::string& text) {
+    return HDigitCode::Error("User MMSI", text, kMMSIDigits);
+}
+
+std::string HDSCParams::MMSIWarning(const std::string& text) {
+    if (text.empty() || !MMSIError(text).empty() || (text[0] >= '2' && text[0] <= '8')) {
+        return {};
+    }
+    return "The User MMSI " + text + " starts with " + text[0] +
+           ": a ship station's MMSI starts with 2 to 8, while numbers starting with 0, 1 or 9 "
+           "belong to groups, coast stations and other services. Check that it is the MMSI "
+           "assigned to this vessel.";
 }
 
 void HDSCParams::SetMMSIText(const std::string& text) {

@@ -32,8 +32,15 @@ class HDSCParams {
     void SetValue(int row, int value) { m_values.Set(row, value); }
 
     const std::string& GetMMSIText() const { return m_mmsi; }
-    // Shorter texts are filled up with "0" to ten characters.
+    // Shorter texts are filled up with "0" to ten characters: an empty one is
+    // the MMSI not set. Check a user's entry with MMSIError first.
     void SetMMSIText(const std::string& text);
+
+    // Why the text cannot be the User MMSI (nine digits, or empty for not
+    // set); empty when it can.
+    static std::string MMSIError(const std::string& text);
+    // A note on a valid MMSI that is not a ship station's; empty when none.
+    static std::string MMSIWarning(const std::string& text);
 
     void ClearEntryCount() { SetValue(kEntryCount, 0); }
 

@@ -11,6 +11,7 @@ class HEditFormatter {
     // Frequencies typed in MHz are cut down to this grid.
     static constexpr long long kChannelStepHz = 25000;
 
+    // Keeps a reference: the format must outlive the formatter.
     explicit HEditFormatter(const EditFormat& format) : m_format(format) {}
 
     // The nearer limit for a number outside minimum..maximum, when either

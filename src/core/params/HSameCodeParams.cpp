@@ -2,6 +2,7 @@
 
 #include "image/HDigitAccessor.h"
 #include "image/HProductInfo.h"
+#include "params/HDigitCode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -80,4 +81,8 @@ void HSameCodeParams::SetSameCode(int k, const std::string& text) {
     if (IsCode(k)) {
         m_codes[Slot(k)] = text;
     }
+}
+
+std::string HSameCodeParams::SameCodeError(const std::string& text) {
+    return HDigitCode::Error("SAME code", text, kCodeLength);
 }

@@ -32,6 +32,9 @@ class HSameCodeParams {
     // Codes k = 0..5; other k read empty and ignore writes.
     std::string GetSameCode(int k) const;
     void SetSameCode(int k, const std::string& text);
+    // Why the text cannot be a SAME code (six digits, or empty for not set);
+    // empty when it can.
+    static std::string SameCodeError(const std::string& text);
 
     int GetProductType() const { return GetValue(kProductType); }
 

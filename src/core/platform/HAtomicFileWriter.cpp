@@ -1,70 +1,157 @@
 #include "platform/HAtomicFileWriter.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <random>
-#include <string>
+#include <sys/stat.h>
 #include <system_error>
-
 #if defined(_WIN32)
 #include <io.h>
 #else
 #include <unistd.h>
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr std::size_t kChunkSize = 4096;
+// Links deeper than this are a loop; the system gives up at the same depth.
+constexpr int kMaxLinkDepth = 40;
+// Tries with fresh names before a folder full of leftovers counts as a failure.
+constexpr int kNameAttempts = 64;
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    std::random_device random;
-    const auto name = target.filename().string() + ".tmp" + std::to_string(random() % 1000000);
-    return target.parent_path() / name;
-}
-
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
 #if defined(_WIN32)
-    return _commit(_fileno(file)) == 0;
+int OpenNew(const fs::path& path) {
+    return ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+long WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
+    return ::_write(fd, data, static_cast<unsigned>(size));
+}
+bool FlushToDisk(int fd) {
+    return ::_commit(fd) == 0;
+}
+int CloseFile(int fd) {
+    return ::_close(fd);
+}
 #else
-    return ::fsync(fileno(file)) == 0;
+int OpenNew(const fs::path& path) {
+    // O_EXCL with O_NOFOLLOW: never write through a name someone else put there.
+    return ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+long WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+bool FlushToDisk(int fd) {
+    return ::fsync(fd) == 0;
+}
+int CloseFile(int fd) {
+    return ::close(fd);
+}
 #endif
+
+int ErrorOf(const std::error_code& ec) {
+    return ec.value() != 0 ? ec.value() : EIO;
 }
 
 } // namespace
 
-bool HAtomicFileWriter::WriteChunk(std::FILE* file, std::span<const std::uint8_t> chunk) {
-    return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+fs::path HAtomicFileWriter::FinalTarget(const fs::path& path) {
+    fs::path current = path;
+    std::error_code ec;
+    for (int depth = 0; depth < kMaxLinkDepth && fs::is_symlink(current, ec); ++depth) {
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec) {
+            break;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current;
 }
 
-HAtomicFileWriter::Result HAtomicFileWriter::Write(const std::filesystem::path& target,
+std::string HAtomicFileWriter::TemporaryName() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = ".pl46-";
+    for (int i = 0; i < 6; ++i) {
+        name += kLetters[random() % (sizeof(kLetters) - 1)];
+    }
+    return name;
+}
+
+bool HAtomicFileWriter::WriteChunk(int fd, std::span<const std::uint8_t> chunk) {
+    while (!chunk.empty()) {
+        const long written = WriteSome(fd, chunk.data(), chunk.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        chunk = chunk.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+int HAtomicFileWriter::CreateTemporary(const fs::path& folder, fs::path& temporary) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = folder / TemporaryName();
+        const int fd = OpenNew(temporary);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+bool HAtomicFileWriter::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    for (std::size_t done = 0; done < bytes.size(); done += kChunkSize) {
+        if (!WriteChunk(fd, bytes.subspan(done, std::min(kChunkSize, bytes.size() - done)))) {
+            return false;
+        }
+    }
+    return FlushToDisk(fd);
+}
+
+HAtomicFileWriter::Result HAtomicFileWriter::Write(const fs::path& path,
                                                    std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path temporary = TemporaryBeside(target);
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-    if (file == nullptr) {
+    m_error = 0;
+    const fs::path target = FinalTarget(path);
+    std::error_code ec;
+    const auto previous = fs::status(target, ec);
+    const bool replacing = !ec && fs::exists(previous);
+    if (replacing && !fs::is_regular_file(previous)) {
+        return kNotRegularFile;
+    }
+    fs::path temporary;
+    const int fd = CreateTemporary(
+        target.parent_path().empty() ? fs::path(".") : target.parent_path(), temporary);
+    if (fd < 0) {
+        m_error = errno != 0 ? errno : EEXIST;
         return kCannotCreate;
     }
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size(); done += kChunkSize) {
-        ok = WriteChunk(file, bytes.subspan(done, std::min(kChunkSize, bytes.size() - done)));
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) {
+        m_error = errno != 0 ? errno : EIO;
     }
-    ok = ok && FlushToDisk(file);
-    ok = (std::fclose(file) == 0) && ok;
-
-    std::error_code ec;
-    if (ok) {
+    if (CloseFile(fd) != 0 && ok) {
+        m_error = errno;
+        ok = false;
+    }
+    if (ok && replacing) {
         // Keep the permissions the user gave the file being replaced.
-        const auto previous = std::filesystem::status(target, ec);
-        if (!ec && std::filesystem::exists(previous)) {
-            std::filesystem::permissions(temporary, previous.permissions(), ec);
+        fs::permissions(temporary, previous.permissions(), ec);
+    }
+    if (ok) {
+        fs::rename(temporary, target, ec);
+        if (ec) {
+            m_error = ErrorOf(ec);
+            ok = false;
         }
-        std::filesystem::rename(temporary, target, ec);
-        ok = !ec;
     }
     if (!ok) {
-        std::filesystem::remove(temporary, ec);
+        fs::remove(temporary, ec);
         return kWriteFailed;
     }
     return kOk;

@@ -28,16 +28,7 @@ bool HTextFile::Read(const fs::path& path, std::string& content) {
 }
 
 bool HTextFile::Replace(const fs::path& path, std::string_view content) {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(path, ec)) {
-        // Replace the file the link points to, not the link.
-        target = fs::weakly_canonical(path, ec);
-        if (ec) {
-            return false;
-        }
-    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(content.data());
     HAtomicFileWriter writer;
-    return writer.Write(target, std::span(bytes, content.size())) == HAtomicFileWriter::kOk;
+    return writer.Write(path, std::span(bytes, content.size())) == HAtomicFileWriter::kOk;
 }

@@ -1,0 +1,48 @@
+// A data file of any bytes and any length, opened the way the program opens
+// one, then decoded, encoded for saving, printed as the report and listed as
+// `pl46 show` lists it.
+#include "FuzzScratchFile.h"
+#include "exchange/HSettingTable.h"
+#include "document/HDataFile.h"
+#include "params/HImageModel.h"
+#include "report/HReportLayout.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+HImageBytes RoundTrip(const HImageBytes& image) {
+    HImageBytes next = image;
+    const auto model = std::make_unique<HImageModel>(next);
+    model->EncodeForSaving(next);
+    return next;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const FuzzScratchFile file("fuzz.L46");
+    const auto& path = file.Write(data, size);
+    if (HDataFile::CheckDataFile(path) != HDataFile::kUsable) {
+        return 0;
+    }
+    HImageBytes image{};
+    if (HDataFile::ReadResult(HDataFile::ReadImage(path, image)) != HDataFile::kUsable) {
+        return 0;
+    }
+    const auto decoded = std::make_unique<HImageModel>(image);
+    const HReportLayout layout(*decoded, image, path.string());
+    for (int page = 1; page <= layout.TotalPages(); ++page) {
+        static_cast<void>(layout.PageLines(page));
+    }
+    static_cast<void>(HSettingTable::Lines(*decoded, image));
+
+    // Saving settles after at most two round trips: a third changes nothing.
+    const HImageBytes once = RoundTrip(image);
+    const HImageBytes twice = RoundTrip(once);
+    if (RoundTrip(twice) != twice) {
+        std::abort();
+    }
+    return 0;
+}
