@@ -3,7 +3,9 @@
 #include "platform/HExecutablePath.h"
 #include "render/HPdfModuleEntry.h"
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 #include <string>
 #include <system_error>
 
@@ -16,6 +18,11 @@ struct Loaded {
 };
 
 Loaded Load() {
+#ifdef _WIN32
+    // The Windows build has no PDF module yet: say so rather than fail to load.
+    return {nullptr, "cannot write PDF files: this Windows build of pl46 has no PDF writer; "
+                     "print the report from PL46Win instead"};
+#else
     // The program's own file, not a link to it (as /proc/self/exe is).
     std::error_code ec;
     const auto programDir =
@@ -38,6 +45,7 @@ Loaded Load() {
     return {nullptr, std::string("cannot write PDF files: the PDF writer module ") +
                          PL46_PDF_MODULE + " could not be loaded; reinstall pl46, or build it " +
                          "with Qt 6 Gui present. Looked for:" + tried};
+#endif
 }
 
 } // namespace

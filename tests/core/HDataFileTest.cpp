@@ -162,6 +162,7 @@ TEST(AtomicFileWriter, KeepsThePermissionsOfTheReplacedFile) {
 }
 #endif
 
+#ifndef _WIN32 // pipes and symbolic links as POSIX has them
 TEST(AtomicFileWriter, RefusesTargetsThatAreNotRegularFiles) {
     TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
@@ -187,6 +188,7 @@ TEST(AtomicFileWriter, RefusesTargetsThatAreNotRegularFiles) {
               3)
         << "no temporary file is left behind";
 }
+#endif
 
 TEST(AtomicFileWriter, WritesTheFileALinkPointsToAndKeepsTheLink) {
     TempDir dir;

@@ -1,5 +1,6 @@
 #include "platform/HProgramPlaces.h"
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <cstdlib>
@@ -9,34 +10,6 @@
 #include <string>
 
 namespace {
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST(ProgramPlaces, TheBuildFolderMarkerDecidesWhereFilesGo) {
     struct Case {
@@ -52,8 +25,8 @@ TEST(ProgramPlaces, TheBuildFolderMarkerDecidesWhereFilesGo) {
         {"no marker: installed", nullptr, "usr/bin", true},
         {"a marker too far up does not count", "", "a/b/c/d/e/bin", true},
     };
-    const ScopedEnvironment config("XDG_CONFIG_HOME", "/cfg");
-    const ScopedEnvironment data("XDG_DATA_HOME", "/data");
+    const ScopedEnv config("XDG_CONFIG_HOME", "/cfg");
+    const ScopedEnv data("XDG_DATA_HOME", "/data");
     for (const Case& c : cases) {
         TempDir dir;
         std::filesystem::create_directories(dir / c.program);
@@ -88,9 +61,9 @@ TEST(ProgramPlaces, PerUserFoldersFollowTheXdgVariablesAndTheirDefaults) {
         {nullptr, nullptr, nullptr, "", ""},
     };
     for (const Case& c : cases) {
-        const ScopedEnvironment config("XDG_CONFIG_HOME", c.config);
-        const ScopedEnvironment data("XDG_DATA_HOME", c.data);
-        const ScopedEnvironment home("HOME", c.home);
+        const ScopedEnv config("XDG_CONFIG_HOME", c.config);
+        const ScopedEnv data("XDG_DATA_HOME", c.data);
+        const ScopedEnv home("HOME", c.home);
         EXPECT_EQ(HProgramPlaces::UserConfigFolder(), std::filesystem::path(c.expectedConfig))
             << (c.home ? c.home : "no home");
         EXPECT_EQ(HProgramPlaces::UserDataFolder(), std::filesystem::path(c.expectedData))

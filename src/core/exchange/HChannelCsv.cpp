@@ -89,8 +89,9 @@ class Importer {
 
     void Row(const Header& header, const HCsvRecord& record) {
         if (record.fields.size() > header.Width()) {
-            m_problems.push_back(FormatText("line %d: %zu fields, but the header names %zu",
-                                            record.line, record.fields.size(), header.Width()));
+            m_problems.push_back(FormatText("line %d: %d fields, but the header names %d",
+                                            record.line, static_cast<int>(record.fields.size()),
+                                            static_cast<int>(header.Width())));
             return;
         }
         HChannelParams* table = nullptr;
