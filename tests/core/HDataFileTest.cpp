@@ -56,6 +56,7 @@ TEST(ReadImage, ShortFileOverwritesOnlyItsBytes) {
     EXPECT_EQ(HDataFile::ReadImage({}, image), -1);
 }
 
+#ifndef _WIN32 // Windows cannot replace a file that is open
 TEST(ReadImage, AFileRewrittenWhileReadIsRefused) {
     TempDir dir;
     const auto path = dir / "busy.L46";
@@ -86,6 +87,7 @@ TEST(ReadImage, AFileRewrittenWhileReadIsRefused) {
               "The file changed while it was read.\r\nFile Name = /x/a.L46\r\nWait until the "
               "program writing it has finished, then open it again.");
 }
+#endif
 
 TEST(IsReadOnly, FollowsTheOwnerWriteBit) {
     TempDir dir;
@@ -190,6 +192,7 @@ TEST(AtomicFileWriter, RefusesTargetsThatAreNotRegularFiles) {
 }
 #endif
 
+#ifndef _WIN32 // symbolic links as POSIX has them
 TEST(AtomicFileWriter, WritesTheFileALinkPointsToAndKeepsTheLink) {
     TempDir dir;
     std::filesystem::create_directory(dir / "real");
@@ -204,6 +207,7 @@ TEST(AtomicFileWriter, WritesTheFileALinkPointsToAndKeepsTheLink) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "middle.L46"));
     EXPECT_EQ(ReadBytes(dir / "real/a.L46"), next);
 }
+#endif
 
 TEST(AtomicFileWriter, NamesOfEveryLegalLengthCanBeWritten) {
     TempDir dir;
@@ -224,6 +228,7 @@ class PlantedNameWriter : public HAtomicFileWriter {
     int m_names = 0;
 };
 
+#ifndef _WIN32 // symbolic links as POSIX has them
 TEST(AtomicFileWriter, NeverWritesThroughANameThatAlreadyExists) {
     TempDir dir;
     const auto victim = Pattern(20, 5);
@@ -234,6 +239,7 @@ TEST(AtomicFileWriter, NeverWritesThroughANameThatAlreadyExists) {
     EXPECT_EQ(ReadBytes(dir / "victim"), victim);
     EXPECT_EQ(ReadBytes(dir / "a.L46"), Pattern(10, 1));
 }
+#endif
 
 TEST(AtomicFileWriter, TellsTheSystemsReason) {
     TempDir dir;

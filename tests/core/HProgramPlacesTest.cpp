@@ -11,6 +11,7 @@
 
 namespace {
 
+#ifndef _WIN32 // the per-user places follow XDG; Windows has its own
 TEST(ProgramPlaces, TheBuildFolderMarkerDecidesWhereFilesGo) {
     struct Case {
         const char* name;
@@ -45,7 +46,9 @@ TEST(ProgramPlaces, TheBuildFolderMarkerDecidesWhereFilesGo) {
     EXPECT_FALSE(HProgramPlaces(std::filesystem::path()).Installed())
         << "a program that cannot tell where it is keeps the current directory";
 }
+#endif
 
+#ifndef _WIN32 // XDG places are the POSIX rule
 TEST(ProgramPlaces, PerUserFoldersFollowTheXdgVariablesAndTheirDefaults) {
     struct Case {
         const char* config;
@@ -70,5 +73,6 @@ TEST(ProgramPlaces, PerUserFoldersFollowTheXdgVariablesAndTheirDefaults) {
             << (c.home ? c.home : "no home");
     }
 }
+#endif
 
 } // namespace
