@@ -1,40 +1,21 @@
 #include "CliRun.h"
+#include "ShellCommand.h"
 #include "TempDir.h"
 
-#include <array>
 #include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct ShellRun {
-    int code = -1;
-    std::string err;
-};
-
 // Runs the built tool through the shell with its standard output redirected
 // as given; what it writes on standard error comes back.
-ShellRun RunWithOutput(const std::string& arguments, const std::string& redirect) {
-    const std::string shell =
-        "{ '" + std::string(PL46_EXE) + "' " + arguments + " " + redirect + "; } 2>&1";
-    ShellRun run;
-    FILE* pipe = popen(shell.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.err.append(buffer.data(), got);
-    }
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ShellResult RunWithOutput(const std::string& arguments, const std::string& redirect) {
+    return RunShellCommand("{ '" + std::string(PL46_EXE) + "' " + arguments + " " + redirect +
+                           "; } 2>&1");
 }
 
 TEST(CliOutput, AnOutputThatCannotBeWrittenIsAFailure) {
@@ -45,14 +26,16 @@ TEST(CliOutput, AnOutputThatCannotBeWrittenIsAFailure) {
     const char* const redirects[] = {">/dev/full", ">&-"};
     for (const char* command : commands) {
         for (const char* redirect : redirects) {
-            const ShellRun run = RunWithOutput(std::string(command) + " '" + file + "'", redirect);
+            const ShellResult run =
+                RunWithOutput(std::string(command) + " '" + file + "'", redirect);
             EXPECT_EQ(run.code, 1) << command << " " << redirect;
-            EXPECT_THAT(run.err, HasSubstr(std::string("pl46 ") + command +
-                                           ": the output could not be written"))
+            EXPECT_THAT(run.output, HasSubstr(std::string("pl46 ") + command +
+                                              ": the output could not be written"))
                 << command << " " << redirect;
         }
-        const ShellRun fine = RunWithOutput(std::string(command) + " '" + file + "'", ">/dev/null");
-        EXPECT_EQ(fine.code, 0) << command << ": " << fine.err;
+        const ShellResult fine =
+            RunWithOutput(std::string(command) + " '" + file + "'", ">/dev/null");
+        EXPECT_EQ(fine.code, 0) << command << ": " << fine.output;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "CliRun.h"
 #include "PdfText.h"
+#include "ShellCommand.h"
 #include "TempDir.h"
 
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -17,10 +17,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-struct ExeRun {
-    int code = -1;
-    std::string output; // standard output and error together
-};
+using ExeRun = ShellResult; // standard output and error together
 
 // Runs the built tool (or a copy of it) as a user would, with no display to
 // draw on: any platform the environment names is one it cannot open.
@@ -31,19 +28,7 @@ ExeRun RunTool(const std::string& arguments, const std::string& environment = {}
     const std::string command = shellSetup +
                                 "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
                                 environment + " '" + program + "' " + arguments + " 2>&1";
-    ExeRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.output.append(buffer.data(), got);
-    }
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunShellCommand(command);
 }
 
 std::vector<std::vector<std::string>> TextPages(const std::string& report) {
