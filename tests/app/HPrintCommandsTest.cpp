@@ -27,15 +27,21 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +81,39 @@ struct Fixture : HFrameFixture {
 
     void Trigger(int commandId) { FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger(); }
 
+    // Opens the preview, sets its printer to the PDF file and presses the
+    // preview's own Print button, accepting the print dialog that follows as
+    // it stands. False when the button was not there to press.
+    bool PrintFromPreview(const QString& pdf) {
+        bool pressed = false;
+        QTimer::singleShot(0, frame.get(), [this, &pdf, &pressed] {
+            QPrintPreviewDialog* preview = FramePart<HPrintCommands>(*frame)->Preview();
+            if (preview == nullptr) {
+                return;
+            }
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            const QList<QAction*> actions = preview->findChildren<QAction*>();
+            const auto print = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                return action->text() == QStringLiteral("Print");
+            });
+            if (print != actions.end()) {
+                QTimer::singleShot(0, preview, [] {
+                    if (auto* dialog =
+                            qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                        dialog->accept();
+                    }
+                });
+                pressed = true;
+                (*print)->trigger();
+            }
+            // Not left open whatever happened, so that the test ends.
+            preview->reject();
+        });
+        Trigger(HCommandId::kFilePrintPreview);
+        return pressed;
+    }
+
     HReportLayout Layout() {
         return HReportLayout(document.Usa(), document.Intl(), document.Canada(), document.Exp(),
                              document.Available(), document.Image(), document.CurrentFilePath());
@@ -106,7 +145,69 @@ bool PdfHasLineStartingWith(const QString& pdf, const std::string& start) {
     return false;
 }
 
+// Files may not grow past a few KiB for one scope: writes fail with EFBIG,
+// as on a full disk.
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    Q_DISABLE_COPY_MOVE(ScopedFileSizeLimit)
+
+  private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// A named pipe with a reader of its own, so that a writer neither blocks nor
+// loses what it wrote: what reached the pipe stays there to be counted.
+class Fifo {
+  public:
+    explicit Fifo(const QString& path) : m_path(QFile::encodeName(path)) {}
+    ~Fifo() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Fifo)
+
+    bool Open() {
+        if (::mkfifo(m_path.constData(), 0600) != 0) {
+            return false;
+        }
+        m_fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
+        // Room for a whole report, should one be written.
+        return m_fd >= 0 && ::fcntl(m_fd, F_SETPIPE_SZ, 1 << 20) > 0;
+    }
+    bool StillAFifo() const {
+        struct stat status {};
+        return ::lstat(m_path.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+    int BytesWaiting() const {
+        int bytes = -1;
+        ::ioctl(m_fd, FIONREAD, &bytes);
+        return bytes;
+    }
+
+  private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
+
+// What is at the PDF file's name before the report is printed there.
+enum class Target { Nothing, EarlierFile, FullDisk, Fifo };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class HPrintCommandsTest : public QObject {
     Q_OBJECT
@@ -118,8 +219,8 @@ class HPrintCommandsTest : public QObject {
     void printHonoursTheChosenRange();
     void cancelPrintsNothing();
     void failedJobIsReported();
-    void pdfFailuresSayWhyAndKeepThePreviousFile_data();
-    void pdfFailuresSayWhyAndKeepThePreviousFile();
+    void pdfFileIsReplacedWholeOrKept_data();
+    void pdfFileIsReplacedWholeOrKept();
     void printSetupCarriesToPrinting();
     void previewShowsEveryPageAndClosingEndsIt();
 };
@@ -224,64 +325,83 @@ void HPrintCommandsTest::failedJobIsReported() {
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
 }
 
-// Files may not grow past a few KiB for one scope: writes fail with EFBIG,
-// as on a full disk.
-class ScopedFileSizeLimit {
-  public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    Q_DISABLE_COPY_MOVE(ScopedFileSizeLimit)
-
-  private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-void HPrintCommandsTest::pdfFailuresSayWhyAndKeepThePreviousFile_data() {
+void HPrintCommandsTest::pdfFileIsReplacedWholeOrKept_data() {
+    QTest::addColumn<bool>("fromPreview");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<Target>("target");
+    // The reason the failure message gives; empty when the file is written.
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << QStringLiteral("no-such-folder/report.pdf") << false
-                                    << QStringLiteral("The folder does not exist");
-    QTest::newRow("full disk") << QStringLiteral("report.pdf") << true
-                               << QStringLiteral("Problem writing to file");
+
+    for (const bool fromPreview : {false, true}) {
+        const char* route = fromPreview ? "preview's Print, " : "File Print, ";
+        const auto row = [route](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QLatin1String(route) + QLatin1String(name)));
+        };
+        row("written over an earlier file")
+            << fromPreview << QStringLiteral("report.pdf") << Target::EarlierFile << QString();
+        row("missing folder") << fromPreview << QStringLiteral("no-such-folder/report.pdf")
+                              << Target::Nothing << QStringLiteral("The folder does not exist");
+        row("full disk") << fromPreview << QStringLiteral("report.pdf") << Target::FullDisk
+                         << QStringLiteral("Problem writing to file");
+        row("FIFO") << fromPreview << QStringLiteral("report.pdf") << Target::Fifo
+                    << QStringLiteral("a device, a pipe or a folder");
+    }
 }
 
-void HPrintCommandsTest::pdfFailuresSayWhyAndKeepThePreviousFile() {
+void HPrintCommandsTest::pdfFileIsReplacedWholeOrKept() {
+    QFETCH(bool, fromPreview);
     QFETCH(QString, name);
-    QFETCH(bool, fullDisk);
+    QFETCH(Target, target);
     QFETCH(QString, reason);
     Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     const QString pdf = f.dir.Path(name);
     const QByteArray before("an earlier report");
-    if (QFile old(pdf); old.open(QIODevice::WriteOnly)) {
+    std::optional<Fifo> fifo;
+    if (target == Target::Fifo) {
+        fifo.emplace(pdf);
+        QVERIFY(fifo->Open());
+    } else if (QFile old(pdf); old.open(QIODevice::WriteOnly)) {
         old.write(before);
     }
-    f.AnswerPrintDialog(pdf);
     {
         std::optional<ScopedFileSizeLimit> limit;
-        if (fullDisk) {
+        if (target == Target::FullDisk) {
             limit.emplace(2048);
         }
-        f.Trigger(HCommandId::kFilePrint);
+        if (fromPreview) {
+            QVERIFY(f.PrintFromPreview(pdf));
+        } else {
+            f.AnswerPrintDialog(pdf);
+            f.Trigger(HCommandId::kFilePrint);
+        }
+    }
+
+    if (reason.isEmpty()) {
+        QVERIFY(f.prompt.Messages().isEmpty());
+        const auto pages = PdfText::LayoutPages(pdf.toStdString());
+        const HReportLayout layout = f.Layout();
+        QCOMPARE(static_cast<int>(pages.size()), layout.TotalPages());
+        for (int page = 1; page <= layout.TotalPages(); ++page) {
+            QCOMPARE(
+                PdfText::Normalised(PdfText::SplitLines(pages[static_cast<std::size_t>(page - 1)])),
+                PdfText::Normalised(layout.PageLines(page)));
+        }
+        return;
     }
     QCOMPARE(f.prompt.Messages().size(), 1);
     const QString text = f.prompt.Messages().at(0).text;
     QVERIFY2(text.startsWith(QStringLiteral("The report could not be printed.")), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
-    if (fullDisk) {
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    if (target == Target::FullDisk) {
         QFile kept(pdf);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
+    }
+    if (fifo) {
+        QVERIFY(fifo->StillAFifo());
+        QCOMPARE(fifo->BytesWaiting(), 0);
     }
 }
 

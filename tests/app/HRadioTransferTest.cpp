@@ -2,7 +2,7 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
-#include "HRadioSim.h"
+#include "RadioSimProcess.h"
 #include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
 #include "navigation/HDocumentPageSource.h"
@@ -26,8 +26,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,7 +59,7 @@ struct Seen {
 
 // The main window of HFrameFixture, talking to the simulated radio.
 struct Fixture : HFrameFixture {
-    std::unique_ptr<HRadioSim> radio;
+    std::unique_ptr<RadioSimProcess> radio;
 
     Fixture() {
         // Images read from the radio are kept under the test's own folder.
@@ -68,15 +71,26 @@ struct Fixture : HFrameFixture {
         FramePart<HRadioTransfer>(*frame)->SetTiming(quick);
     }
 
-    void StartRadio(const QByteArray& image, QStringList options) {
+    void StartRadio(const QByteArray& image, std::vector<std::string> options) {
         const QString path = dir.Path(QStringLiteral("radio-start.l46"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(image);
         file.close();
-        options << QStringLiteral("-i") << path;
-        radio = std::make_unique<HRadioSim>(options);
-        settings.DevicePath = radio->Device().toStdString();
+        options.insert(options.end(), {"-i", path.toStdString()});
+        radio = std::make_unique<RadioSimProcess>(std::move(options));
+        settings.DevicePath = radio->Device();
+    }
+
+    // Waits for the radio's session to end; the image it ended with, or
+    // nothing when it did not end well.
+    QByteArray RadioEndImage() {
+        if (radio->Finish() != 0) {
+            return {};
+        }
+        const std::vector<std::uint8_t> image = radio->Image();
+        return QByteArray(reinterpret_cast<const char*>(image.data()),
+                          static_cast<qsizetype>(image.size()));
     }
 
     // Triggers a Radio command and looks at the window while it runs.
@@ -138,8 +152,8 @@ class HRadioTransferTest : public QObject {
 void HRadioTransferTest::uploadReplacesTheDocument() {
     Fixture f;
     const QByteArray radioImage = RadioImage(1);
-    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
-    QVERIFY(!f.radio->Device().isEmpty());
+    f.StartRadio(radioImage, {"--clone-mode"});
+    QVERIFY(!f.radio->Device().empty());
     f.frame->SwitchPage(HPageId::kCommonSetup);
 
     const Seen seen = f.Transfer(HCommandId::kToolUpload);
@@ -178,7 +192,7 @@ void HRadioTransferTest::uploadAsksBeforeItReplacesEdits() {
     QFETCH(bool, uploaded);
     Fixture f;
     const QByteArray radioImage = RadioImage(1);
-    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+    f.StartRadio(radioImage, {"--clone-mode"});
     f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
     f.prompt.SetNextAnswer(Answer(answer));
     f.Transfer(HCommandId::kToolUpload);
@@ -191,7 +205,7 @@ void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
     Fixture f;
     f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
     const QByteArray radioImage = RadioImage(0);
-    f.StartRadio(radioImage, {QStringLiteral("--switch-on-after"), QStringLiteral("50")});
+    f.StartRadio(radioImage, {"--switch-on-after", "50"});
     const QByteArray before = f.DocumentImage();
 
     const Seen seen = f.Transfer(HCommandId::kDownload);
@@ -200,7 +214,7 @@ void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
     QCOMPARE(f.prompt.Messages().at(0).text, QStringLiteral("Download Complete!"));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::None);
 
-    const QByteArray written = f.radio->FinishAndReadImage();
+    const QByteArray written = f.RadioEndImage();
     QCOMPARE(written.size(), kImageSize);
     // The edit made on the document reached the radio; the radio's product
     // information stayed the radio's.
@@ -236,7 +250,7 @@ void HRadioTransferTest::refusedTransfers() {
     QFETCH(bool, errorIcon);
     Fixture f;
     const QByteArray radioImage = RadioImage(productType, productNumber);
-    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+    f.StartRadio(radioImage, {"--clone-mode"});
     const QByteArray before = f.DocumentImage();
     f.Transfer(command);
     QCOMPARE(f.prompt.Messages().size(), 1);
@@ -245,7 +259,7 @@ void HRadioTransferTest::refusedTransfers() {
              errorIcon ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None);
     QCOMPARE(f.DocumentImage(), before);
     // Nothing was written to the radio.
-    QCOMPARE(f.radio->FinishAndReadImage(), radioImage);
+    QCOMPARE(f.RadioEndImage(), radioImage);
 }
 
 void HRadioTransferTest::portThatWillNotOpenSaysWhy() {
@@ -280,7 +294,7 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
     FramePart<HRadioTransfer>(*f.frame)->SetTiming(timing);
     f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
     const QByteArray radioImage = RadioImage(0);
-    f.StartRadio(radioImage, {QStringLiteral("--clone-mode")});
+    f.StartRadio(radioImage, {"--clone-mode"});
 
     bool cancelled = false;
     f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
@@ -313,7 +327,7 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
     QCOMPARE(backup.readAll(), radioImage);
     // The port was closed: the radio ends its session with the blocks written
     // so far, and the rest as it was.
-    const QByteArray end = f.radio->FinishAndReadImage();
+    const QByteArray end = f.RadioEndImage();
     const int writtenBytes = written * HPlCommonCommunication::kBlockSize;
     QCOMPARE(end.mid(writtenBytes), radioImage.mid(writtenBytes));
     QVERIFY(end.left(writtenBytes) != radioImage.left(writtenBytes));
@@ -323,7 +337,7 @@ void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
     Fixture f;
     const QByteArray radioImage = RadioImage(0);
     // The radio is switched on only after the cancel.
-    f.StartRadio(radioImage, {QStringLiteral("--switch-on-after"), QStringLiteral("5000")});
+    f.StartRadio(radioImage, {"--switch-on-after", "5000"});
     QString wait;
     bool indeterminate = false;
     f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
@@ -340,7 +354,7 @@ void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
     QCOMPARE(f.prompt.Messages().size(), 1);
     QCOMPARE(f.prompt.Messages().at(0).text,
              QStringLiteral("Transfer cancelled.\n\nNothing was written to the radio."));
-    QCOMPARE(f.radio->FinishAndReadImage(), radioImage);
+    QCOMPARE(f.RadioEndImage(), radioImage);
 }
 
 void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {

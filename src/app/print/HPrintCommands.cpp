@@ -8,6 +8,7 @@
 #include "report/HReportLayout.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -56,6 +57,21 @@ int HPrintCommands::ToPage(const QPrinter& printer) {
     return printer.printRange() == QPrinter::PageRange ? printer.toPage() : HReportJob::kAll;
 }
 
+bool HPrintCommands::PrintsToPdfFile(const QPrinter& printer) {
+    // The preview draws its pages through the same printer onto a picture
+    // engine; only a real job has the PDF engine that would write the file.
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+void HPrintCommands::Print(QPrinter& printer) {
+    if (PrintsToPdfFile(printer)) {
+        WritePdf(printer);
+    } else {
+        PrintOn(printer);
+    }
+}
+
 void HPrintCommands::PrintOn(QPrinter& printer) {
     const auto layout = MakeLayout();
     if (!HReportJob::Run(printer, *layout, FromPage(printer), ToPage(printer)).ok) {
@@ -89,11 +105,7 @@ void HPrintCommands::FilePrint() {
     PrintAllPagesNext(printer);
     const int pageCount = MakeLayout()->TotalPages();
     if (m_printDialog(printer, pageCount, &m_frame)) {
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            WritePdf(printer);
-        } else {
-            PrintOn(printer);
-        }
+        Print(printer);
     }
     PrintAllPagesNext(printer);
 }
@@ -112,9 +124,10 @@ void HPrintCommands::FilePrintPreview() {
     const QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&printer, &m_frame);
     m_preview = preview;
     // The preview draws its pages again whenever its page setup changes; its
-    // own Print button prints through here as well.
+    // own Print button prints through here as well, a PDF file as File Print
+    // writes it.
     connect(preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { PrintOn(*printer); });
+            [this](QPrinter* printer) { Print(*printer); });
     preview->exec();
     delete preview;
     if (self) {

@@ -14,8 +14,9 @@ class QWidget;
 // File Print and File Print Preview of the main window: the shown page stores
 // its values into the image first, then the report of the document is printed
 // on the window's printer (whose settings Print Setup keeps) or shown in the
-// print preview. Printing to a PDF file is the print dialog's own choice; the
-// file is written as pl46 report --pdf writes it.
+// print preview. Printing to a PDF file is the print dialog's own choice, from
+// File Print or from the preview's Print button; the file is written as
+// pl46 report --pdf writes it.
 class HPrintCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPrintCommands)
@@ -47,11 +48,15 @@ class HPrintCommands final : public QObject {
 
   private:
     std::unique_ptr<HReportLayout> MakeLayout() const;
+    // A PDF file chosen as the output is written whole, anything else printed.
+    void Print(QPrinter& printer);
     // One job over the range chosen in the printer, or every page.
     void PrintOn(QPrinter& printer);
     // The print dialog's "print to file": the PDF file replaced whole.
     void WritePdf(const QPrinter& printer);
     void ReportFailure(const QString& text);
+    // A job, not the preview's drawing, whose output is a PDF file.
+    static bool PrintsToPdfFile(const QPrinter& printer);
     static int FromPage(const QPrinter& printer);
     static int ToPage(const QPrinter& printer);
 
