@@ -223,7 +223,7 @@ void HChannelIndividualView::OnEnableClicked(bool checked) {
     if (Channel() == nullptr) {
         return;
     }
-    if (!Rules().SetUsed(checked)) {
+    if (Rules().SetUsed(checked) != HChannelRules::Refusal::None) {
         ShowIllegalAction();
         m_enable->setChecked(true);
         return;
