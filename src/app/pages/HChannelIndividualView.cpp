@@ -33,6 +33,7 @@ HChannelIndividualView::HChannelIndividualView(QWidget* parent)
     InstallFormats();
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
+    CommitEachEdit();
     RefreshAll();
 }
 
