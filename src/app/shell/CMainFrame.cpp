@@ -376,6 +376,7 @@ void CMainFrame::ConnectCommands() {
     on(kCommonProblems, this,
        [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems)); });
     on(kAbout, this, &CMainFrame::OnAbout);
+    on(kPageHelp, this, [this] { WinHelp(HHelpRequest::Page(m_shownPageId)); });
     for (int id : {kNextPane, kPreviousPane}) {
         on(id, this, &CMainFrame::MoveFocusToOtherPane);
     }
