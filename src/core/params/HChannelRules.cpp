@@ -123,10 +123,6 @@ bool HChannelRules::IsWeather() const {
     return m_channel.GetGroupId() == kGroupWX;
 }
 
-int HChannelRules::ShownPower() const {
-    return Value(Rows().firstPower + Rows().powerCount - 1);
-}
-
 int HChannelRules::Row(Field field) const {
     const HChannelRowIndex& rows = Rows();
     switch (field) {

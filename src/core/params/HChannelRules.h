@@ -80,11 +80,8 @@ class HChannelRules {
     // LastUsed when no channel of the group is enabled.
     static Refusal UsedRule(const HChannelParams& group);
 
-    // The power code a list shows: of EXP's equal codes, the last.
-    int ShownPower() const;
-    const HChannelRowIndex& Rows() const;
-
   private:
+    const HChannelRowIndex& Rows() const;
     int Value(int row) const;
     bool IsUsed() const;
     bool IsWeather() const;
