@@ -175,8 +175,8 @@ void HAvailableChViewTest::switchingWeatherOffClearsWeatherScanInTheImage() {
     QVERIFY(h.page.GroupBox(kWX)->isChecked());
 
     ClickBox(h.page.GroupBox(kWX));
-    // Nothing reaches the image before the page is left.
-    QCOMPARE(WeatherOf(h.Doc().Image())->GetValue(0, scanRow), 1);
+    // The click is an edit of its own: the image learns it at once.
+    QCOMPARE(WeatherOf(h.Doc().Image())->GetValue(0, scanRow), 0);
     h.Leave();
 
     const auto after = WeatherOf(h.Doc().Image());

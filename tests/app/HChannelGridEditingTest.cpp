@@ -4,9 +4,11 @@
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
+#include "exchange/HChannelColumn.h"
 #include "navigation/HPageId.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HChannelsView.h"
+#include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
@@ -94,6 +96,9 @@ class HChannelGridEditingTest : public QObject {
     void bulkEditSkipsChannelsWhoseValueIsFixed();
     void copyFromUsaAndPasteIntoIntl();
     void pasteWithOneInvalidRowAppliesNothing();
+    void pasteOfExpRowsWithFrequencies_data();
+    void pasteOfExpRowsWithFrequencies();
+    void copyInOneFileAndPasteInAnother();
     void undoAndRedoAcrossAPageSwitch();
     void historyStartsAfreshWhenTheDocumentIsReplaced_data();
     void historyStartsAfreshWhenTheDocumentIsReplaced();
@@ -210,10 +215,11 @@ void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     HChannelsView* page = f.Grid(HPageId::kUsa);
     Fixture::SelectRows(page, Fixture::Enabled(f.document.Usa()));
     const std::vector<int> all = page->SelectedChannels();
-    QVERIFY(std::find(all.begin(), all.end(), HChannelRules::kFixedChannelIndex) != all.end());
-    const std::string fixedPower = f.document.Usa().GetPowerText(HChannelRules::kFixedChannelIndex);
+    QVERIFY(std::find(all.begin(), all.end(), HChannelParams::kFixedChannelIndex) != all.end());
+    const std::string fixedPower =
+        f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex);
     Fixture::MenuAction(page->ContextMenu(), {"TX Power", "TX INH"})->trigger();
-    QCOMPARE(f.document.Usa().GetPowerText(HChannelRules::kFixedChannelIndex), fixedPower);
+    QCOMPARE(f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex), fixedPower);
     QCOMPARE(f.document.Usa().GetPowerText(all.front()), std::string("TX INH"));
     // One message says how many were left as they were.
     QCOMPARE(f.prompt.Messages().size(), 1);
@@ -246,7 +252,8 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
     QTest::keyClick(page->Grid(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(0), QStringLiteral("Channel No.\tChannel Name\tRX Freq\tTX Freq\tTX "
-                                         "Power\tScramble Code\tDuplex On/Off\tScan Memory"));
+                                         "Power\tScramble Code\tDuplex On/Off\tScan "
+                                         "Memory\tCH Enable"));
     QVERIFY2(lines.at(1).contains(QStringLiteral("\tHARBOUR\t")), qPrintable(lines.at(1)));
 
     page = f.Grid(HPageId::kIntl);
@@ -295,10 +302,131 @@ void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {
                  text.contains(QStringLiteral("\"High\"")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Row 3 (channel")) &&
-                 text.contains(QStringLiteral("\"@\"")),
+                 text.contains(QStringLiteral("\"CH@RLIE\"")),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("Row 1 ")));
     QVERIFY(!f.Command(HCommandId::kEditUndo)->isEnabled());
+}
+
+void HChannelGridEditingTest::pasteOfExpRowsWithFrequencies_data() {
+    QTest::addColumn<QString>("badTx");
+    QTest::newRow("every column is taken") << QString();
+    QTest::newRow("one frequency out of the band applies nothing") << QStringLiteral("170.0000");
+}
+
+void HChannelGridEditingTest::pasteOfExpRowsWithFrequencies() {
+    QFETCH(QString, badTx);
+    Fixture f;
+    HEXPChannelParams& exp = f.document.Exp();
+    const HChannelRowIndex& rows = exp.Layout().index;
+    // Two enabled sources with their own numbers, frequencies and settings;
+    // the targets 5 and 6 start disabled.
+    for (int i : {0, 1}) {
+        exp.SetValue(i, rows.used, 1);
+        exp.SetText(i, HChannelData::kNumberText, i == 0 ? "71" : "72A");
+        exp.SetText(i, HChannelData::kNameText, i == 0 ? "MARINA" : "FUEL DOCK");
+        exp.SetValue(i, rows.txFrequency, 156'025'000 + i * 1'000'000);
+        exp.SetValue(i, rows.rxFrequency, 160'625'000 + i * 1'000'000);
+        exp.SetValue(i, rows.scramble, 2 + i);
+        for (int k = 0; k < rows.powerCount; ++k) {
+            exp.SetValue(i, rows.firstPower + k, 1 + i);
+        }
+        exp.SetValue(i, rows.scan, 1);
+    }
+    QVERIFY(!exp.IsUsed(5) && !exp.IsUsed(6));
+    f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
+    f.frame->UpdateAllViews();
+    HChannelsView* page = f.Grid(HPageId::kExpChannel);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kExpChannel);
+    Fixture::SelectRows(page, {0, 1});
+    page->Grid()->setFocus();
+    QTest::keyClick(page->Grid(), Qt::Key_C, Qt::ControlModifier);
+    if (!badTx.isEmpty()) {
+        QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QStringList second = lines[2].split(QLatin1Char('\t'));
+        second[3] = badTx;
+        lines[2] = second.join(QLatin1Char('\t'));
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    }
+    const std::string numberBefore = exp.GetNumberText(5);
+
+    Fixture::SelectRows(page, {5});
+    QTest::keyClick(page->Grid(), Qt::Key_V, Qt::ControlModifier);
+    QAction* undo = f.Command(HCommandId::kEditUndo);
+    if (badTx.isEmpty()) {
+        QVERIFY(f.prompt.Messages().isEmpty());
+        for (int k : {0, 1}) {
+            for (int column = HChannelColumn::kNumber; column < HChannelColumn::kCount; ++column) {
+                QCOMPARE(HChannelColumn::Text(column, exp, 5 + k),
+                         HChannelColumn::Text(column, exp, k));
+            }
+        }
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Paste 2 Rows"));
+        QVERIFY(f.frame->windowTitle().contains(QLatin1Char('*')));
+        QCOMPARE(page->Grid()->item(6, 3)->text(), QStringLiteral("157.025"));
+        return;
+    }
+    QVERIFY(!exp.IsUsed(5) && !exp.IsUsed(6));
+    QCOMPARE(exp.GetNumberText(5), numberBefore);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    const QString text = f.prompt.Messages().at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("Nothing was pasted.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Row 2 (channel ")) &&
+                 text.contains(QStringLiteral("TX Freq \"170.0000\" is refused: a frequency in "
+                                              "MHz with \".\" as the decimal point, 155.000 to "
+                                              "163.575")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Row 1 ")), qPrintable(text));
+    QVERIFY(!undo->text().contains(QStringLiteral("Paste")));
+}
+
+void HChannelGridEditingTest::copyInOneFileAndPasteInAnother() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    const int from = Fixture::FirstEnabledRun(usa, 4);
+    const int to = from + 2;
+    // Simplex everywhere, so that no target's duplex permission is in question.
+    for (int i = from; i < from + 4; ++i) {
+        usa.SetValue(i, usa.Layout().index.duplex, 0);
+    }
+    const QString second = f.dir.Path(QStringLiteral("second.L46"));
+    f.prompt.SetNextFileName(second);
+    f.Command(HCommandId::kFileSaveAs)->trigger();
+    const std::string secondName = usa.GetNameText(from);
+    usa.SetText(from, HChannelData::kNameText, "HARBOUR");
+    usa.SetText(from + 1, HChannelData::kNameText, "BRIDGE");
+    usa.SetValue(from + 1, usa.Layout().index.firstPower, 2);
+    const QString first = f.dir.Path(QStringLiteral("first.L46"));
+    f.prompt.SetNextFileName(first);
+    f.Command(HCommandId::kFileSaveAs)->trigger();
+
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    f.frame->SwitchPage(HPageId::kUsa);
+    Fixture::SelectRows(page, {from, from + 1});
+    page->Grid()->setFocus();
+    QTest::keyClick(page->Grid(), Qt::Key_C, Qt::ControlModifier);
+
+    f.prompt.SetNextFileName(second);
+    f.Command(HCommandId::kFileOpen)->trigger();
+    QCOMPARE(QString::fromStdString(f.document.CurrentFilePath()), second);
+    QCOMPARE(f.document.Usa().GetNameText(from), secondName);
+    page = f.Grid(HPageId::kUsa);
+    f.frame->SwitchPage(HPageId::kUsa);
+    Fixture::SelectRows(page, {to});
+    page->Grid()->setFocus();
+    QTest::keyClick(page->Grid(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.prompt.Messages().isEmpty());
+    QTest::keyClick(page->Grid(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!f.document.IsModified());
+
+    HTestDirectory elsewhere;
+    CPL46Doc saved(f.bridge, elsewhere.Root());
+    QVERIFY(saved.LoadFile(second.toStdString()));
+    QCOMPARE(saved.Usa().GetNameText(to), std::string("HARBOUR"));
+    QCOMPARE(saved.Usa().GetNameText(to + 1), std::string("BRIDGE"));
+    QCOMPARE(saved.Usa().GetPowerText(to + 1), std::string("Power Up"));
+    // The rows copied from stay as the second file had them.
+    QCOMPARE(saved.Usa().GetNameText(from), secondName);
 }
 
 void HChannelGridEditingTest::undoAndRedoAcrossAPageSwitch() {

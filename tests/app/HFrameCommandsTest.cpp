@@ -2,15 +2,19 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "navigation/HPageId.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
+#include "shell/HLeftTreeView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -33,6 +37,8 @@ class HFrameCommandsTest : public QObject {
     void helpFilterOfTheFrame();
     void f1OnHighlightedMenuItem_data();
     void f1OnHighlightedMenuItem();
+    void f1OpensTheHelpOfTheShownPage_data();
+    void f1OpensTheHelpOfTheShownPage();
     void configureOpensTheDialogModally();
 };
 
@@ -241,6 +247,60 @@ void HFrameCommandsTest::f1OnHighlightedMenuItem() {
         QCOMPARE(FramePart<HHelpViewer>(*f.frame)->CurrentPage(), page);
     }
     help->close();
+}
+
+void HFrameCommandsTest::f1OpensTheHelpOfTheShownPage_data() {
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    using namespace HPageId;
+    QTest::newRow("General") << kGeneral << "page-general.html"
+                             << "General";
+    QTest::newRow("Available CH Group Setup") << kAvailableSetup << "page-channel-groups.html"
+                                              << "Available CH Group Setup";
+    QTest::newRow("Common Setup") << kCommonSetup << "page-common.html"
+                                  << "Common Setup";
+    QTest::newRow("DSC Setup") << kDscSetup << "page-dsc.html"
+                               << "DSC Setup";
+    QTest::newRow("ATIS Setup") << kAtisSetup << "page-atis.html"
+                                << "ATIS Setup";
+    QTest::newRow("SAME Setup") << kSameSetup << "page-same.html"
+                                << "SAME Setup";
+    QTest::newRow("USA table") << kUsa << "page-channel-table.html"
+                               << "Channel Table";
+    QTest::newRow("INTL table") << kIntl << "page-channel-table.html"
+                                << "Channel Table";
+    QTest::newRow("one channel") << kFirstUsaChannel + 5 << "page-channel.html"
+                                 << "Channel";
+    QTest::newRow("Weather") << kWeather << "page-weather.html"
+                             << "Weather";
+}
+
+void HFrameCommandsTest::f1OpensTheHelpOfTheShownPage() {
+    QFETCH(int, pageId);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    HFrameFixture f(false, KH350S);
+    f.ShowActive();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
+    // Another page's help first: the same window then turns to this page's.
+    const int other = pageId == HPageId::kCommonSetup ? HPageId::kDscSetup : HPageId::kCommonSetup;
+    for (const int shown : {other, pageId}) {
+        tree->SelectPage(shown);
+        QCOMPARE(tree->SelectedPageId(), shown);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F1);
+    }
+    HHelpViewer* viewer = FramePart<HHelpViewer>(*f.frame);
+    QCOMPARE(viewer->CurrentPage(), page);
+    QVERIFY(viewer->isWindow() && viewer->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), viewer);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("PL46Win Help - ") + title);
+    // The page is the one shipped with the program, not a made-up one.
+    QVERIFY(
+        QFileInfo::exists(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));
+    QVERIFY(
+        !viewer->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("not found")));
 }
 
 void HFrameCommandsTest::configureOpensTheDialogModally() {

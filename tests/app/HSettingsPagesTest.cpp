@@ -93,8 +93,8 @@ void HSettingsPagesTest::dscRemainAndClear() {
 
     QTest::mouseClick(h.page.ClearButton(), Qt::LeftButton);
     QCOMPARE(h.page.RemainEdit()->text(), QStringLiteral("2"));
-    // The image learns it only when the page is left.
-    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 2);
+    // The click is an edit of its own: the image learns it at once.
+    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 0);
     h.Leave();
     QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 0);
 }

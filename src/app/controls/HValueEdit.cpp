@@ -101,11 +101,20 @@ double HValueEdit::ClampValue(double number) const {
 }
 
 bool HValueEdit::event(QEvent* event) {
-    // Escape belongs to the box: no shortcut of the window may take it first.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Escape belongs to the box: no shortcut of the window may take it first.
+        if (key->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        // With nothing typed since the box took its text in, Undo and Redo
+        // are the window's: they undo edits of the document.
+        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) &&
+            text() == GetShownText()) {
+            event->ignore();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }

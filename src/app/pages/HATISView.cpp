@@ -35,6 +35,7 @@ HATISView::HATISView(QWidget* parent)
     form.AddRow(QStringLiteral("ATIS Code"), m_code);
     m_code->SetRules(&HATISParams::ATISCodeError, &HATISParams::ATISCodeWarning);
     ShowCodeMessages(m_code);
+    CommitEachEdit();
 }
 
 HATISView::~HATISView() = default;

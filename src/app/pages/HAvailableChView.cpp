@@ -35,6 +35,7 @@ constexpr int kGroupLists[HAvailableChView::kGroupCount][3] = {
 HAvailableChView::HAvailableChView(QWidget* parent) : HPageView(parent) {
     setObjectName(QStringLiteral("HAvailableChView"));
     BuildForm();
+    CommitEachEdit();
 }
 
 HAvailableChView::~HAvailableChView() = default;

@@ -3,10 +3,10 @@
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "pages/HChannelsView.h"
-#include "params/HEditFormats.h"
 #include "params/HChannelData.h"
 #include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
+#include "params/HEditFormats.h"
 
 namespace {
 
@@ -117,37 +117,31 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     }
     const Field field = HChannelsView::FieldOfColumn(index.column());
     HChannelRules rules(*channel, m_view.ProductType());
-    const HChannelRowIndex& rows = rules.Rows();
+    HChannelRules::Refusal refusal = HChannelRules::Refusal::None;
     if (auto* list = qobject_cast<HListCombo*>(editor)) {
         const int value = list->GetSelectedValue();
-        if (value == channel->GetValue(ValueRow(field, rows))) {
-            return;
-        }
         if (field == Field::Power) {
-            rules.SetPower(value);
+            refusal = rules.SetPower(value);
         } else if (field == Field::Duplex) {
-            rules.SetDuplex(value != 0);
+            refusal = rules.SetDuplex(value != 0);
         } else if (field == Field::Scan) {
-            rules.SetScan(value != 0);
+            refusal = rules.SetScan(value != 0);
         } else {
-            channel->SetValue(rows.scramble, value);
+            refusal = rules.SetScramble(value);
         }
     } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
         // The box takes its typed text in as Enter would.
         if (field == Field::Name || field == Field::Number) {
             edit->CommitText();
-            if (edit->GetRawText() == channel->GetText(TextKind(field))) {
-                return;
-            }
-            channel->SetText(TextKind(field), edit->GetRawText());
+            refusal = field == Field::Name ? rules.SetName(edit->GetRawText())
+                                           : rules.SetNumber(edit->GetRawText());
         } else {
             edit->CommitNumber();
-            const int hz = static_cast<int>(edit->GetNumber());
-            if (hz == channel->GetValue(ValueRow(field, rows))) {
-                return;
-            }
-            channel->SetValue(ValueRow(field, rows), hz);
+            refusal = rules.SetFrequency(field, edit->GetNumber());
         }
     }
-    m_view.CellEdited(index.row(), index.column());
+    // The editors offer only what the rules take; an unchanged cell makes no step.
+    if (refusal == HChannelRules::Refusal::None) {
+        m_view.CellEdited(index.row(), index.column());
+    }
 }

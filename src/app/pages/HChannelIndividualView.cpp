@@ -33,6 +33,7 @@ HChannelIndividualView::HChannelIndividualView(QWidget* parent)
     InstallFormats();
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
+    CommitEachEdit();
     RefreshAll();
 }
 
@@ -223,7 +224,7 @@ void HChannelIndividualView::OnEnableClicked(bool checked) {
     if (Channel() == nullptr) {
         return;
     }
-    if (!Rules().SetUsed(checked)) {
+    if (Rules().SetUsed(checked) != HChannelRules::Refusal::None) {
         ShowIllegalAction();
         m_enable->setChecked(true);
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
 #include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
+#include "params/HChannelRules.h"
 
 struct HChannelRowIndex;
 class HChannelData;
@@ -21,8 +21,8 @@ class HChannelIndividualView final : public HPageView {
   public:
     // Channel 16 and channel 70 of the marine plan: their scramble code, and
     // on 70 also power and duplex, are not the user's to change.
-    static constexpr int kFixedScrambleIndex = HChannelRules::kFixedScrambleIndex;
-    static constexpr int kFixedChannelIndex = HChannelRules::kFixedChannelIndex;
+    static constexpr int kFixedScrambleIndex = HChannelParams::kFixedScrambleIndex;
+    static constexpr int kFixedChannelIndex = HChannelParams::kFixedChannelIndex;
     static constexpr int kDuplexOffsetHz = HChannelParams::kDuplexOffsetHz;
 
     explicit HChannelIndividualView(QWidget* parent = nullptr);

@@ -1,12 +1,12 @@
 #include "pages/HChannelsView.h"
 
 #include "document/CPL46Doc.h"
+#include "exchange/HChannelRowsText.h"
 #include "pages/HChannelCellDelegate.h"
-#include "pages/HChannelRowsText.h"
-#include "params/HEditFormats.h"
 #include "pages/HGridHeader.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
+#include "params/HEditFormats.h"
 #include "prompt/HUserPrompt.h"
 
 #include <QAction>
@@ -289,11 +289,11 @@ void HChannelsView::BuildActions() {
                          [](HChannelRules& rules) { return rules.SetUsed(false); });
     });
     AddBulkMenu(QStringLiteral("TX &Power"), Field::Power, HEditFormats::PowerItems(),
-                [](HChannelRules& rules, int value) { rules.SetPower(value); });
+                [](HChannelRules& rules, int value) { return rules.SetPower(value); });
     AddBulkMenu(QStringLiteral("&Scan Memory"), Field::Scan, HEditFormats::ScanItems(),
-                [](HChannelRules& rules, int value) { rules.SetScan(value != 0); });
+                [](HChannelRules& rules, int value) { return rules.SetScan(value != 0); });
     AddBulkMenu(QStringLiteral("D&uplex"), Field::Duplex, HEditFormats::DuplexItems(),
-                [](HChannelRules& rules, int value) { rules.SetDuplex(value != 0); });
+                [](HChannelRules& rules, int value) { return rules.SetDuplex(value != 0); });
 }
 
 QAction* HChannelsView::AddAction(QMenu* menu, const QString& text, const char* shortcut) {
@@ -308,9 +308,9 @@ QAction* HChannelsView::AddAction(QMenu* menu, const QString& text, const char* 
     return action;
 }
 
-void HChannelsView::AddBulkMenu(const QString& title, HChannelRules::Field field,
-                                const std::vector<ListItem>& items,
-                                const std::function<void(HChannelRules&, int)>& apply) {
+void HChannelsView::AddBulkMenu(
+    const QString& title, HChannelRules::Field field, const std::vector<ListItem>& items,
+    const std::function<HChannelRules::Refusal(HChannelRules&, int)>& apply) {
     QMenu* menu = m_contextMenu->addMenu(title);
     m_editActions << menu->menuAction();
     const QString name = title.section(QLatin1Char('&'), 0, 0) + title.section(QLatin1Char('&'), 1);
@@ -319,11 +319,9 @@ void HChannelsView::AddBulkMenu(const QString& title, HChannelRules::Field field
         const int value = item.value;
         connect(menu->addAction(text), &QAction::triggered, this,
                 [this, name, text, field, value, apply] {
-                    ApplyToSelection(QStringLiteral("Set %1 to %2").arg(name, text), field,
-                                     [&apply, value](HChannelRules& rules) {
-                                         apply(rules, value);
-                                         return true;
-                                     });
+                    ApplyToSelection(
+                        QStringLiteral("Set %1 to %2").arg(name, text), field,
+                        [&apply, value](HChannelRules& rules) { return apply(rules, value); });
                 });
     }
 }
@@ -380,7 +378,7 @@ void HChannelsView::OnItemChanged(QTableWidgetItem* item) {
     if (used == (m_table->IsUsed(channel->GetIndex()))) {
         return;
     }
-    if (!rules.SetUsed(used)) {
+    if (rules.SetUsed(used) != HChannelRules::Refusal::None) {
         ShowIllegalAction();
         m_filling = true;
         item->setCheckState(Qt::Checked);
@@ -421,8 +419,9 @@ void HChannelsView::SelectChannels(const std::vector<int>& channels) {
     m_grid->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
-void HChannelsView::ApplyToSelection(const QString& what, HChannelRules::Field field,
-                                     const std::function<bool(HChannelRules&)>& apply) {
+void HChannelsView::ApplyToSelection(
+    const QString& what, HChannelRules::Field field,
+    const std::function<HChannelRules::Refusal(HChannelRules&)>& apply) {
     if (m_table == nullptr) {
         return;
     }
@@ -430,7 +429,7 @@ void HChannelsView::ApplyToSelection(const QString& what, HChannelRules::Field f
     int refused = 0;
     for (int channel : channels) {
         HChannelRules rules(*m_table->GetChannel(channel), ProductType());
-        if (!rules.CanEdit(field) || !apply(rules)) {
+        if (!rules.CanEdit(field) || apply(rules) != HChannelRules::Refusal::None) {
             ++refused;
         }
     }

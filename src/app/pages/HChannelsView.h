@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/HChannelRules.h"
 #include "pages/HPageView.h"
+#include "params/HChannelRules.h"
 #include "params/ListItem.h"
 
 #include <QList>
@@ -78,11 +78,11 @@ class HChannelsView final : public HPageView {
     QAction* AddAction(QMenu* menu, const QString& text, const char* shortcut);
     void AddBulkMenu(const QString& title, HChannelRules::Field field,
                      const std::vector<ListItem>& items,
-                     const std::function<void(HChannelRules&, int)>& apply);
+                     const std::function<HChannelRules::Refusal(HChannelRules&, int)>& apply);
     // Applies `apply` to each selected channel that allows the field; a
     // channel that does not, or whose rule refuses, is counted and reported.
     void ApplyToSelection(const QString& what, HChannelRules::Field field,
-                          const std::function<bool(HChannelRules&)>& apply);
+                          const std::function<HChannelRules::Refusal(HChannelRules&)>& apply);
     void Edited(const QString& what, const std::vector<int>& channels);
     void SelectChannels(const std::vector<int>& channels);
     void EnableActions(bool enabled);

@@ -15,6 +15,7 @@ HCommonView::HCommonView(QWidget* parent)
     HPageForm form(this);
     form.AddRow(QStringLiteral("SCAN Resume Time"), m_scanResume);
     form.AddRow(QStringLiteral("Weather Alert"), m_weatherAlert);
+    CommitEachEdit();
 }
 
 HCommonView::~HCommonView() = default;

@@ -41,6 +41,7 @@ HDSCView::HDSCView(QWidget* parent)
     HPageForm form(this);
     form.AddRow(QStringLiteral("User MMSI"), m_mmsi);
     form.AddRow(QStringLiteral("Remain"), {m_remain, m_clear});
+    CommitEachEdit();
 }
 
 HDSCView::~HDSCView() = default;

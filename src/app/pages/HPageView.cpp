@@ -1,11 +1,14 @@
 #include "pages/HPageView.h"
 
 #include "controls/HCodeEdit.h"
+#include "controls/HValueEdit.h"
 #include "document/HMessages.h"
 #include "log/HLogPrint.h"
 #include "prompt/HUserPrompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 
 namespace {
 
@@ -20,7 +23,11 @@ HPageView::HPageView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-HPageView::~HPageView() = default;
+HPageView::~HPageView() {
+    // The controls go after this part of the page; a box that commits as it
+    // loses the focus then finds no document to commit into.
+    m_document = nullptr;
+}
 
 void HPageView::PageLeave() {
     PL46_LOG(3, "[FUNC IN]%s", "OnPageLeave");
@@ -74,6 +81,28 @@ void HPageView::ShowCodeMessages(HCodeEdit* box) {
             this, text, refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
             HUserPrompt::Buttons::Ok);
     });
+}
+
+void HPageView::CommitEachEdit() {
+    // Connected after the page's own handlers, which run first: a refused
+    // click is put back before the page is committed.
+    for (HValueEdit* box : findChildren<HValueEdit*>()) {
+        connect(box, &HValueEdit::committed, this, &HPageView::OnControlEdited);
+    }
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::activated, this, &HPageView::OnControlEdited);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, this, &HPageView::OnControlEdited);
+    }
+}
+
+void HPageView::OnControlEdited() {
+    if (m_document == nullptr) {
+        return;
+    }
+    CommitPage();
+    emit edited(QString());
 }
 
 void HPageView::ShowIllegalAction() {

@@ -44,8 +44,9 @@ class HPageView : public QWidget {
     void channelLabelChanged(const ChannelKeyRecord& record);
     void selectChannelPage(int groupCode, int channelIndex);
     void rebuildPageTree();
-    // The page changed the document by itself (a bulk edit, a paste); `what`
-    // names the edit in the Undo menu.
+    // The page changed the document (a bulk edit, a paste, a control the
+    // user changed); `what` names the edit in the Undo menu, or is empty for
+    // the frame to name it after the page.
     void edited(const QString& what);
 
   protected:
@@ -64,9 +65,16 @@ class HPageView : public QWidget {
     void ShowIllegalAction();
     // Shows what an identity code box says about an entry, as a message box.
     void ShowCodeMessages(HCodeEdit* box);
+    // For form pages, once their controls are built and connected: each
+    // change the user makes commits the page at once and counts as an edit,
+    // so that Undo and the unsaved-changes mark see it. An edit box changes
+    // when it takes its typing in (Enter, leaving it), a list when an entry
+    // is chosen, a check box or button when clicked.
+    void CommitEachEdit();
 
   private:
     void FinishTyping(bool keepFocus);
+    void OnControlEdited();
 
     CPL46Doc* m_document = nullptr;
 };

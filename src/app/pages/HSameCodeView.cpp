@@ -19,6 +19,7 @@ HSameCodeView::HSameCodeView(QWidget* parent)
         edit->SetRules(&HSameCodeParams::SameCodeError);
         ShowCodeMessages(edit);
     }
+    CommitEachEdit();
 }
 
 HSameCodeView::~HSameCodeView() = default;

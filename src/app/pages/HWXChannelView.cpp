@@ -32,6 +32,7 @@ HWXChannelView::HWXChannelView(QWidget* parent)
         form.ChainTab(m_scans[k]);
         connect(m_enables[k], &QCheckBox::clicked, this, [this, i] { OnEnableClicked(i); });
     }
+    CommitEachEdit();
 }
 
 HWXChannelView::~HWXChannelView() = default;

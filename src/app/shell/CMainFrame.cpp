@@ -178,8 +178,10 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
-    connect(page, &HPageView::edited, this,
-            [this](const QString& what) { m_history->Record(what); });
+    connect(page, &HPageView::edited, this, [this](const QString& what) {
+        m_history->Record(what.isEmpty() ? ShownPageEditName() : what);
+        ShowModified();
+    });
     // A page's edits reach the document when it stores them.
     connect(page, &HPageView::pageLeft, this, &CMainFrame::ShowModified);
     connect(page, &HPageView::committed, this, &CMainFrame::ShowModified);
@@ -374,6 +376,7 @@ void CMainFrame::ConnectCommands() {
     on(kCommonProblems, this,
        [this] { WinHelp(HHelpRequest::Topic(HHelpRequest::kCommonProblems)); });
     on(kAbout, this, &CMainFrame::OnAbout);
+    on(kPageHelp, this, [this] { WinHelp(HHelpRequest::Page(m_shownPageId)); });
     for (int id : {kNextPane, kPreviousPane}) {
         on(id, this, &CMainFrame::MoveFocusToOtherPane);
     }

@@ -26,6 +26,7 @@ inline constexpr int kToolDownload = 32833;
 inline constexpr int kProductKH250S = 32852;
 inline constexpr int kProductKH350S = 32853;
 inline constexpr int kHelpTopics = 57667;
+inline constexpr int kPageHelp = 57670;
 inline constexpr int kToolHelpTopics = 57664;
 inline constexpr int kGetStarted = 32840;
 inline constexpr int kCommonProblems = 32841;

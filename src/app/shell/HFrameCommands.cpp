@@ -52,6 +52,7 @@ constexpr CommandRow kCommands[] = {
     {kCommonProblems, "&Common Problems", "",
      "Solutions to the common problems of programming the radio\nCommon Problems", ""},
     {kAbout, "&About PL46...", "", "Information on PL46\nAbout PL46...", ""},
+    {kPageHelp, "Help on This Page", "F1", "Help on the page shown", ""},
     {kNextPane, "Next Pane", "F6", "", ""},
     {kPreviousPane, "Previous Pane", "Shift+F6", "", ""},
 };
@@ -100,7 +101,9 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
         Action(id)->setCheckable(true);
         m_productGroup->addAction(Action(id));
     }
-    // Pane switching works from anywhere in the window without a menu item.
+    // Pane switching and the page's help work from anywhere in the window
+    // without a menu item.
+    frame->addAction(Action(kPageHelp));
     frame->addAction(Action(kNextPane));
     frame->addAction(Action(kPreviousPane));
 

@@ -1,5 +1,7 @@
 #include "shell/HHelpViewer.h"
 
+#include "navigation/HPageTarget.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -19,6 +21,23 @@ constexpr Topic kTopics[] = {
     {HHelpRequest::kGetStarted, "getting-started.html"},
     {HHelpRequest::kCommonProblems, "common-problems.html"},
     {HHelpRequest::kConfiguration, "configuration.html"},
+};
+
+struct PageHelp {
+    HPageKind kind;
+    const char* page;
+};
+
+constexpr PageHelp kPageHelp[] = {
+    {HPageKind::General, "page-general.html"},
+    {HPageKind::Channels, "page-channel-table.html"},
+    {HPageKind::ChannelIndividual, "page-channel.html"},
+    {HPageKind::WXChannel, "page-weather.html"},
+    {HPageKind::AvailableCh, "page-channel-groups.html"},
+    {HPageKind::Common, "page-common.html"},
+    {HPageKind::DSC, "page-dsc.html"},
+    {HPageKind::ATIS, "page-atis.html"},
+    {HPageKind::SameCode, "page-same.html"},
 };
 
 const char* const kFolderName = "help";
@@ -72,6 +91,16 @@ QString HHelpViewer::PageOf(int context) {
     return {};
 }
 
+QString HHelpViewer::PageOfPageId(int pageId) {
+    const std::optional<HPageTarget> target = HPageTarget::Of(pageId);
+    for (const PageHelp& help : kPageHelp) {
+        if (target && help.kind == target->kind) {
+            return QString::fromLatin1(help.page);
+        }
+    }
+    return {};
+}
+
 bool HHelpViewer::Show(const HHelpRequest& request) {
     bool found = m_found;
     if (!m_found) {
@@ -86,7 +115,9 @@ bool HHelpViewer::Show(const HHelpRequest& request) {
     } else if (request.kind == HHelpRequest::Kind::Contents) {
         ShowPage(kContentsPage);
     } else {
-        const QString page = PageOf(request.context);
+        const QString page = request.kind == HHelpRequest::Kind::Page
+                                 ? PageOfPageId(request.context)
+                                 : PageOf(request.context);
         if (page.isEmpty()) {
             ShowMessage(QStringLiteral("<h2>Topic not found</h2><p>The help has no topic with the "
                                        "number %1. Choose <b>Contents</b> to see all topics.</p>")

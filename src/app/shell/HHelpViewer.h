@@ -31,6 +31,8 @@ class HHelpViewer final : public QWidget {
 
     // The page for a context number; empty when there is none.
     static QString PageOf(int context);
+    // The help page of the page a page id shows.
+    static QString PageOfPageId(int pageId);
 
   private:
     void ShowPage(const QString& page);

@@ -7,8 +7,8 @@ class HChannelParams;
 class HImageModel;
 
 // The columns of the channel CSV: for each, the text a channel shows in it
-// (as its page shows the value) and the single-channel page's rules for a
-// new value.
+// (as its page shows the value) and how a new value is read and handed to the
+// channel's rules (HChannelRules).
 class HChannelColumn {
   public:
     enum Id : int {
@@ -39,7 +39,4 @@ class HChannelColumn {
     // the rule the value breaks (nothing is changed then), or an empty text.
     static std::string Apply(int column, HImageModel& model, HChannelParams& table, int i,
                              std::string_view cell);
-
-    static constexpr const char* kYes = "Yes";
-    static constexpr const char* kNo = "No";
 };

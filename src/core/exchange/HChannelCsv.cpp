@@ -4,6 +4,7 @@
 #include "exchange/HCsvReader.h"
 #include "exchange/HCsvWriter.h"
 #include "exchange/HSettingValue.h"
+#include "params/HChannelRules.h"
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
 
@@ -111,7 +112,7 @@ class Importer {
     // A group keeps at least one used channel, as its pages insist.
     void CheckUsedChannels() {
         for (std::size_t group = 0; group < kGroupCount; ++group) {
-            if (m_tables[group]->CountUsed() == 0) {
+            if (HChannelRules::UsedRule(*m_tables[group]) != HChannelRules::Refusal::None) {
                 m_problems.push_back(
                     FormatText("line %d, column Used: no channel of group %s is left used; a "
                                "group keeps at least one",

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "params/ListItem.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The cells of channel rows as text, the same in a CSV file and on the
+// clipboard: words in any letter case, frequencies in MHz with "." as the
+// decimal point, whatever the C locale says.
+class HCellText {
+  public:
+    static constexpr const char* kYes = "Yes";
+    static constexpr const char* kNo = "No";
+
+    static bool SameLetters(std::string_view a, std::string_view b);
+
+    // Digits and one "." in MHz, as hertz; no band check (the rules do it).
+    static std::optional<double> Hertz(std::string_view cell);
+    // Four decimals: a 6.25 kHz step survives the trip.
+    static std::string Megahertz(int hertz);
+
+    static std::string YesNo(bool value);
+    static std::optional<bool> ParseYesNo(std::string_view cell);
+
+    // The value of the item the cell names.
+    static std::optional<int> ItemValue(const std::vector<ListItem>& items, std::string_view cell);
+    // "a, b or c" of the items' names.
+    static std::string Choices(const std::vector<ListItem>& items);
+
+    // Scramble values by their text: "off", then the codes 0 to 3.
+    static std::vector<ListItem> ScrambleItems();
+};
