@@ -2,9 +2,11 @@
 
 #include <QFile>
 
-HRadioSim::HRadioSim(const QStringList& options) {
-    QStringList arguments = {QStringLiteral("--once"), QStringLiteral("-o"),
-                             m_dir.filePath(QStringLiteral("radio.l46"))};
+HRadioSim::HRadioSim(const QStringList& options, Sessions sessions) : m_sessions(sessions) {
+    QStringList arguments = {QStringLiteral("-o"), m_dir.filePath(QStringLiteral("radio.l46"))};
+    if (sessions == kOne) {
+        arguments << QStringLiteral("--once");
+    }
     arguments << options;
     m_process.start(QStringLiteral(PL46_RADIOSIM), arguments);
     if (m_process.waitForStarted(5000)) {
@@ -22,6 +24,9 @@ HRadioSim::~HRadioSim() {
 }
 
 QByteArray HRadioSim::FinishAndReadImage() {
+    if (m_sessions == kMany) {
+        m_process.terminate();
+    }
     m_process.waitForFinished(10000);
     QFile image(m_dir.filePath(QStringLiteral("radio.l46")));
     return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
