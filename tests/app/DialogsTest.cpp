@@ -31,8 +31,8 @@ void DialogsTest::longMessageKeepsItsButtonsOnTheScreen_data() {
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<bool>("details");
     QTest::newRow("short") << 3 << false;
-    QTest::newRow("as many as are shown") << 8 << false;
-    QTest::newRow("one more") << 9 << true;
+    QTest::newRow("as many as are shown") << 9 << false;
+    QTest::newRow("two more") << 10 << true;
     QTest::newRow("every channel of a table") << 300 << true;
 }
 
@@ -70,9 +70,10 @@ void DialogsTest::longMessageKeepsItsButtonsOnTheScreen() {
     QCOMPARE(detailed, details ? text : QString());
     QCOMPARE(shown == text, !details);
     if (details) {
-        QVERIFY2(shown.endsWith(QStringLiteral("... %1 more lines: Show Details lists them all.")
-                                    .arg(lineCount - 8)),
-                 qPrintable(shown));
+        const QString hidden =
+            QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
+                .arg(lineCount - 9);
+        QVERIFY2(shown.endsWith(hidden + lines.last()), qPrintable(shown));
     }
 }
 

@@ -8,8 +8,8 @@ const QString HQtUserPrompt::kCaption = QStringLiteral("PL46Win");
 namespace {
 
 // A longer message (a list of differences or of refused rows) shows its start
-// and the whole text under Show Details, so that the box and its buttons stay
-// on the screen.
+// and its last line, and the whole text under Show Details, so that the box
+// and its buttons stay on the screen.
 constexpr int kShownLines = 8;
 
 QMessageBox::Icon BoxIcon(HUserPrompt::Icon icon) {
@@ -62,10 +62,12 @@ HUserPrompt::Answer HQtUserPrompt::Message(QWidget* parent, const QString& text,
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(BoxIcon(icon), kCaption, shown, BoxButtons(buttons), parent);
     const QStringList lines = shown.split(QLatin1Char('\n'));
-    if (lines.size() > kShownLines) {
+    if (lines.size() > kShownLines + 1) {
+        // The last line often says what to do next.
         box.setText(lines.mid(0, kShownLines).join(QLatin1Char('\n')) +
-                    QStringLiteral("\n\n... %1 more lines: Show Details lists them all.")
-                        .arg(lines.size() - kShownLines));
+                    QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
+                        .arg(lines.size() - kShownLines - 1) +
+                    lines.constLast());
         box.setDetailedText(shown);
     }
     return FromBox(box.exec());

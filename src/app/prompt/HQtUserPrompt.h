@@ -3,7 +3,7 @@
 #include "prompt/HUserPrompt.h"
 
 // The real dialogs: message boxes captioned with the application's name (a
-// long text shows its start and the rest under Show Details) and the
+// long text shows its start, its end and the whole under Show Details) and the
 // platform's file dialogs.
 class HQtUserPrompt final : public HUserPrompt {
   public:
