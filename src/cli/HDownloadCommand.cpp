@@ -4,6 +4,7 @@
 #include "HCliProgress.h"
 #include "comm/HPL46Communication.h"
 #include "exchange/HImageDiff.h"
+#include "exchange/HVerifyReport.h"
 #include "image/HProductInfo.h"
 #include "params/HImageModel.h"
 
@@ -103,29 +104,15 @@ int HDownloadCommand::Verify(const HImageBytes& written, std::ostream& out, std:
     out << "Verifying: the radio is read back and compared with what was written.\n";
     HImageBytes readBack{};
     if (!ReadRadio(readBack, out, err)) {
-        err << "Verify failed: the radio could not be read back.\n";
+        err << HVerifyReport::kNotReadText << "\n";
         return kFailure;
     }
-    const std::vector<int> blocks =
-        HImageDiff::Blocks(written, readBack, HPlCommonCommunication::kBlockSize);
-    if (blocks.empty()) {
-        out << "Verified: the radio holds what was written.\n";
+    const std::string failure =
+        HVerifyReport::Failure(written, readBack, HPlCommonCommunication::kBlockSize);
+    if (failure.empty()) {
+        out << HVerifyReport::kVerifiedText << "\n";
         return kSuccess;
     }
-    err << "Verify failed: the radio differs from what was written in block";
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        err << (k == 0 ? (blocks.size() > 1 ? "s " : " ") : ", ") << blocks[k];
-    }
-    err << ".\n";
-    const std::vector<std::string> changes = HImageDiff::Lines(written, readBack);
-    if (changes.empty()) {
-        err << "No setting reads differently: the bytes differ where no setting lies.\n";
-    } else {
-        err << "Settings that differ (written -> read back):\n";
-    }
-    for (const std::string& change : changes) {
-        err << "  " << change << "\n";
-    }
-    err << "Download again; if it keeps failing, check the cable and the radio.\n";
+    err << failure << "\n";
     return kFailure;
 }

@@ -45,6 +45,8 @@ class ConfigurationDialogTest : public QObject {
     void okAndCancel();
     void usbCheckBoxActsOnTheClick_data();
     void usbCheckBoxActsOnTheClick();
+    void verifyChoiceTakesEffectOnOk_data();
+    void verifyChoiceTakesEffectOnOk();
     void enterClosesOnlyFromTheButtons_data();
     void enterClosesOnlyFromTheButtons();
     void f1AsksForTheConfigurationTopic();
@@ -188,6 +190,38 @@ void ConfigurationDialogTest::usbCheckBoxActsOnTheClick() {
     }
     QVERIFY(!dialog.isVisible());
     QCOMPARE(settings.PortType, expected);
+}
+
+void ConfigurationDialogTest::verifyChoiceTakesEffectOnOk_data() {
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("tick then OK") << false << true << true;
+    QTest::newRow("tick then Cancel") << false << false << false;
+    QTest::newRow("clear then OK") << true << true << false;
+    QTest::newRow("clear then Cancel") << true << false << true;
+}
+
+void ConfigurationDialogTest::verifyChoiceTakesEffectOnOk() {
+    QFETCH(bool, verify);
+    QFETCH(bool, ok);
+    QFETCH(bool, expected);
+    HAppSettings settings;
+    settings.VerifyDownload = verify;
+    ConfigurationDialog dialog(settings);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCheckBox* box = dialog.VerifyCheckBox();
+    QCOMPARE(box->isChecked(), verify);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(
+        box, Qt::LeftButton, {},
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+    QCOMPARE(box->isChecked(), !verify);
+    QCOMPARE(settings.VerifyDownload, verify);
+    QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+    QCOMPARE(settings.VerifyDownload, expected);
 }
 
 void ConfigurationDialogTest::enterClosesOnlyFromTheButtons_data() {

@@ -1,13 +1,17 @@
+#include "log/VersionInfo.h"
 #include "pages/HGeneralView.h"
+#include "prompt/HQtUserPrompt.h"
 #include "shell/AboutDialog.h"
 #include "shell/PasswordDialog.h"
 
-#include "log/VersionInfo.h"
-
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -19,7 +23,59 @@ class DialogsTest : public QObject {
     void aboutBoxFonts();
     void aboutBoxF1AsksForContents();
     void generalPageDrawsItsPictureWithTheKeyColourClear();
+    void longMessageKeepsItsButtonsOnTheScreen_data();
+    void longMessageKeepsItsButtonsOnTheScreen();
 };
+
+void DialogsTest::longMessageKeepsItsButtonsOnTheScreen_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("details");
+    QTest::newRow("short") << 3 << false;
+    QTest::newRow("as many as are shown") << 9 << false;
+    QTest::newRow("two more") << 10 << true;
+    QTest::newRow("every channel of a table") << 300 << true;
+}
+
+void DialogsTest::longMessageKeepsItsButtonsOnTheScreen() {
+    QFETCH(int, lineCount);
+    QFETCH(bool, details);
+    // Lines as long as a channel's difference, which wrap in the box.
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i) {
+        lines << QStringLiteral("usa.%1: used=1 number=\"06\" name=\"SAFETY\" name-length=6 "
+                                "rx=160.900 tx=156.300 power=\"Normal\" dp=1 duplex=Simplex -> "
+                                "used=1 number=\"06\" name=\"HARBOUR\"")
+                     .arg(i);
+    }
+    const QString text = lines.join(QLatin1Char('\n'));
+    QString shown;
+    QString detailed;
+    QRect frame;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        shown = box->text();
+        detailed = box->detailedText();
+        frame = box->frameGeometry();
+        box->accept();
+    });
+    HQtUserPrompt prompt;
+    prompt.Message(nullptr, text, HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
+    QVERIFY(frame.isValid());
+    QVERIFY2(frame.height() <= QApplication::primaryScreen()->availableGeometry().height(),
+             qPrintable(QString::number(frame.height())));
+    QVERIFY(shown.startsWith(lines.first()));
+    QCOMPARE(detailed, details ? text : QString());
+    QCOMPARE(shown == text, !details);
+    if (details) {
+        const QString hidden =
+            QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
+                .arg(lineCount - 9);
+        QVERIFY2(shown.endsWith(hidden + lines.last()), qPrintable(shown));
+    }
+}
 
 void DialogsTest::passwordFieldMasksAndLowersTyping_data() {
     QTest::addColumn<QString>("typed");

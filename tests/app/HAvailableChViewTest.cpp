@@ -2,10 +2,12 @@
 
 #include "HPageHarness.h"
 #include "controls/HValueListCombo.h"
+#include "exchange/HSettingWriter.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
+#include "params/HImageModel.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
 
@@ -62,6 +64,8 @@ class HAvailableChViewTest : public QObject {
     void switchingWeatherOffClearsWeatherScanInTheImage();
     void priorityOffAndUnknownValues();
     void editsSurviveSaveAndReopen();
+    void switchingGroupsOffGivesTheBytesOfTheCommandLine_data();
+    void switchingGroupsOffGivesTheBytesOfTheCommandLine();
 };
 
 void HAvailableChViewTest::oneMainGroupAlwaysStaysOn_data() {
@@ -233,6 +237,86 @@ void HAvailableChViewTest::editsSurviveSaveAndReopen() {
     QCOMPARE(params.GetValue(Row::kCANADAEnable), 0);
     QCOMPARE(params.GetValue(Row::kEXPEnable), 1);
     QCOMPARE(params.GetValue(Row::kUSAEnable), 1);
+}
+
+void HAvailableChViewTest::switchingGroupsOffGivesTheBytesOfTheCommandLine_data() {
+    QTest::addColumn<QList<int>>("offBefore");
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<QStringList>("assignments");
+    const QList<int> none;
+    QTest::newRow("EXP") << none << QList<int>{kEXP}
+                         << QStringList{QStringLiteral("group.exp.enable=0")};
+    QTest::newRow("WX") << none << QList<int>{kWX}
+                        << QStringList{QStringLiteral("group.wx.enable=0")};
+    QTest::newRow("INTL") << none << QList<int>{kINTL}
+                          << QStringList{QStringLiteral("group.intl.enable=0")};
+    QTest::newRow("EXP and WX") << none << QList<int>{kEXP, kWX}
+                                << QStringList{QStringLiteral("group.exp.enable=0"),
+                                               QStringLiteral("group.wx.enable=0")};
+    // A file whose weather was switched off elsewhere, its scan bits still set:
+    // the page clears them whenever it stores, so the command does as well.
+    QTest::newRow("EXP, WX off already")
+        << QList<int>{kWX} << QList<int>{kEXP} << QStringList{QStringLiteral("group.exp.enable=0")};
+}
+
+void HAvailableChViewTest::switchingGroupsOffGivesTheBytesOfTheCommandLine() {
+    QFETCH(QList<int>, offBefore);
+    QFETCH(QList<int>, clicked);
+    QFETCH(QStringList, assignments);
+    Harness h;
+    QList<int> on;
+    for (int group = kUSA; group <= kWX; ++group) {
+        if (!offBefore.contains(group)) {
+            on << group;
+        }
+    }
+    SetEnables(h.Doc(), on);
+    // Channels in the scan list and flags set, so that switching off has
+    // something to clear.
+    HEXPChannelParams& exp = h.Doc().Exp();
+    for (int i : {0, 7, 39}) {
+        exp.SetValue(i, exp.Layout().index.used, 1);
+        exp.SetValue(i, exp.Layout().index.scan, 1);
+    }
+    const auto weather = WeatherOf(h.Doc().Image());
+    for (int i = 0; i < weather->GetChannelCount(); ++i) {
+        weather->SetValue(i, weather->Layout().index.scan, 1);
+    }
+    weather->Store(h.Doc().Image());
+    HAvailableChannelParams& params = h.Doc().Available();
+    for (int row : {Row::kWeatherGroupFlag, Row::kGroupStateA, Row::kGroupStateB}) {
+        params.SetValue(row, 1);
+    }
+    params.Store(h.Doc().Image());
+    h.Doc().EncodeAll();
+    const HImageBytes start = h.Doc().Image();
+
+    h.Show();
+    for (int group : clicked) {
+        ClickBox(h.page.GroupBox(group));
+    }
+    h.Leave();
+    h.Doc().EncodeAll();
+    const HImageBytes& page = h.Doc().Image();
+
+    HImageBytes command = start;
+    std::vector<std::string> problems;
+    std::vector<std::string> keys;
+    for (const QString& assignment : assignments) {
+        keys.push_back(assignment.toStdString());
+    }
+    QVERIFY(HSettingWriter::Apply(keys, command, problems));
+    QVERIFY(page != start);
+    QVERIFY(page == command);
+
+    // The rule was applied, not merely skipped the same way twice.
+    const auto model = std::make_unique<HImageModel>(page);
+    const bool expOff = clicked.contains(kEXP) || offBefore.contains(kEXP);
+    const bool wxOff = clicked.contains(kWX) || offBefore.contains(kWX);
+    QCOMPARE(model->exp.GetValue(7, model->exp.Layout().index.scan), expOff ? 0 : 1);
+    QCOMPARE(model->wx.GetValue(3, model->wx.Layout().index.scan), wxOff ? 0 : 1);
+    QCOMPARE(model->available.GetValue(Row::kWeatherGroupFlag), wxOff ? 0 : 1);
+    QCOMPARE(model->available.GetValue(Row::kGroupStateA), 0);
 }
 
 QTEST_MAIN(HAvailableChViewTest)

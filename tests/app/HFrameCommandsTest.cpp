@@ -79,6 +79,8 @@ void HFrameCommandsTest::menuCommands_data() {
         {"&Edit", kEditRedo, "&Redo", "Ctrl+Y", "Redo the previously undone action", "Redo"},
         {"&Radio", kUpload, "&Upload", "", "Read data from radio", "Upload"},
         {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
+        {"&Radio", kRadioCompare, "&Compare With Radio", "",
+         "List the settings in which the radio differs", "Compare With Radio"},
         {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},
         {"&Product Type", kProductKH350S, "KH&350S", "", "", "KH350S"},
         {"&Help", kHelpTopics, "&Help Topics", "", "List Help topics", "Help Topics"},

@@ -5,6 +5,7 @@
 #include "RadioSimProcess.h"
 #include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
+#include "exchange/HSettingWriter.h"
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
@@ -21,6 +22,7 @@
 #include "transfer/HPL46CommunicationDialog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -71,14 +73,15 @@ struct Fixture : HFrameFixture {
         FramePart<HRadioTransfer>(*frame)->SetTiming(quick);
     }
 
-    void StartRadio(const QByteArray& image, std::vector<std::string> options) {
+    void StartRadio(const QByteArray& image, std::vector<std::string> options,
+                    RadioSimProcess::Sessions sessions = RadioSimProcess::kOne) {
         const QString path = dir.Path(QStringLiteral("radio-start.l46"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(image);
         file.close();
         options.insert(options.end(), {"-i", path.toStdString()});
-        radio = std::make_unique<RadioSimProcess>(std::move(options));
+        radio = std::make_unique<RadioSimProcess>(std::move(options), sessions);
         settings.DevicePath = radio->Device();
     }
 
@@ -127,7 +130,32 @@ struct Fixture : HFrameFixture {
     QByteArray DocumentImage() const {
         return QByteArray(reinterpret_cast<const char*>(document.Image().data()), kImageSize);
     }
+
+    // The backups kept under the test's folder, oldest first.
+    QStringList Backups() const {
+        QDir folder(dir.Path(QStringLiteral("data/PL46/backups")));
+        QStringList paths;
+        for (const QString& name :
+             folder.entryList({QStringLiteral("*.L46")}, QDir::Files, QDir::Name)) {
+            paths << folder.filePath(name);
+        }
+        return paths;
+    }
 };
+
+// The document's image with settings changed as `pl46 set` changes them.
+QByteArray Changed(const HImageBytes& image, const QStringList& assignments) {
+    HImageBytes changed = image;
+    std::vector<std::string> keys;
+    for (const QString& assignment : assignments) {
+        keys.push_back(assignment.toStdString());
+    }
+    std::vector<std::string> problems;
+    if (!HSettingWriter::Apply(keys, changed, problems)) {
+        return {};
+    }
+    return QByteArray(reinterpret_cast<const char*>(changed.data()), kImageSize);
+}
 
 } // namespace
 
@@ -147,6 +175,10 @@ class HRadioTransferTest : public QObject {
     void cancelWhileWaitingForTheRadioWritesNothing();
     void keyboardReturnsToTheMainWindowAfterATransfer();
     void unsupportedBaudRateIsRefusedBeforeTheWindowOpens();
+    void compareWithRadioListsTheDifferencesAndChangesNothing_data();
+    void compareWithRadioListsTheDifferencesAndChangesNothing();
+    void verifiedDownloadReadsTheRadioBack_data();
+    void verifiedDownloadReadsTheRadioBack();
 };
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
@@ -379,6 +411,101 @@ void HRadioTransferTest::unsupportedBaudRateIsRefusedBeforeTheWindowOpens() {
                             "9600, 19200, 38400 in File > Configure, then try again."));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
     QCOMPARE(f.DocumentImage(), before);
+}
+
+void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing_data() {
+    QTest::addColumn<QStringList>("radioSettings");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same settings")
+        << QStringList{} << QStringLiteral("The radio holds the same settings as this document.");
+    QTest::newRow("two settings differ")
+        << QStringList{QStringLiteral("dsc.mmsi=366123456"), QStringLiteral("same.3=123456")}
+        << QStringLiteral("2 settings differ (radio -> this document):\n"
+                          "dsc.mmsi: 366123456 -> 000000000\n"
+                          "same.3: 123456 -> 000000");
+}
+
+void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing() {
+    QFETCH(QStringList, radioSettings);
+    QFETCH(QString, text);
+    Fixture f;
+    f.frame->SwitchPage(HPageId::kCommonSetup);
+    const QByteArray before = f.DocumentImage();
+    const QByteArray radioImage = Changed(f.document.Image(), radioSettings);
+    QCOMPARE(radioImage.size(), kImageSize);
+    f.StartRadio(radioImage, {"--clone-mode"});
+    QVERIFY(!f.document.IsModified());
+
+    const Seen seen = f.Transfer(HCommandId::kRadioCompare);
+    QCOMPARE(seen.title, QStringLiteral("Compare With Radio"));
+    // One box: the differences, not the upload's own success.
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text, text);
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Information);
+    QCOMPARE(f.DocumentImage(), before);
+    QVERIFY(!f.document.IsModified());
+    QCOMPARE(f.RadioEndImage(), radioImage);
+    // What was read is kept, as after every read of the radio.
+    QCOMPARE(f.Backups().size(), 1);
+    QFile backup(f.Backups().at(0));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), radioImage);
+}
+
+void HRadioTransferTest::verifiedDownloadReadsTheRadioBack_data() {
+    QTest::addColumn<QStringList>("radioOptions");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("radio keeps what was written")
+        << QStringList{} << false << QStringLiteral("Verified: the radio holds what was written.");
+    // Block 12 holds EXP channels; block 40 no setting at all.
+    QTest::newRow("block of EXP channels corrupted")
+        << QStringList{QStringLiteral("--corrupt-write"), QStringLiteral("12")} << true
+        << QStringLiteral("Verify failed: the radio differs from what was written in block 12.\n"
+                          "Settings that differ (written -> read back):\n  exp.");
+    QTest::newRow("block without settings corrupted")
+        << QStringList{QStringLiteral("--corrupt-write"), QStringLiteral("40")} << true
+        << QStringLiteral("Verify failed: the radio differs from what was written in block 40.\n"
+                          "No setting reads differently");
+}
+
+void HRadioTransferTest::verifiedDownloadReadsTheRadioBack() {
+    QFETCH(QStringList, radioOptions);
+    QFETCH(bool, error);
+    QFETCH(QString, verdict);
+    Fixture f;
+    f.settings.VerifyDownload = true;
+    f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
+    // Written in one session, read back in the next.
+    std::vector<std::string> options = {"--clone-mode"};
+    for (const QString& option : radioOptions) {
+        options.push_back(option.toStdString());
+    }
+    f.StartRadio(RadioImage(0), options, RadioSimProcess::kMany);
+
+    QStringList titles;
+    f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {
+        if (!titles.contains(dialog->windowTitle())) {
+            titles << dialog->windowTitle();
+        }
+    });
+    QCOMPARE(titles, (QStringList{QStringLiteral("Download"), QStringLiteral("Verify")}));
+    QCOMPARE(f.prompt.Messages().size(), 2);
+    const HScriptedPrompt::Shown& ask = f.prompt.Messages().at(0);
+    QVERIFY2(ask.text.startsWith(QStringLiteral("Download Complete!\n\nTo verify the download, "
+                                                "switch the radio off and on again")),
+             qPrintable(ask.text));
+    const HScriptedPrompt::Shown& told = f.prompt.Messages().at(1);
+    QVERIFY2(told.text.startsWith(verdict), qPrintable(told.text));
+    QCOMPARE(told.icon, error ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Information);
+    // The radio was written before it was read back.
+    HImageBytes radioEnd{};
+    const QByteArray written = f.RadioEndImage();
+    QCOMPARE(written.size(), kImageSize);
+    std::copy(written.begin(), written.end(), radioEnd.begin());
+    HUSAChannelParams usa;
+    usa.Load(radioEnd);
+    QCOMPARE(QString::fromStdString(usa.GetNameText(3)), QStringLiteral("HARBOUR"));
 }
 
 QTEST_MAIN(HRadioTransferTest)

@@ -82,6 +82,36 @@ TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain)
     EXPECT_EQ(next.DevicePath, "/dev/serial/by-id/usb-Cable_0001-if00-port0");
 }
 
+TEST_F(AppSettingsTest, VerifyAfterDownloadIsOnOnlyForOne) {
+    const struct {
+        const char* file;
+        bool verify;
+    } cases[] = {
+        {"", false},
+        {"[Initialize]\nVERIFY_DOWNLOAD=1\n", true},
+        {"[Initialize]\nVERIFY_DOWNLOAD=0\n", false},
+        {"[Initialize]\nVERIFY_DOWNLOAD=2\n", false},
+        {"[Initialize]\nVERIFY_DOWNLOAD=yes\n", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(ini);
+        WriteIni(c.file);
+        HAppSettings settings = Settings();
+        settings.VerifyDownload = !c.verify;
+        settings.LoadSerial();
+        EXPECT_EQ(settings.VerifyDownload, c.verify) << c.file;
+    }
+    for (const bool verify : {true, false}) {
+        HAppSettings settings = Settings();
+        settings.VerifyDownload = verify;
+        ASSERT_TRUE(settings.SaveSerial());
+        EXPECT_EQ(Value("VERIFY_DOWNLOAD"), verify ? "1" : "0");
+        HAppSettings next = Settings();
+        next.LoadSerial();
+        EXPECT_EQ(next.VerifyDownload, verify);
+    }
+}
+
 TEST_F(AppSettingsTest, WindowSizeHasAMinimum) {
     struct Case {
         const char* file;

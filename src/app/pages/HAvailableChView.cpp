@@ -4,7 +4,7 @@
 #include "document/CPL46Doc.h"
 #include "pages/HPageForm.h"
 #include "params/HAvailableChannelParams.h"
-#include "params/HEXPChannelParams.h"
+#include "params/HDisabledGroupRule.h"
 #include "params/HWXChannelParams.h"
 
 #include <QCheckBox>
@@ -130,19 +130,12 @@ void HAvailableChView::CommitAndStore() {
     for (int list = 0; list < kListCount; ++list) {
         params.SetValue(kFirstListRow + list, List(list)->GetSelectedValue());
     }
-    const bool weatherOn = params.GetValue(Row::kWXEnable) != 0;
-    if (!weatherOn) {
-        params.SetValue(Row::kWeatherGroupFlag, 0);
-    }
+    // The document keeps WX in the image and EXP in its own table.
+    HWXChannelParams weather;
+    weather.Load(document.Image());
+    const bool weatherChanged = HDisabledGroupRule::Apply(params, document.Exp(), weather);
     params.Store(document.Image());
-    // A group that is off keeps none of its channels in the scan list.
-    if (params.GetValue(Row::kEXPEnable) == 0) {
-        document.Exp().ClearAllScan();
-    }
-    if (!weatherOn) {
-        HWXChannelParams weather;
-        weather.Load(document.Image());
-        weather.ClearAllScan();
+    if (weatherChanged) {
         weather.Store(document.Image());
     }
 }

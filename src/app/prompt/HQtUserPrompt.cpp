@@ -7,6 +7,11 @@ const QString HQtUserPrompt::kCaption = QStringLiteral("PL46Win");
 
 namespace {
 
+// A longer message (a list of differences or of refused rows) shows its start
+// and its last line, and the whole text under Show Details, so that the box
+// and its buttons stay on the screen.
+constexpr int kShownLines = 8;
+
 QMessageBox::Icon BoxIcon(HUserPrompt::Icon icon) {
     switch (icon) {
     case HUserPrompt::Icon::Error:
@@ -56,6 +61,15 @@ HUserPrompt::Answer HQtUserPrompt::Message(QWidget* parent, const QString& text,
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(BoxIcon(icon), kCaption, shown, BoxButtons(buttons), parent);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    if (lines.size() > kShownLines + 1) {
+        // The last line often says what to do next.
+        box.setText(lines.mid(0, kShownLines).join(QLatin1Char('\n')) +
+                    QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
+                        .arg(lines.size() - kShownLines - 1) +
+                    lines.constLast());
+        box.setDetailedText(shown);
+    }
     return FromBox(box.exec());
 }
 

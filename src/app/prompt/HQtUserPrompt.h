@@ -2,7 +2,8 @@
 
 #include "prompt/HUserPrompt.h"
 
-// The real dialogs: message boxes captioned with the application's name and the
+// The real dialogs: message boxes captioned with the application's name (a
+// long text shows its start, its end and the whole under Show Details) and the
 // platform's file dialogs.
 class HQtUserPrompt final : public HUserPrompt {
   public:

@@ -369,6 +369,7 @@ void CMainFrame::ConnectCommands() {
     for (int id : {kDownload, kToolDownload}) {
         on(id, this, [this] { m_transfer->Run(HRadioTransfer::kDownload); });
     }
+    on(kRadioCompare, m_transfer, &HRadioTransfer::CompareWithRadio);
     for (int id : {kHelpTopics, kToolHelpTopics}) {
         on(id, this, [this] { WinHelp(HHelpRequest::Contents()); });
     }

@@ -20,7 +20,8 @@ HSerialDevicePicker::DeviceLister ConfigurationDialog::DefaultLister() {
 ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent,
                                          HSerialDevicePicker::DeviceLister lister)
     : QDialog(parent), m_settings(settings), m_usb(new QCheckBox(QStringLiteral("&KLI-30"), this)),
-      m_comPorts(new QComboBox(this)), m_baudRates(new QComboBox(this)) {
+      m_comPorts(new QComboBox(this)), m_baudRates(new QComboBox(this)),
+      m_verify(new QCheckBox(QStringLiteral("&Verify after writing"), this)) {
     setObjectName(QStringLiteral("configurationDialog"));
     setWindowTitle(QStringLiteral("Configuration"));
 
@@ -47,6 +48,15 @@ ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent
     form->addRow(QStringLiteral("COM Port"), m_comPorts);
     form->addRow(QStringLiteral("BaudRate"), m_baudRates);
 
+    m_verify->setObjectName(QStringLiteral("verifyDownload"));
+    m_verify->setChecked(m_settings.VerifyDownload);
+    m_verify->setToolTip(QStringLiteral("After a download, read the radio back (switch it off and "
+                                        "on again when asked) and compare it with what was "
+                                        "written"));
+    auto* downloadGroup = new QGroupBox(QStringLiteral("Download"), this);
+    auto* downloadLayout = new QVBoxLayout(downloadGroup);
+    downloadLayout->addWidget(m_verify);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_cancel = buttons->button(QDialogButtonBox::Cancel);
@@ -69,6 +79,7 @@ ConfigurationDialog::ConfigurationDialog(HAppSettings& settings, QWidget* parent
 #else
     static_cast<void>(lister);
 #endif
+    layout->addWidget(downloadGroup);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -78,6 +89,7 @@ ConfigurationDialog::~ConfigurationDialog() = default;
 void ConfigurationDialog::accept() {
     m_settings.ComPort = m_comPorts->currentIndex() + 1;
     m_settings.BaudRate = m_baudRates->currentData().toInt();
+    m_settings.VerifyDownload = m_verify->isChecked();
     if (m_devices != nullptr) {
         m_settings.DevicePath = m_devices->ChosenDevice();
     }

@@ -11,9 +11,9 @@ class QComboBox;
 class QPushButton;
 
 // Chooses how the radio is reached: COM port, baud rate, and whether the
-// KLI-30 USB interface is used. The check box takes effect on the click; the
-// port and rate only on OK. Where COM ports are device files, it also shows
-// which device a COM entry means and offers the serial devices present.
+// KLI-30 USB interface is used; and whether a download is verified. The
+// KLI-30 box takes effect on the click; the rest only on OK. Where COM ports are device files, it
+// also shows which device a COM entry means and offers the serial devices present.
 class ConfigurationDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConfigurationDialog)
@@ -30,6 +30,7 @@ class ConfigurationDialog final : public QDialog {
     QCheckBox* UsbCheckBox() const { return m_usb; }
     QComboBox* ComPortList() const { return m_comPorts; }
     QComboBox* BaudRateList() const { return m_baudRates; }
+    QCheckBox* VerifyCheckBox() const { return m_verify; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
     // Null where COM ports are not device files (Windows).
@@ -49,6 +50,7 @@ class ConfigurationDialog final : public QDialog {
     QCheckBox* m_usb;
     QComboBox* m_comPorts;
     QComboBox* m_baudRates;
+    QCheckBox* m_verify;
     HSerialDevicePicker* m_devices = nullptr;
     QPushButton* m_ok;
     QPushButton* m_cancel;

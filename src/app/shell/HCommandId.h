@@ -23,6 +23,7 @@ inline constexpr int kUpload = 32825;
 inline constexpr int kDownload = 32826;
 inline constexpr int kToolUpload = 32832;
 inline constexpr int kToolDownload = 32833;
+inline constexpr int kRadioCompare = 32863;
 inline constexpr int kProductKH250S = 32852;
 inline constexpr int kProductKH350S = 32853;
 inline constexpr int kHelpTopics = 57667;

@@ -7,9 +7,9 @@
 #include "navigation/HPageId.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
-#include "window/HDocumentWindow.h"
 #include "prompt/HPromptBridge.h"
 #include "prompt/HUserPrompt.h"
+#include "window/HDocumentWindow.h"
 
 #include <QFile>
 #include <memory>
@@ -35,8 +35,7 @@ void Tell(HDocumentWindow& window, const QString& text, HUserPrompt::Icon icon) 
 
 } // namespace
 
-HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document,
-                                     QObject* parent)
+HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent)
     : QObject(parent), m_window(window), m_document(document) {}
 
 HExchangeCommands::~HExchangeCommands() = default;
@@ -96,7 +95,8 @@ void HExchangeCommands::ImportCsv() {
 void HExchangeCommands::CompareWith() {
     StoreEdits();
     const QString path = HUserPrompt::Current().OpenFileName(
-        m_window.DialogParent(), {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
+        m_window.DialogParent(),
+        {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
     if (path.isEmpty() || !m_document.CheckBeforeOpen(path.toStdString())) {
         return;
     }
@@ -113,7 +113,6 @@ void HExchangeCommands::CompareWith() {
         return;
     }
     Tell(m_window,
-         QStringLiteral("%1 settings differ (this document -> %2):").arg(lines.size()).arg(path) +
-             Lines(lines),
+         QString::fromStdString(HImageDiff::Listing(lines, "this document", path.toStdString())),
          HUserPrompt::Icon::Information);
 }

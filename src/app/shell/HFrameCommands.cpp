@@ -42,6 +42,8 @@ constexpr CommandRow kCommands[] = {
     {kExit, "E&xit", "", "Quit the application; prompts to save documents\nExit", ""},
     {kUpload, "&Upload", "", "Read data from radio\nUpload", "upload"},
     {kDownload, "&Download", "", "Program radio with data\nDownload", "download"},
+    {kRadioCompare, "&Compare With Radio", "",
+     "List the settings in which the radio differs\nCompare With Radio", ""},
     {kToolUpload, "Upload", "", "Upload\nUpload", "upload"},
     {kToolDownload, "Download", "", "Download\nDownload", "download"},
     {kProductKH250S, "KH&250S", "", "", ""},
@@ -91,7 +93,7 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(kExit));
     m_editMenu = AddMenu(QStringLiteral("&Edit"), {kEditUndo, kEditRedo});
-    AddMenu(QStringLiteral("&Radio"), {kUpload, kDownload});
+    AddMenu(QStringLiteral("&Radio"), {kUpload, kDownload, kSeparator, kRadioCompare});
     AddMenu(QStringLiteral("&Product Type"), {kProductKH250S, kProductKH350S});
     m_helpMenu = AddMenu(QStringLiteral("&Help"),
                          {kHelpTopics, kGetStarted, kCommonProblems, kSeparator, kAbout});

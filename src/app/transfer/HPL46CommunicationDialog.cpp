@@ -186,6 +186,7 @@ void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool er
     result.errorIcon = errorIcon;
     result.outcome = param.outcome;
     result.documentImage = param.documentImage;
+    result.radioImage = param.radioImage;
     QMetaObject::invokeMethod(
         this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
@@ -222,9 +223,12 @@ void HPL46CommunicationDialog::Finish(const Result& result) {
     m_resultIsError = result.errorIcon;
     m_outcome = result.outcome;
     m_documentImage = result.documentImage;
-    HUserPrompt::Current().Message(
-        this, m_result, m_resultIsError ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
-        HUserPrompt::Buttons::Ok);
+    m_radioImage = result.radioImage;
+    if (m_reportSuccess || !TransferSucceeded(m_outcome)) {
+        HUserPrompt::Current().Message(
+            this, m_result, m_resultIsError ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
+            HUserPrompt::Buttons::Ok);
+    }
     m_running = false;
     accept();
 }

@@ -25,8 +25,9 @@ class QTimer;
 // window keeps painting; it is modal and has no close box. Cancel or Escape
 // stops the transfer at the next block, which closes the port. While the
 // radio is awaited the bar runs without an end and the seconds left are
-// shown. It ends with one message box that tells the result. What the
-// transfer leaves for the document is taken on this window's thread.
+// shown. It ends with one message box that tells the result, unless the
+// caller tells a success itself. What the transfer leaves for the document
+// is taken on this window's thread.
 class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)
@@ -44,6 +45,9 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
 
     void SetTiming(const HCloneTiming& timing) { m_timing = timing; }
     void SetBackup(std::optional<HImageBackup> backup) { m_backup = std::move(backup); }
+    // False: a transfer that succeeds ends without its message box, for a
+    // caller that goes on and tells the result. Failures are always told.
+    void SetReportSuccess(bool report) { m_reportSuccess = report; }
 
     QString ShownStatus() const;
     const QProgressBar* ProgressBar() const { return m_progress; }
@@ -57,6 +61,9 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     // The record's document image as the transfer left it; the radio's after
     // a completed upload.
     const HImageBytes& DocumentImage() const { return m_documentImage; }
+    // The radio image as the transfer left it: after a completed download,
+    // what was written.
+    const HImageBytes& RadioImage() const { return m_radioImage; }
 
   public slots:
     void reject() override;
@@ -79,6 +86,7 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
         bool errorIcon = false;
         HTransferOutcome outcome = HTransferOutcome::kNone;
         HImageBytes documentImage{};
+        HImageBytes radioImage{};
     };
 
     void Start(const std::function<HCommParam()>& prepare);
@@ -109,5 +117,7 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     bool m_resultIsError = false;
     HTransferOutcome m_outcome = HTransferOutcome::kNone;
     HImageBytes m_documentImage{};
+    HImageBytes m_radioImage{};
+    bool m_reportSuccess = true;
     HTransferWorker::Handle m_worker; // last: ended first
 };

@@ -1,16 +1,20 @@
 #include "transfer/HRadioTransfer.h"
 
 #include "comm/HBaudRates.h"
-#include "comm/HCommParam.h"
+#include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
+#include "exchange/HImageDiff.h"
+#include "exchange/HVerifyReport.h"
 #include "log/HLogPrint.h"
 #include "navigation/HPageId.h"
-#include "settings/HAppSettings.h"
 #include "prompt/HUserPrompt.h"
+#include "settings/HAppSettings.h"
 #include "transfer/HPL46CommunicationDialog.h"
 #include "window/HDocumentWindow.h"
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,15 +29,39 @@ HRadioTransfer::HRadioTransfer(HDocumentWindow& window, CPL46Doc& document,
 
 HRadioTransfer::~HRadioTransfer() = default;
 
+bool HRadioTransfer::LineUsable() {
+    if (HBaudRates::IsSupported(m_settings.BaudRate)) {
+        return true;
+    }
+    // The settings file may hold any number; the line would only fail to open.
+    const std::string text = "The baud rate " + std::to_string(m_settings.BaudRate) +
+                             " is not one the radio uses. Choose one of " + HBaudRates::Listed() +
+                             " in File > Configure, then try again.";
+    Tell(QString::fromStdString(text), true);
+    return false;
+}
+
+HCommParam HRadioTransfer::Record(int direction) const {
+    HCommParam record;
+    record.eventNumber = direction;
+    record.portType = m_settings.PortType;
+    record.baudRate = m_settings.BaudRate;
+    record.portNumber = m_settings.ComPort;
+    record.devicePath = m_settings.DevicePath;
+    record.documentImage = m_document.Image();
+    return record;
+}
+
+void HRadioTransfer::Tell(const QString& text, bool error) {
+    HUserPrompt::Current().Message(m_window.DialogParent(), text,
+                                   error ? HUserPrompt::Icon::Error
+                                         : HUserPrompt::Icon::Information,
+                                   HUserPrompt::Buttons::Ok);
+}
+
 void HRadioTransfer::Run(int direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
-    if (!HBaudRates::IsSupported(m_settings.BaudRate)) {
-        // The settings file may hold any number; the line would only fail to open.
-        const std::string text = "The baud rate " + std::to_string(m_settings.BaudRate) +
-                                 " is not one the radio uses. Choose one of " +
-                                 HBaudRates::Listed() + " in File > Configure, then try again.";
-        HUserPrompt::Current().Message(m_window.DialogParent(), QString::fromStdString(text),
-                                       HUserPrompt::Icon::Error, HUserPrompt::Buttons::Ok);
+    if (!LineUsable()) {
         PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
         return;
     }
@@ -46,26 +74,29 @@ void HRadioTransfer::Run(int direction) {
         return;
     }
 
+    const bool verify = direction == kDownload && m_settings.VerifyDownload;
+    std::optional<HImageBytes> written;
     {
         HPL46CommunicationDialog dialog(direction, m_window.DialogParent());
         dialog.SetTiming(m_timing);
         dialog.SetBackup(HImageBackup());
+        // A verified download tells its success together with what comes next.
+        dialog.SetReportSuccess(!verify);
         dialog.Run([this, direction] {
             m_document.EncodeAll();
-            HCommParam record;
-            record.eventNumber = direction;
-            record.portType = m_settings.PortType;
-            record.baudRate = m_settings.BaudRate;
-            record.portNumber = m_settings.ComPort;
-            record.devicePath = m_settings.DevicePath;
-            record.documentImage = m_document.Image();
-            return record;
+            return Record(direction);
         });
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
         // Only a completed upload changes the document; a failed one never does.
         if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
             m_document.Image() = dialog.DocumentImage();
         }
+        if (verify && TransferSucceeded(dialog.Outcome())) {
+            written = dialog.RadioImage();
+        }
+    }
+    if (written) {
+        Verify(*written);
     }
     m_document.DecodeAll();
     m_window.UpdateAllViews();
@@ -76,4 +107,57 @@ void HRadioTransfer::Run(int direction) {
         m_window.RestartHistory();
     }
     PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+}
+
+std::optional<HImageBytes> HRadioTransfer::ReadRadio(const QString& title) {
+    HPL46CommunicationDialog dialog(kUpload, m_window.DialogParent());
+    dialog.setWindowTitle(title);
+    dialog.SetTiming(m_timing);
+    dialog.SetBackup(HImageBackup());
+    dialog.SetReportSuccess(false);
+    dialog.Run([this] { return Record(kUpload); });
+    if (!TransferSucceeded(dialog.Outcome())) {
+        return std::nullopt;
+    }
+    return dialog.DocumentImage(); // after an upload, the radio's image
+}
+
+void HRadioTransfer::Verify(const HImageBytes& written) {
+    Tell(QString::fromLatin1(TransferOutcomeText(HTransferOutcome::kDownloadComplete)) +
+             QStringLiteral("\n\nTo verify the download, switch the radio off and on again in "
+                            "clone mode, then press OK: the radio is read back and compared "
+                            "with what was written."),
+         false);
+    const std::optional<HImageBytes> readBack = ReadRadio(QStringLiteral("Verify"));
+    if (!readBack) {
+        Tell(QString::fromLatin1(HVerifyReport::kNotReadText), true);
+        return;
+    }
+    const std::string failure =
+        HVerifyReport::Failure(written, *readBack, HPlCommonCommunication::kBlockSize);
+    if (failure.empty()) {
+        Tell(QString::fromLatin1(HVerifyReport::kVerifiedText), false);
+    } else {
+        Tell(QString::fromStdString(failure), true);
+    }
+}
+
+void HRadioTransfer::CompareWithRadio() {
+    if (!LineUsable()) {
+        return;
+    }
+    // The shown page's edits are part of what is compared.
+    m_window.ShowPage(HPageId::kGeneral);
+    m_document.EncodeAll();
+    const std::optional<HImageBytes> radio = ReadRadio(QStringLiteral("Compare With Radio"));
+    m_window.DialogParent()->activateWindow();
+    if (!radio) {
+        return;
+    }
+    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Image());
+    if (lines.empty()) {
+        Tell(QStringLiteral("The radio holds the same settings as this document."), false);
+        return;
+    }
+    Tell(QString::fromStdString(HImageDiff::Listing(lines, "radio", "this document")), false);
 }

@@ -20,6 +20,16 @@ std::vector<std::string> HImageDiff::Lines(const HImageBytes& a, const HImageByt
     return lines;
 }
 
+std::string HImageDiff::Listing(const std::vector<std::string>& lines, const std::string& from,
+                                const std::string& to) {
+    std::string text =
+        std::to_string(lines.size()) + " settings differ (" + from + " -> " + to + "):";
+    for (const std::string& line : lines) {
+        text += "\n" + line;
+    }
+    return text;
+}
+
 std::vector<int> HImageDiff::Blocks(const HImageBytes& a, const HImageBytes& b, int blockSize) {
     std::vector<int> blocks;
     if (blockSize <= 0) {

@@ -11,6 +11,9 @@ class HImageDiff {
   public:
     // "KEY: VALUE_A -> VALUE_B" for every setting that differs, in key order.
     static std::vector<std::string> Lines(const HImageBytes& a, const HImageBytes& b);
+    // The lines under a heading, "N settings differ (FROM -> TO):", one a line.
+    static std::string Listing(const std::vector<std::string>& lines, const std::string& from,
+                               const std::string& to);
     // The numbers of the blockSize-byte blocks in which the images differ.
     static std::vector<int> Blocks(const HImageBytes& a, const HImageBytes& b, int blockSize);
 };

@@ -1,6 +1,7 @@
 #include "exchange/HSettingValue.h"
 
 #include "params/HCharFilter.h"
+#include "params/HDisabledGroupRule.h"
 #include "params/HEditFormats.h"
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
@@ -62,18 +63,10 @@ HSettingKey::Writer HSettingValue::AvailableFlag(Row row) {
 
 HSettingKey::Writer HSettingValue::GroupEnable(Row row) {
     return Flag([row](HImageModel& model, int value) {
-        HAvailableChannelParams& available = model.available;
-        available.SetValue(row, value);
-        available.ClearGroupStateFlags();
-        // As the group page stores it: a group that is off keeps none of its
-        // channels in the scan list, and weather off drops the weather group.
-        if (value == 0 && row == Row::kEXPEnable) {
-            model.exp.ClearAllScan();
-        }
-        if (value == 0 && row == Row::kWXEnable) {
-            available.SetValue(Row::kWeatherGroupFlag, 0);
-            model.wx.ClearAllScan();
-        }
+        model.available.SetValue(row, value);
+        model.available.ClearGroupStateFlags();
+        // The group page applies the same when it stores.
+        HDisabledGroupRule::Apply(model.available, model.exp, model.wx);
     });
 }
 

@@ -19,6 +19,7 @@ void HAppSettings::LoadSerial() {
     }
     BaudRate = ini.ReadInt(kSection, "BAUDRATE", 9600);
     DevicePath = ini.ReadString(kSection, "DEVICE", "", 4096);
+    VerifyDownload = ini.ReadInt(kSection, "VERIFY_DOWNLOAD", 0) == 1;
     ini.WriteInt(kSection, "PORT_TYPE", PortType);
     ini.WriteInt(kSection, "COM_PORT", ComPort);
 }
@@ -33,7 +34,8 @@ bool HAppSettings::SaveSerial() const {
     const bool comPort = ini.WriteInt(kSection, "COM_PORT", ComPort);
     const bool baudRate = ini.WriteInt(kSection, "BAUDRATE", BaudRate);
     const bool device = ini.WriteString(kSection, "DEVICE", DevicePath);
-    return portType && comPort && baudRate && device;
+    const bool verify = ini.WriteInt(kSection, "VERIFY_DOWNLOAD", VerifyDownload ? 1 : 0);
+    return portType && comPort && baudRate && device && verify;
 }
 
 HAppSettings::WindowSize HAppSettings::LoadWindowSize() const {

@@ -20,6 +20,9 @@ struct HAppSettings {
     // A serial device opened in place of the COM port's, such as a USB cable's
     // /dev/serial/by-id link; empty to use the COM port. Kept as "DEVICE".
     std::string DevicePath;
+    // Radio > Download reads the radio back and compares it with what was
+    // written. Kept as "VERIFY_DOWNLOAD", 1 on and anything else off.
+    bool VerifyDownload = false;
 
     // The settings file; empty when nothing is to be read or written.
     std::filesystem::path IniPath;
@@ -27,9 +30,9 @@ struct HAppSettings {
     // Reads the serial settings as start-up takes them: a port type other than
     // 0 or 1 becomes 0, a COM port outside 1..16 becomes 1, the baud rate is
     // taken as it stands, as is the device. The corrected port type and COM
-    // port are written back.
+    // port are written back. The verify choice is read with them.
     void LoadSerial();
-    // PORT_TYPE, COM_PORT, BAUDRATE and DEVICE as they are now.
+    // PORT_TYPE, COM_PORT, BAUDRATE, DEVICE and VERIFY_DOWNLOAD as they are now.
     bool SaveSerial() const;
 
     struct WindowSize {
