@@ -4,33 +4,12 @@
 #include "controls/HListCombo.h"
 #include "pages/HChannelsView.h"
 #include "params/HChannelData.h"
-#include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 
 namespace {
 
 using Field = HChannelRules::Field;
-
-// The value row a list or number cell shows; EXP's equal power codes by the last.
-int ValueRow(Field field, const HChannelRowIndex& rows) {
-    switch (field) {
-    case Field::RxFrequency:
-        return rows.rxFrequency;
-    case Field::TxFrequency:
-        return rows.txFrequency;
-    case Field::Power:
-        return rows.firstPower + rows.powerCount - 1;
-    case Field::Scramble:
-        return rows.scramble;
-    case Field::Duplex:
-        return rows.duplex;
-    case Field::Scan:
-        return rows.scan;
-    default:
-        return -1;
-    }
-}
 
 int TextKind(Field field) {
     return field == Field::Name ? HChannelData::kNameText : HChannelData::kNumberText;
@@ -91,19 +70,19 @@ QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
 }
 
 void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const HChannelData* channel = m_view.ChannelOfRow(index.row());
+    HChannelData* channel = m_view.ChannelOfRow(index.row());
     if (channel == nullptr) {
         return;
     }
     const Field field = HChannelsView::FieldOfColumn(index.column());
-    const HChannelRowIndex& rows = channel->GetOwner().Layout().index;
+    const HChannelRules rules(*channel, m_view.ProductType());
     if (auto* list = qobject_cast<HListCombo*>(editor)) {
-        list->SelectValue(channel->GetValue(ValueRow(field, rows)), 0);
+        list->SelectValue(rules.Value(field), 0);
     } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
         if (field == Field::Name || field == Field::Number) {
             edit->SetRawText(channel->GetText(TextKind(field)));
         } else {
-            edit->SetNumber(channel->GetValue(ValueRow(field, rows)));
+            edit->SetNumber(rules.Value(field));
         }
         edit->selectAll();
     }

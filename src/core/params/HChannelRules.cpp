@@ -111,6 +111,10 @@ int HChannelRules::Value(int row) const {
     return m_channel.GetValue(row);
 }
 
+int HChannelRules::Value(Field field) const {
+    return Value(Row(field));
+}
+
 bool HChannelRules::IsUsed() const {
     return Value(Rows().used) == 1;
 }

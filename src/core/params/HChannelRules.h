@@ -58,6 +58,9 @@ class HChannelRules {
     // Standard groups have fixed numbers and frequencies; EXP is fully editable.
     bool IsStandard() const;
 
+    // The value a list or frequency cell shows (EXP power by its first code).
+    int Value(Field field) const;
+
     // Texts are taken in upper case and without trailing blanks.
     Refusal SetNumber(std::string_view text);
     Refusal SetName(std::string_view text);
