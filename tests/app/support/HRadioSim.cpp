@@ -26,3 +26,8 @@ QByteArray HRadioSim::FinishAndReadImage() {
     QFile image(m_dir.filePath(QStringLiteral("radio.l46")));
     return image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray();
 }
+
+bool HRadioSim::HasSaid(const QString& note) {
+    m_said += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_said.contains(note);
+}

@@ -17,9 +17,12 @@ class HRadioSim {
     const QString& Device() const { return m_device; }
     // Waits for the end of the session; the image the radio ended with.
     QByteArray FinishAndReadImage();
+    // Whether the simulator, started with -v, has told of `note` so far.
+    bool HasSaid(const QString& note);
 
   private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_device;
+    QString m_said;
 };
