@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing and packaging
-# PL46 needs (the package checks and the Windows cross build among them).
+# PL46 needs (the package checks, the Windows cross build and clang for the
+# ThreadSanitizer build among them).
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
     fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info
     g++-mingw-w64-x86-64 wine64
+    clang libclang-rt-dev
 )
 
 missing=()

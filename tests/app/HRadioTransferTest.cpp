@@ -1,8 +1,6 @@
 #include "transfer/HRadioTransfer.h"
 
-#include "HFrameFixture.h"
-#include "HFramePart.h"
-#include "RadioSimProcess.h"
+#include "HTransferFixture.h"
 #include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
 #include "exchange/HSettingWriter.h"
@@ -37,111 +35,8 @@
 namespace {
 
 using Answer = HUserPrompt::Answer;
-
-// A radio image with the right product information and a pattern elsewhere,
-// so that an upload visibly replaces the document.
-QByteArray RadioImage(int productType,
-                      const QByteArray& productNumber = QByteArray("\x00\x03", 2)) {
-    QByteArray image(kImageSize, '\0');
-    for (int i = 0; i < kImageSize; ++i) {
-        image[i] = char((i * 7 + 3) & 0xFF);
-    }
-    image[4] = productNumber[0];
-    image[5] = productNumber[1];
-    image[7] = char((image[7] & 0x7F) | (productType == 1 ? 0x80 : 0));
-    return image;
-}
-
-// What the user saw while the transfer ran.
-struct Seen {
-    QString title;
-    bool closeButton = true;
-    bool frameBlocked = false;
-};
-
-// The main window of HFrameFixture, talking to the simulated radio.
-struct Fixture : HFrameFixture {
-    std::unique_ptr<RadioSimProcess> radio;
-
-    Fixture() {
-        // Images read from the radio are kept under the test's own folder.
-        qputenv("XDG_DATA_HOME", dir.Path(QStringLiteral("data")).toLocal8Bit());
-        HCloneTiming quick;
-        quick.sendPause = std::chrono::milliseconds(20);
-        quick.answerPause = std::chrono::milliseconds(1);
-        quick.mergePause = std::chrono::milliseconds(1);
-        FramePart<HRadioTransfer>(*frame)->SetTiming(quick);
-    }
-
-    void StartRadio(const QByteArray& image, std::vector<std::string> options,
-                    RadioSimProcess::Sessions sessions = RadioSimProcess::kOne) {
-        const QString path = dir.Path(QStringLiteral("radio-start.l46"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(image);
-        file.close();
-        options.insert(options.end(), {"-i", path.toStdString()});
-        radio = std::make_unique<RadioSimProcess>(std::move(options), sessions);
-        settings.DevicePath = radio->Device();
-    }
-
-    // Waits for the radio's session to end; the image it ended with, or
-    // nothing when it did not end well.
-    QByteArray RadioEndImage() {
-        if (radio->Finish() != 0) {
-            return {};
-        }
-        const std::vector<std::uint8_t> image = radio->Image();
-        return QByteArray(reinterpret_cast<const char*>(image.data()),
-                          static_cast<qsizetype>(image.size()));
-    }
-
-    // Triggers a Radio command and looks at the window while it runs.
-    // `during` is called with the window on every look while the transfer runs.
-    Seen Transfer(int commandId,
-                  const std::function<void(HPL46CommunicationDialog*)>& during = {}) {
-        Seen seen;
-        HLeftTreeView* tree = FramePart<HLeftTreeView>(*frame);
-        ShowActive();
-        tree->setFocus();
-        QTimer probe;
-        probe.setInterval(5);
-        QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
-            auto* dialog =
-                qobject_cast<HPL46CommunicationDialog*>(QApplication::activeModalWidget());
-            if (dialog != nullptr && seen.title.isEmpty()) {
-                seen.title = dialog->windowTitle();
-                seen.closeButton = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-                // A key typed at the main window must not reach it: the tree
-                // has the keyboard there and would move on to the next page.
-                const QTreeWidgetItem* current = tree->currentItem();
-                QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
-                seen.frameBlocked = tree->currentItem() == current;
-            }
-            if (dialog != nullptr && during) {
-                during(dialog);
-            }
-        });
-        probe.start();
-        FramePart<HFrameCommands>(*frame)->Action(commandId)->trigger();
-        return seen;
-    }
-
-    QByteArray DocumentImage() const {
-        return QByteArray(reinterpret_cast<const char*>(document.Image().data()), kImageSize);
-    }
-
-    // The backups kept under the test's folder, oldest first.
-    QStringList Backups() const {
-        QDir folder(dir.Path(QStringLiteral("data/PL46/backups")));
-        QStringList paths;
-        for (const QString& name :
-             folder.entryList({QStringLiteral("*.L46")}, QDir::Files, QDir::Name)) {
-            paths << folder.filePath(name);
-        }
-        return paths;
-    }
-};
+using Fixture = HTransferFixture;
+using Seen = HTransferSeen;
 
 // The document's image with settings changed as `pl46 set` changes them.
 QByteArray Changed(const HImageBytes& image, const QStringList& assignments) {

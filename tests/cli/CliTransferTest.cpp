@@ -4,6 +4,7 @@
 #include "HDownloadCommand.h"
 #include "HUploadCommand.h"
 #include "ImagePattern.h"
+#include "LineHookBuffer.h"
 #include "RadioSimProcess.h"
 #include "ShowListing.h"
 #include "TempDir.h"
@@ -222,6 +223,32 @@ TEST_F(CliTransferTest, UploadRefusesAnUnwritableFileBeforeReadingTheRadio) {
     EXPECT_THAT(run.err, HasSubstr("cannot write " + file.string() + ": the folder " +
                                    (dir / "no-such-folder").string() + " does not exist"));
     EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+}
+
+TEST_F(CliTransferTest, UploadWhoseFileCannotBeWrittenAfterTheReadNamesTheBackup) {
+    StartRadio({"--clone-mode"});
+    // The output's folder is there when the upload starts and gone by the
+    // time the radio has been read, as a USB stick pulled out meanwhile.
+    const auto folder = dir / "stick";
+    std::filesystem::create_directory(folder);
+    const auto file = (folder / "up.L46").string();
+    const std::string announced = "Backup of the radio's image: ";
+    LineHookBuffer printed(announced, [&] { std::filesystem::remove_all(folder); });
+    std::ostream out(&printed);
+    std::ostringstream err;
+    HUploadCommand command;
+    command.SetTiming(ShortPauses());
+    EXPECT_EQ(command.Run({"--port", sim->Device(), "-o", file}, out, err), 1);
+
+    ASSERT_THAT(printed.Text(), StartsWith(announced));
+    const std::string backup =
+        printed.Text().substr(announced.size(), printed.Text().find('\n') - announced.size());
+    EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
+    EXPECT_THAT(err.str(), HasSubstr(file));
+    EXPECT_THAT(err.str(), EndsWith("The radio's image is kept in " + backup +
+                                    "; copy that file to where you want it.\n"));
+    EXPECT_THAT(printed.Text(), Not(HasSubstr("Upload Complete!")));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(CliTransferTest, DownloadWithoutABackupOnlyWhenAskedFor) {

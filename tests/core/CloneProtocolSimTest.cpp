@@ -133,6 +133,8 @@ TEST_F(SimProtocolTest, FaultyBlocksFromTheRadioEndTheUpload) {
         {{"--bad-checksum", "5"}, 5, 3, 0x15},
         {{"--wrong-block", "5"}, 5, 1, 0x15},
         {{"--pull-cable", "50"}, 50, 2, 0x06},
+        // Half a frame, then silence on a line that stays open.
+        {{"--stall-read", "50"}, 50, 2, 0x15},
         {{"--bad-checksum", "0"}, 0, 3, 0x15},
     };
     for (const auto& c : cases) {
@@ -183,7 +185,9 @@ TEST_F(SimDownloadTest, RefusedOrLostBlockLeavesTheRadioHalfWritten) {
     const struct {
         std::vector<std::string> fault;
         int failsAt;
-    } cases[] = {{{"--nak-write", "3"}, 3}, {{"--pull-cable-write", "50"}, 50}};
+    } cases[] = {{{"--nak-write", "3"}, 3},
+                 {{"--pull-cable-write", "50"}, 50},
+                 {{"--stall-write", "50"}, 50}};
     for (const auto& c : cases) {
         radio.fill(0);
         param = HCommParam();

@@ -232,6 +232,41 @@ TEST_F(PtyPortTest, ByteWiseReadsGetEveryAnswerWholeWhateverItsLength) {
     EXPECT_EQ(line.Read(&extra, 1), 0) << "no byte may be made up";
 }
 
+// A far end that stops half way through a frame: the rest is waited for
+// once, not again for every byte the reader takes from the half that came.
+TEST_F(PtyPortTest, FrameThatStopsShortIsWaitedForOnce) {
+    HPosixSerialLine line;
+    ASSERT_TRUE(line.Open(m_name));
+    HLineSettings slow;
+    slow.BaudRate = 300; // 33 ms a character: the missing 10 take 330 ms
+    ASSERT_TRUE(line.Configure(slow));
+    ASSERT_TRUE(line.SetTimeouts(HSerialTimeouts{}));
+    FarEnd([this] {
+        Receive(1);
+        std::vector<std::uint8_t> frame(20, 0x11);
+        ::write(m_master, frame.data(), frame.size());
+        Receive(1);
+        ::write(m_master, frame.data(), 10);
+    });
+    const std::uint8_t ask = 0x55;
+    std::uint8_t frame[20] = {};
+    ASSERT_EQ(line.Write(&ask, 1), 1);
+    ASSERT_EQ(line.Read(frame, 20), 20);
+    ASSERT_EQ(line.Write(&ask, 1), 1);
+    m_far.join();
+    const auto start = Clock::now();
+    for (int i = 0; i < 10; ++i) {
+        std::uint8_t b = 0;
+        ASSERT_EQ(line.Read(&b, 1), 1) << i;
+    }
+    EXPECT_LT(Clock::now() - start, 1500ms) << "waited for the missing bytes more than once";
+    HSerialTimeouts quick;
+    quick.readConstant = 50;
+    line.SetTimeouts(quick);
+    std::uint8_t extra = 0;
+    EXPECT_EQ(line.Read(&extra, 1), 0);
+}
+
 // A pulled cable while the line waits for the rest of a frame ends the wait
 // at once, not when the frame's line time is over.
 TEST_F(PtyPortTest, HangUpEndsTheWaitForTheRestOfAFrame) {

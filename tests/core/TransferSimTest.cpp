@@ -420,6 +420,46 @@ TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
     EXPECT_EQ(sim->Received(), expected);
 }
 
+TEST_F(TransferTest, CancelWhileABlockHangsIsReportedAsTheCancel) {
+    for (const int direction : {HPL46Communication::kUpload, HPL46Communication::kDownload}) {
+        // A radio in memory, already in clone mode, that hangs in block 5 (half
+        // of it sent, or written and never answered) just as the user cancels.
+        auto line = std::make_shared<FakeSerialLine::State>();
+        HPL46Communication* comm = nullptr;
+        int next = 0;
+        int taken = -1; // written frames; -1 before the mode change
+        line->respond = [&](FakeSerialLine::State& s, const Bytes& chunk) {
+            if (chunk == Bytes{0x60} || taken >= 0) {
+                if (taken++ == 5) {
+                    comm->RequestCancel();
+                } else if (taken > 0) {
+                    s.Queue({0x06});
+                }
+                return;
+            }
+            if (chunk == Bytes{0x70}) {
+                next = 0;
+            } else if (chunk != Bytes{0x06} || ++next > 103) {
+                return;
+            }
+            auto frame = RadioFrame(next, radioStart.data() + next * 128);
+            if (direction == HPL46Communication::kUpload && next == 5) {
+                frame.resize(66);
+                comm->RequestCancel();
+            }
+            s.incoming.insert(s.incoming.end(), frame.begin(), frame.end());
+        };
+        auto owned = Make(direction, std::make_unique<FakeSerialLine>(line));
+        comm = owned.get();
+        observer.positions.clear();
+        EXPECT_EQ(Run(*comm, direction), Result("Transfer cancelled.", true)) << direction;
+        const int blocksDone = direction == HPL46Communication::kUpload ? 5 : 104 + 5;
+        EXPECT_EQ(observer.positions.back(), blocksDone - 1) << direction;
+        EXPECT_EQ(last.documentImage, documentBefore) << direction;
+        EXPECT_FALSE(line->open) << direction;
+    }
+}
+
 TEST_F(TransferTest, ModeChangeThatCannotBeWrittenFailsTheDownload) {
     // A radio in memory, already in clone mode; the line dies at the mode change.
     auto line = std::make_shared<FakeSerialLine::State>();

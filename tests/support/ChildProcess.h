@@ -21,9 +21,10 @@ class ChildProcess {
   public:
     enum class Kept { kPipe, kTerminal };
 
-    // `env` empty: the test's own environment.
+    // `env` empty: the test's own environment. `errorFile` set: stderr goes
+    // there, for a test that reads what the child told.
     ChildProcess(std::vector<std::string> args, int keptStream, std::vector<std::string> env = {},
-                 Kept kept = Kept::kPipe) {
+                 Kept kept = Kept::kPipe, const std::string& errorFile = {}) {
         std::vector<char*> argv = Pointers(args);
         std::vector<char*> envp = Pointers(env);
         int fds[2];
@@ -35,6 +36,10 @@ class ChildProcess {
         posix_spawn_file_actions_adddup2(&actions, fds[1], keptStream);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
+        if (!errorFile.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(),
                         env.empty() ? environ : envp.data()) != 0) {
             m_pid = -1;

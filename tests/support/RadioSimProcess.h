@@ -12,9 +12,9 @@
 #include <vector>
 
 // The simulated radio as a child process, for one session or for as many as
-// come. It saves its image and the bytes it received in a private folder;
-// Finish waits until it has ended (the port must be closed first; a radio of
-// many sessions is told to end) and the two can be read.
+// come. It saves its image, the bytes it received and what it tells on stderr
+// in a private folder; Finish waits until it has ended (the port must be closed
+// first; a radio of many sessions is told to end) and the image can be read.
 class RadioSimProcess {
   public:
     enum Sessions { kOne, kMany };
@@ -26,7 +26,8 @@ class RadioSimProcess {
             args.push_back("--once");
         }
         args.insert(args.end(), options.begin(), options.end());
-        m_child = std::make_unique<ChildProcess>(args, STDOUT_FILENO);
+        m_child = std::make_unique<ChildProcess>(args, STDOUT_FILENO, std::vector<std::string>{},
+                                                 ChildProcess::Kept::kPipe, Told());
         m_device = m_child->ReadLine(std::chrono::seconds(5));
     }
 
@@ -43,10 +44,16 @@ class RadioSimProcess {
 
     std::vector<std::uint8_t> Image() const { return ReadAll(Output()); }
     std::vector<std::uint8_t> Received() const { return ReadAll(RxLog()); }
+    // Whether the simulator (started with -v) has told of `note` so far.
+    bool HasSaid(const std::string& note) const {
+        const std::vector<std::uint8_t> told = ReadAll(Told());
+        return std::string(told.begin(), told.end()).find(note) != std::string::npos;
+    }
 
   private:
     std::string Output() const { return (m_dir / "radio.l46").string(); }
     std::string RxLog() const { return (m_dir / "rx.bin").string(); }
+    std::string Told() const { return (m_dir / "stderr.txt").string(); }
 
     static std::vector<std::uint8_t> ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

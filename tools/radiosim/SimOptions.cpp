@@ -64,6 +64,12 @@ void SimOptions::Declare(CLI::App& app) {
          "acknowledge written block N but keep it with every bit inverted"},
         {"--pull-cable", &pullReadBlock, "pull the cable instead of sending block N"},
         {"--pull-cable-write", &pullWriteBlock, "pull the cable when written block N begins"},
+        {"--stall-read", &stallReadBlock,
+         "hang half way through sending block N: the line\n"
+         "stays open, but nothing comes back, not even the echo"},
+        {"--stall-write", &stallWriteBlock,
+         "hang half way through written block N: the line\n"
+         "stays open, but nothing comes back, not even the echo"},
     };
     for (const auto& fault : faults) {
         app.add_option(fault.name, *fault.block, fault.help)

@@ -27,6 +27,8 @@ struct SimOptions {
     int corruptWriteBlock = -1; // acknowledged, but kept with every bit inverted
     int pullReadBlock = -1;
     int pullWriteBlock = -1;
+    int stallReadBlock = -1;  // half of block N sent, then silence
+    int stallWriteBlock = -1; // half of written block N taken, then silence
 
     std::optional<int> productNumber;
     std::optional<int> productType;

@@ -96,10 +96,22 @@ void SimRadio::SendBlock(int n) {
     if (n == m_options.badChecksumBlock) {
         ++frame.back();
     }
+    if (n == m_options.stallReadBlock) {
+        frame.resize(kFrameSize / 2);
+    }
     m_block = n;
     m_state = State::AwaitingAck;
     ++m_blocksSent;
     m_host.Transmit(frame);
+    if (n == m_options.stallReadBlock) {
+        HangMidFrame("sending block " + std::to_string(n));
+    }
+}
+
+void SimRadio::HangMidFrame(const std::string& where) {
+    m_host.Note("hung half way through " + where);
+    m_state = State::Gone;
+    m_host.Stall();
 }
 
 void SimRadio::TakeFrameByte(std::uint8_t byte, Clock::time_point at) {
@@ -115,6 +127,10 @@ void SimRadio::TakeFrameByte(std::uint8_t byte, Clock::time_point at) {
     }
     m_lastFrameByte = at;
     m_frame.push_back(byte);
+    if (m_block == m_options.stallWriteBlock && m_frame.size() == kFrameSize / 2) {
+        HangMidFrame("written block " + std::to_string(m_block));
+        return;
+    }
     if (m_frame.size() == kFrameSize) {
         FrameDone();
         m_frame.clear();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The radio's side of the clone protocol. Off, the radio ignores the line;
@@ -39,6 +40,8 @@ class SimRadio {
     void TakeFrameByte(std::uint8_t byte, Clock::time_point at);
     void FrameDone();
     void Answer(std::uint8_t byte);
+    // The radio stops in the middle of a frame and stays silent.
+    void HangMidFrame(const std::string& where);
 
     SimImage& m_image;
     const SimOptions& m_options;

@@ -205,6 +205,9 @@ void SimServer::Deliver(Clock::time_point now) {
     std::uint8_t byte = 0;
     Clock::time_point at;
     while (!m_pulled && m_wire.TakeArrived(now, byte, at)) {
+        if (m_stalled) {
+            continue; // the hung radio hears nothing and nothing comes back
+        }
         if (m_options.echo) {
             m_wire.Echo(byte, at);
         }
@@ -244,6 +247,7 @@ void SimServer::EndSession(const char* why) {
     m_kli.Reset();
     m_radio.Reset();
     m_outputBlocked = false;
+    m_stalled = false;
     std::string error;
     if (!m_options.once && !m_pty.Hold(error)) {
         std::cerr << "radiosim: " << error << "\n";
@@ -265,6 +269,11 @@ void SimServer::PullCable() {
     // What is already on the wire (the echo of the last byte) still arrives.
     m_pulled = true;
     m_pullAt = m_eventTime + kPullGrace;
+}
+
+void SimServer::Stall() {
+    // What is already on its way to the computer still arrives.
+    m_stalled = true;
 }
 
 void SimServer::DownloadComplete() {

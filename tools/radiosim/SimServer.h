@@ -27,6 +27,7 @@ class SimServer final : public SimRadioHost {
 
     void Transmit(const std::vector<std::uint8_t>& bytes) override;
     void PullCable() override;
+    void Stall() override;
     void DownloadComplete() override;
     void Note(const std::string& text) override;
 
@@ -50,6 +51,7 @@ class SimServer final : public SimRadioHost {
     SimWire::Clock::time_point m_eventTime{};
     bool m_inSession = false;
     bool m_pulled = false;
+    bool m_stalled = false;
     SimWire::Clock::time_point m_pullAt{};
     bool m_outputBlocked = false;
     int m_kliFaults = 0;

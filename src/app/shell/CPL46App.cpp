@@ -1,5 +1,7 @@
 #include "shell/CPL46App.h"
 
+#include "comm/HDlgBase.h"
+#include "comm/HThreadKeeper.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "platform/HProgramPlaces.h"
@@ -68,6 +70,10 @@ int CPL46App::ExitInstance() {
     m_exited = true;
     m_frame.reset();
     m_document.reset();
+    // A transfer stopped by the quit may still hang in a read of the line; it
+    // ends within the line's time-out and closes the port. The program waits
+    // for it rather than end under it.
+    HThreadKeeper::Instance().WaitUntilEmpty(HDlgBase::kStopTimeout);
     m_instance.reset();
     LogEnd();
     return 0;

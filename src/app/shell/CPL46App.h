@@ -27,7 +27,8 @@ class CPL46App final : public QObject {
 
     // The start-up sequence; false ends the process (another copy runs).
     bool InitInstance();
-    // Closes the main window (which writes its settings) and ends the log.
+    // Closes the main window (which writes its settings), waits for a transfer
+    // still stopping, and ends the log.
     int ExitInstance();
 
     // Asks for the access code when flag is set; true only for the right code.

@@ -118,7 +118,10 @@ void HPL46CommunicationDialog::Cancel() {
 }
 
 void HPL46CommunicationDialog::closeEvent(QCloseEvent* event) {
+    // Closing the window asks what Cancel asks; the window goes once the
+    // transfer has stopped and said how far it got.
     if (m_running) {
+        Cancel();
         event->ignore();
         return;
     }

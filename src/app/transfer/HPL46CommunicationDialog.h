@@ -22,8 +22,9 @@ class QTimer;
 // The window of an upload or download: status text, progress bar, the radio
 // and the computer either side of it (data moves left to right). The transfer
 // runs on a worker thread (HTransferWorker) that owns its record, so this
-// window keeps painting; it is modal and has no close box. Cancel or Escape
-// stops the transfer at the next block, which closes the port. While the
+// window keeps painting; it is modal and has no close box. Cancel, Escape or
+// closing the window stops the transfer at the next block, which closes the
+// port. While the
 // radio is awaited the bar runs without an end and the seconds left are
 // shown. It ends with one message box that tells the result, unless the
 // caller tells a success itself. What the transfer leaves for the document

@@ -78,7 +78,10 @@ bool HPL46Communication::TransferAllBlocks(HCommParam& param, HTransferOutcome& 
             return false;
         }
         if (!(write ? WriteSpecifiedBlock(param, i) : ReadSpecifiedBlock(param, i))) {
-            failure = HTransferOutcome::kCommunicationError;
+            // A cancel that came while the block hung is what the user asked
+            // for and what they are told, with the blocks written so far.
+            failure = CancelRequested() ? HTransferOutcome::kCancelled
+                                        : HTransferOutcome::kCommunicationError;
             return false;
         }
         // Writing fills the second half of the progress bar.

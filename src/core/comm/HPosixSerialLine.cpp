@@ -350,6 +350,9 @@ void HPosixSerialLine::ReadAheadFrame(Clock::time_point deadline) {
     if (wait > 0 && WaitForBytes(due, wait) >= 0) {
         Fill();
     }
+    // A frame that stopped short is waited for once, not again at every byte
+    // taken from it: from here on the reads' own time-outs apply.
+    m_frameExpected = std::min(m_frameExpected, m_frameSoFar);
 }
 
 void HPosixSerialLine::Purge() {
