@@ -1,7 +1,7 @@
-#include "params/HDefaultImages.h"
 #include "image/HFieldAccessor.h"
 #include "image/HRecordAccessor.h"
 #include "params/HChannelLayout.h"
+#include "params/HDefaultImages.h"
 #include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 

@@ -15,7 +15,7 @@ packages=(
     fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info
     g++-mingw-w64-x86-64 wine64
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format
 )
 
 missing=()

@@ -8,6 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
+"$top/scripts/check-format.sh"
 
 "$top/scripts/build.sh"
 ctest --test-dir "$top/build" --output-on-failure -j2 --timeout 300

@@ -1,10 +1,9 @@
 #include "HCliDataFile.h"
 
-#include "document/HSaveFailure.h"
-
 #include "HCliText.h"
 #include "document/HDataFile.h"
 #include "document/HMessages.h"
+#include "document/HSaveFailure.h"
 #include "platform/HAtomicFileWriter.h"
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "render/HPdfModuleEntry.h"
+
 #include "render/HReportPdf.h"
 
 #include <algorithm>

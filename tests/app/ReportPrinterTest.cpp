@@ -2,10 +2,10 @@
 
 #include "PdfText.h"
 #include "params/HDefaultImages.h"
+#include "params/HImageModel.h"
 #include "render/HReportFont.h"
 #include "render/HReportJob.h"
 #include "render/HReportPdf.h"
-#include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 
 #include <QFontMetricsF>

@@ -2,10 +2,10 @@
 #include "FileTestUtil.h"
 #include "ShowListing.h"
 #include "TempDir.h"
-#include "params/HDefaultImages.h"
 #include "image/HFieldAccessor.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelLayout.h"
+#include "params/HDefaultImages.h"
 
 #include <cstdio>
 #include <gmock/gmock.h>

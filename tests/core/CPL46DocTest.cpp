@@ -1,7 +1,7 @@
-#include "ImagePattern.h"
 #include "document/CPL46Doc.h"
 
 #include "FileTestUtil.h"
+#include "ImagePattern.h"
 #include "ScopedCurrentDirectory.h"
 #include "ScriptedPrompts.h"
 #include "TempDir.h"

@@ -1,8 +1,8 @@
 #include "params/HAvailableChannelParams.h"
 
-#include "params/HDefaultImages.h"
 #include "log/HLogPrint.h"
 #include "params/HCANADAChannelParams.h"
+#include "params/HDefaultImages.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"

@@ -19,7 +19,6 @@ constexpr int kUSANames = 0x01C0;
 constexpr int kWXRecords = 0x2480;
 constexpr int kWXScan = 0x0087;
 
-
 std::uint8_t NameByte(const HImageBytes& image, int channel, int k) {
     return image[static_cast<std::size_t>(kUSANames + 13 * channel + k)];
 }

@@ -1,8 +1,8 @@
 #include "log/HLogPrint.h"
-#include "log/VersionInfo.h"
 
 #include "LogTestDirectory.h"
 #include "log/HLogClient.h"
+#include "log/VersionInfo.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,7 +1,7 @@
 #include "navigation/HPageTarget.h"
 
-#include "params/HChannelLayout.h"
 #include "navigation/HPageId.h"
+#include "params/HChannelLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // one, then decoded, encoded for saving, printed as the report and listed as
 // `pl46 show` lists it.
 #include "FuzzScratchFile.h"
-#include "exchange/HSettingTable.h"
 #include "document/HDataFile.h"
+#include "exchange/HSettingTable.h"
 #include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 

@@ -1,8 +1,8 @@
 #include "log/HLogPrint.h"
 
-#include "platform/HExecutablePath.h"
 #include "log/HLogClient.h"
 #include "log/VersionInfo.h"
+#include "platform/HExecutablePath.h"
 #include "text/HFormatText.h"
 
 #include <cstdarg>

@@ -103,7 +103,7 @@ constexpr HFieldDesc kWXRows[] = {
 };
 
 constexpr HFieldDesc kHeaderRows[] = {
-    NumberRow(0x0008, 0, 8, 255),             // current channel, 255 = not set
+    NumberRow(0x0008, 0, 8, 255), // current channel, 255 = not set
 };
 
 constexpr HChannelRowIndex kSharedIndex{0, 1, 0, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

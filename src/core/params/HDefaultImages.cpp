@@ -1,7 +1,7 @@
 #include "params/HDefaultImages.h"
 
-#include "image/HProductInfo.h"
 #include "image/HFieldAccessor.h"
+#include "image/HProductInfo.h"
 #include "image/HRecordAccessor.h"
 #include "params/HATISParams.h"
 #include "params/HAvailableChannelParams.h"

@@ -1,8 +1,7 @@
 #include "params/HEditFormats.h"
 
-#include "params/HChannelParams.h"
-
 #include "params/HChannelLayout.h"
+#include "params/HChannelParams.h"
 #include "params/HCharFilter.h"
 
 EditFormat HEditFormats::Text(int maxLength, int filter) {

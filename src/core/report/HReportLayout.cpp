@@ -6,11 +6,11 @@
 #include "params/HCommonParams.h"
 #include "params/HDSCParams.h"
 #include "params/HEXPChannelParams.h"
-#include "text/HFormatText.h"
 #include "params/HINTLChannelParams.h"
+#include "params/HImageModel.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
-#include "params/HImageModel.h"
+#include "text/HFormatText.h"
 
 namespace {
 
