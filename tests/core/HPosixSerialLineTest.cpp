@@ -308,9 +308,10 @@ TEST_F(PtyPortTest, HangUpEndsTheWaitForTheRestOfAFrame) {
     std::uint8_t b = 0;
     ASSERT_EQ(line.Read(&b, 1), 1);
     EXPECT_EQ(b, 0x22);
-    m_far.join();
-    EXPECT_LT(Clock::now() - hungUp.load(), 300ms) << "waited on after the hang-up";
     EXPECT_EQ(line.Read(&b, 1), -1);
+    const auto ended = Clock::now();
+    m_far.join();
+    EXPECT_LT(ended - hungUp.load(), 300ms) << "waited on after the hang-up";
 }
 
 TEST(PosixSerialLineTest, OpenFailsOnMissingDevicesAndPlainFiles) {

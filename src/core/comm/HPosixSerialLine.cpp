@@ -127,6 +127,7 @@ void HPosixSerialLine::Close() {
     m_taken = m_filled = 0;
     m_frameSoFar = m_frameExpected = 0;
     m_wroteAt.reset();
+    m_cameAt.reset();
     if (m_fd >= 0) {
         ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
@@ -293,7 +294,7 @@ int HPosixSerialLine::SleepUntil(Clock::time_point until) const {
     }
 }
 
-bool HPosixSerialLine::Fill() {
+bool HPosixSerialLine::Fill(bool woken) {
     if (m_taken > 0) {
         std::copy(m_buffer.begin() + static_cast<long>(m_taken),
                   m_buffer.begin() + static_cast<long>(m_filled), m_buffer.begin());
@@ -309,22 +310,27 @@ bool HPosixSerialLine::Fill() {
     if (n > 0) {
         m_filled += static_cast<std::size_t>(n);
         m_frameSoFar += static_cast<std::size_t>(n);
+        m_cameAt = woken ? Deadline(Clock::now()) : std::nullopt;
         return true;
     }
     // n == 0: the other end is gone (a pulled USB adapter, a closed pty).
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
 }
 
-Clock::time_point HPosixSerialLine::DueTime(std::size_t rest, Clock::time_point since) const {
-    const auto fromThen = since + LineTime(rest);
+Deadline HPosixSerialLine::DueTime(std::size_t rest) const {
+    const auto now = Clock::now();
+    Deadline due;
+    if (m_cameAt) {
+        due = *m_cameAt + LineTime(rest);
+    }
     if (m_wroteAt) {
         // An answer follows our write without a pause: sooner, while that holds.
         const auto fromWrite = *m_wroteAt + LineTime(m_frameSoFar + rest);
-        if (fromWrite > Clock::now()) {
-            return std::min(fromWrite, fromThen);
+        if (fromWrite > now) {
+            due = Earliest(due, fromWrite);
         }
     }
-    return fromThen;
+    return due && *due > now ? due : std::nullopt;
 }
 
 long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
@@ -338,30 +344,33 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
     auto lastByte = Clock::now();
     while (got < count) {
         Deadline until = deadline;
-        bool onItsWay = false;
-        if (got > 0) {
+        if (got > 0 && t.readInterval != 0) {
             // The rest follows at line speed; the gap limit allows that much more.
-            if (t.readInterval != 0) {
-                until = Earliest(until, lastByte + LineTime(count - got) + Millis(t.readInterval));
-            }
-            const auto due = DueTime(count - got, lastByte);
-            onItsWay = Clock::now() < due;
-            if (onItsWay) {
-                until = Earliest(until, due);
-            }
+            until = Earliest(until, lastByte + LineTime(count - got) + Millis(t.readInterval));
+        }
+        // Once a frame has begun, sleep until all of it is due and keep what
+        // this read does not take for the next ones.
+        const std::size_t frameRest =
+            m_frameSoFar < m_frameExpected ? m_frameExpected - m_frameSoFar : 0;
+        Deadline due;
+        if (got > 0 || (m_frameSoFar > 0 && frameRest > 0)) {
+            due = DueTime(std::max(count - got, frameRest));
+        }
+        if (due) {
+            until = Earliest(until, *due);
         }
         if (Passed(until)) {
             break;
         }
         // The first byte wakes the wait as it comes, so that what came before
         // a hang-up (which drops the input) is taken; so do bytes that are late.
-        const int ready = onItsWay ? SleepUntil(*until) : WaitFor(m_fd, POLLIN, until);
+        const int ready = due ? SleepUntil(*until) : WaitFor(m_fd, POLLIN, until);
         if (ready < 0) {
             return -1;
         }
         // On a time-out too: some of the rest may have come meanwhile.
         const std::size_t before = got;
-        const bool open = Fill();
+        const bool open = Fill(!due && (ready & POLLIN) != 0);
         got += TakeBuffered(data + got, count - got);
         if (!open || (ready != 0 && (ready & POLLIN) == 0)) {
             return got > 0 ? static_cast<long>(got) : -1; // hung up or failed
@@ -370,24 +379,13 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
             lastByte = Clock::now();
         }
     }
-    ReadAheadFrame(deadline, lastByte);
     return static_cast<long>(got);
-}
-
-void HPosixSerialLine::ReadAheadFrame(Deadline deadline, Clock::time_point lastByte) {
-    if (m_frameSoFar == 0 || m_frameSoFar >= m_frameExpected) {
-        return;
-    }
-    const auto due = DueTime(m_frameExpected - m_frameSoFar, lastByte);
-    // Whatever came is kept; a hang-up or failure shows at the next read.
-    if (SleepUntil(Earliest(deadline, due).value()) >= 0) {
-        Fill();
-    }
 }
 
 void HPosixSerialLine::Purge() {
     m_taken = m_filled = 0;
     m_frameSoFar = 0;
+    m_cameAt.reset();
     if (IsOpen()) {
         ::tcflush(m_fd, TCIOFLUSH);
     }

@@ -12,17 +12,17 @@
 // no modem lines, and that is not counted as a failure.
 //
 // A terminal wakes whoever waits for input at every byte that comes in, so
-// reading wakes on data only for the first byte (and for bytes that are
-// late): a hang-up drops the input, and what came before it must have been
-// taken. For the rest the line sleeps without asking for input until it is
-// due at the configured speed. A radio answers each of our writes with a
-// frame of the same length as the last one (the bytes that came between our
-// last two writes, echo included), which the protocol takes a byte at a time;
-// so once its first byte is there, a read also sleeps until the rest of that
-// frame is due and keeps it for the next reads. An answer that follows our
-// write at once is due that long after the write. A hang-up that the device
-// reports ends every wait at once; one that it tells only to readers of data
-// shows within the gap limit, as a silent line would.
+// reading wakes on data only for the first byte after a write (and for bytes
+// that are late): a hang-up drops the input, and what came before it must
+// have been taken. For the rest the line sleeps without asking for input
+// until it is due at the configured speed. A radio answers each of our writes
+// with a frame of the same length as the last one (the bytes that came
+// between our last two writes, echo included), which the protocol takes a
+// byte at a time; so once that frame has begun, a read sleeps until all of it
+// is due and keeps it for the next reads. An answer that follows our write at
+// once is due that long after the write. A hang-up that the device reports
+// ends every wait at once; one that it tells only to readers of data shows
+// within the gap limit, as a silent line would.
 class HPosixSerialLine final : public HSerialLine {
   public:
     HPosixSerialLine() = default;
@@ -64,14 +64,12 @@ class HPosixSerialLine final : public HSerialLine {
     // the wait itself failed.
     int SleepUntil(Clock::time_point until) const;
     // Takes whatever has arrived into the read-ahead buffer; false when the
-    // other end is gone or the device failed.
-    bool Fill();
-    // When `rest` more bytes can all be here, the last one having come at
-    // `since`.
-    Clock::time_point DueTime(std::size_t rest, Clock::time_point since) const;
-    // Sleeps until the rest of the frame under way is due, at most until
-    // `deadline`, and takes what came.
-    void ReadAheadFrame(std::optional<Clock::time_point> deadline, Clock::time_point lastByte);
+    // other end is gone or the device failed. `woken`: the wait before ended
+    // as the bytes came, so now is when they came.
+    bool Fill(bool woken);
+    // When `rest` more bytes can all be here, if anyone can tell: after their
+    // line time from the last byte seen as it came, or from our last write.
+    std::optional<Clock::time_point> DueTime(std::size_t rest) const;
     // How long `count` characters take on the line at its speed.
     std::chrono::nanoseconds LineTime(std::size_t count) const { return m_charTime * count; }
 
@@ -89,4 +87,6 @@ class HPosixSerialLine final : public HSerialLine {
     std::size_t m_frameExpected = 0;
     // When our last write began; nothing before it since the port opened.
     std::optional<Clock::time_point> m_wroteAt;
+    // When the last bytes came, if a wait ended as they came.
+    std::optional<Clock::time_point> m_cameAt;
 };
