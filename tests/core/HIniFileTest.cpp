@@ -3,6 +3,7 @@
 #include "LogTestDirectory.h"
 #include "platform/HTextFile.h"
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -197,6 +198,17 @@ TEST_F(IniFileTest, AFailedWriteReturnsFalseAndLeavesTheFileAsItWas) {
     std::string head(8, '\0');
     in.read(head.data(), 8);
     EXPECT_EQ(head, "[S]\nK=1\n");
+}
+
+TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+    Given("[S]\r\nK=1\r\n; kept\r\n");
+    const auto old = std::filesystem::last_write_time(ini.Path()) - std::chrono::hours(1);
+    std::filesystem::last_write_time(ini.Path(), old);
+    EXPECT_TRUE(ini.WriteInt("S", "K", 1));
+    EXPECT_EQ(std::filesystem::last_write_time(ini.Path()), old) << "rewritten unchanged";
+    EXPECT_TRUE(ini.WriteInt("S", "K", 2));
+    EXPECT_NE(std::filesystem::last_write_time(ini.Path()), old);
+    EXPECT_EQ(Text(), "[S]\r\nK=2\r\n; kept\r\n");
 }
 
 TEST_F(IniFileTest, WritesLeaveNoTemporaryFilesBehind) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -267,6 +268,53 @@ TEST_F(PtyPortTest, FrameThatStopsShortIsWaitedForOnce) {
     EXPECT_EQ(line.Read(&extra, 1), 0);
 }
 
+// A terminal wakes whoever waits for input at every byte. A frame that comes
+// a byte at a time, as long as the answer before it, must wake the reader a
+// few times only, or a transfer keeps a processor busy for nothing.
+TEST_F(PtyPortTest, FrameComingByteByByteWakesTheReaderAFewTimesOnly) {
+#if defined(RUSAGE_THREAD)
+    constexpr std::size_t kFrame = 132;
+    HPosixSerialLine line;
+    ASSERT_TRUE(line.Open(m_name));
+    HLineSettings settings;
+    settings.BaudRate = 2400; // 4.2 ms a character: the far end keeps ahead of the line
+    ASSERT_TRUE(line.Configure(settings));
+    ASSERT_TRUE(line.SetTimeouts(HSerialTimeouts{}));
+    FarEnd([this] {
+        for (int answer = 0; answer < 2; ++answer) {
+            if (Receive(1).size() != 1) {
+                return;
+            }
+            for (std::size_t i = 0; i < kFrame; ++i) {
+                const std::uint8_t b = static_cast<std::uint8_t>(i);
+                ::write(m_master, &b, 1);
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+    });
+    // The first answer tells the line how long answers are.
+    long wakes = 0;
+    for (int answer = 0; answer < 2; ++answer) {
+        rusage before{};
+        ::getrusage(RUSAGE_THREAD, &before);
+        const std::uint8_t ask = 0x55;
+        ASSERT_EQ(line.Write(&ask, 1), 1);
+        for (std::size_t i = 0; i < kFrame; ++i) {
+            std::uint8_t b = 0;
+            ASSERT_EQ(line.Read(&b, 1), 1) << "answer " << answer << ", byte " << i;
+            ASSERT_EQ(b, static_cast<std::uint8_t>(i)) << "answer " << answer;
+        }
+        rusage after{};
+        ::getrusage(RUSAGE_THREAD, &after);
+        wakes = after.ru_nvcsw - before.ru_nvcsw;
+    }
+    EXPECT_LT(wakes, static_cast<long>(kFrame / 4))
+        << wakes << " wake-ups for an answer of " << kFrame << " bytes";
+#else
+    GTEST_SKIP() << "this system counts no wake-ups per thread";
+#endif
+}
+
 // A pulled cable while the line waits for the rest of a frame ends the wait
 // at once, not when the frame's line time is over.
 TEST_F(PtyPortTest, HangUpEndsTheWaitForTheRestOfAFrame) {
@@ -295,9 +343,10 @@ TEST_F(PtyPortTest, HangUpEndsTheWaitForTheRestOfAFrame) {
     std::uint8_t b = 0;
     ASSERT_EQ(line.Read(&b, 1), 1);
     EXPECT_EQ(b, 0x22);
-    m_far.join();
-    EXPECT_LT(Clock::now() - hungUp.load(), 300ms) << "waited on after the hang-up";
     EXPECT_EQ(line.Read(&b, 1), -1);
+    const auto ended = Clock::now();
+    m_far.join();
+    EXPECT_LT(ended - hungUp.load(), 300ms) << "waited on after the hang-up";
 }
 
 TEST(PosixSerialLineTest, OpenFailsOnMissingDevicesAndPlainFiles) {

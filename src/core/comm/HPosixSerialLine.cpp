@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::milliseconds;
+using Deadline = std::optional<Clock::time_point>;
 
 // The termios code of each of HLineSpeeds::kRates, in the same order.
 constexpr speed_t kSpeedCodes[] = {B300,   B600,   B1200,  B2400,   B4800,  B9600,
@@ -28,20 +30,43 @@ bool NotSupported(int error) {
     return error == ENOTTY || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// Milliseconds left until `deadline`, rounded up so a wait never ends early.
-int MillisUntil(Clock::time_point deadline) {
-    const auto left = deadline - Clock::now();
-    if (left <= Clock::duration::zero()) {
-        return 0;
-    }
-    return static_cast<int>(std::chrono::ceil<Millis>(left).count());
+// A sleeper looks this often whether the device has hung up: some devices
+// tell only those who wait for data. As long as the gap limit, so a pulled
+// cable shows as soon as a silent line would.
+constexpr auto kHangUpLook = Millis(100);
+
+bool Passed(const Deadline& deadline) {
+    return deadline && Clock::now() >= *deadline;
 }
 
-// Waits for `events` on fd; the revents, 0 on time-out, -1 on failure.
-int WaitFor(int fd, short events, int timeoutMs) {
+Deadline Earliest(const Deadline& deadline, Clock::time_point t) {
+    return deadline ? std::min(*deadline, t) : t;
+}
+
+// One poll() until `until`, for ever without it. To the nanosecond where the
+// system has ppoll(): at 38400 baud a byte lasts 260 us, and rounding each
+// wait up to a millisecond would add a millisecond to every frame.
+int PollOnce(pollfd& pfd, const Deadline& until) {
+    if (!until) {
+        return ::poll(&pfd, 1, -1);
+    }
+    const auto left = std::max(*until - Clock::now(), Clock::duration::zero());
+#if defined(__APPLE__)
+    return ::poll(&pfd, 1, static_cast<int>(std::chrono::ceil<Millis>(left).count()));
+#else
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    const timespec timeout{static_cast<time_t>(ns / 1000000000),
+                           static_cast<long>(ns % 1000000000)};
+    return ::ppoll(&pfd, 1, &timeout, nullptr);
+#endif
+}
+
+// Waits for `events` on fd until `until`; the revents, 0 when the time is
+// up, -1 on failure. With no events it still ends at a hang-up or failure.
+int WaitFor(int fd, short events, const Deadline& until) {
     pollfd pfd{fd, events, 0};
     for (;;) {
-        const int n = ::poll(&pfd, 1, timeoutMs);
+        const int n = PollOnce(pfd, until);
         if (n >= 0) {
             return n == 0 ? 0 : pfd.revents;
         }
@@ -58,9 +83,6 @@ std::chrono::nanoseconds CharacterTime(const HLineSettings& settings) {
                           (settings.StopBits == 0 ? 1U : 2U);
     return std::chrono::nanoseconds(std::chrono::seconds(bits)) / settings.BaudRate;
 }
-
-// VMIN holds one byte's worth.
-constexpr std::size_t kMaxWakeCount = 255;
 
 } // namespace
 
@@ -103,8 +125,9 @@ bool HPosixSerialLine::LockExclusive(int fd) {
 
 void HPosixSerialLine::Close() {
     m_taken = m_filled = 0;
-    m_wakeCount = 0;
     m_frameSoFar = m_frameExpected = 0;
+    m_wroteAt.reset();
+    m_cameAt.reset();
     if (m_fd >= 0) {
         ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
@@ -197,7 +220,6 @@ bool HPosixSerialLine::Configure(const HLineSettings& settings) {
         return false;
     }
     m_charTime = CharacterTime(settings);
-    m_wakeCount = 0;
     // Handshake modes leave the line to the driver; "on" and "off" we set.
     const bool dtrOk =
         settings.fDtrControl == 2 || SetModemLine(TIOCM_DTR, settings.fDtrControl != 0);
@@ -225,9 +247,9 @@ long HPosixSerialLine::Write(const std::uint8_t* data, std::size_t count) {
         m_frameExpected = m_frameSoFar;
         m_frameSoFar = 0;
     }
+    m_wroteAt = Clock::now();
     const auto limit = Millis(m_timeouts.writeConstant + m_timeouts.writeMultiplier * count);
-    const bool timed = limit.count() != 0;
-    const auto deadline = Clock::now() + limit;
+    const Deadline deadline = limit.count() != 0 ? Deadline(Clock::now() + limit) : std::nullopt;
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(m_fd, data + done, count - done);
@@ -238,11 +260,10 @@ long HPosixSerialLine::Write(const std::uint8_t* data, std::size_t count) {
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             return -1;
         }
-        const int wait = timed ? MillisUntil(deadline) : -1;
-        if (wait == 0) {
+        if (Passed(deadline)) {
             break;
         }
-        const int ready = WaitFor(m_fd, POLLOUT, wait);
+        const int ready = WaitFor(m_fd, POLLOUT, deadline);
         if (ready < 0 || (ready & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
             return -1;
         }
@@ -260,22 +281,20 @@ std::size_t HPosixSerialLine::TakeBuffered(std::uint8_t* data, std::size_t count
     return n;
 }
 
-int HPosixSerialLine::WaitForBytes(std::size_t count, int waitMs) {
-    const cc_t wakeCount = static_cast<cc_t>(std::min(count, kMaxWakeCount));
-    termios tio{};
-    if (wakeCount != m_wakeCount && ::tcgetattr(m_fd, &tio) == 0) {
-        // With VTIME zero, poll() reports the line readable once VMIN bytes
-        // are there. Where that cannot be set, the wait ends at each byte.
-        tio.c_cc[VMIN] = wakeCount;
-        tio.c_cc[VTIME] = 0;
-        if (::tcsetattr(m_fd, TCSANOW, &tio) == 0) {
-            m_wakeCount = wakeCount;
+int HPosixSerialLine::SleepUntil(Clock::time_point until) const {
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= until) {
+            return 0;
+        }
+        const int ready = WaitFor(m_fd, 0, std::min(until, now + kHangUpLook));
+        if (ready != 0) {
+            return ready;
         }
     }
-    return WaitFor(m_fd, POLLIN, waitMs);
 }
 
-bool HPosixSerialLine::Fill() {
+bool HPosixSerialLine::Fill(int ready, bool woken) {
     if (m_taken > 0) {
         std::copy(m_buffer.begin() + static_cast<long>(m_taken),
                   m_buffer.begin() + static_cast<long>(m_filled), m_buffer.begin());
@@ -291,10 +310,32 @@ bool HPosixSerialLine::Fill() {
     if (n > 0) {
         m_filled += static_cast<std::size_t>(n);
         m_frameSoFar += static_cast<std::size_t>(n);
+        m_cameAt = woken ? Deadline(Clock::now()) : std::nullopt;
         return true;
     }
-    // n == 0: the other end is gone (a pulled USB adapter, a closed pty).
-    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    // With VMIN 0 an empty line reads 0 bytes too: only after a wait that
+    // reported the line ready does 0 mean the other end is gone (a pulled USB
+    // adapter, a closed pty).
+    if (n == 0) {
+        return ready == 0;
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+Deadline HPosixSerialLine::DueTime(std::size_t rest) const {
+    const auto now = Clock::now();
+    Deadline due;
+    if (m_cameAt) {
+        due = *m_cameAt + LineTime(rest);
+    }
+    if (m_wroteAt) {
+        // An answer follows our write without a pause: sooner, while that holds.
+        const auto fromWrite = *m_wroteAt + LineTime(m_frameSoFar + rest);
+        if (fromWrite > now) {
+            due = Earliest(due, fromWrite);
+        }
+    }
+    return due && *due > now ? due : std::nullopt;
 }
 
 long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
@@ -304,60 +345,52 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
     std::size_t got = TakeBuffered(data, count);
     const auto& t = m_timeouts;
     const auto total = Millis(t.readConstant + t.readMultiplier * count);
-    const bool timed = total.count() != 0;
-    const auto deadline = Clock::now() + total;
+    const Deadline deadline = total.count() != 0 ? Deadline(Clock::now() + total) : std::nullopt;
     auto lastByte = Clock::now();
     while (got < count) {
-        const std::size_t rest = count - got;
-        int wait = timed ? MillisUntil(deadline) : -1;
+        Deadline until = deadline;
         if (got > 0 && t.readInterval != 0) {
-            // The rest should have come by now, with a gap of at most the limit.
-            const int gap = MillisUntil(lastByte + LineTime(rest) + Millis(t.readInterval));
-            wait = wait < 0 ? gap : std::min(wait, gap);
+            // The rest follows at line speed; the gap limit allows that much more.
+            until = Earliest(until, lastByte + LineTime(count - got) + Millis(t.readInterval));
         }
-        if (wait == 0) {
+        // Once a frame has begun, sleep until all of it is due and keep what
+        // this read does not take for the next ones.
+        const std::size_t frameRest =
+            m_frameSoFar < m_frameExpected ? m_frameExpected - m_frameSoFar : 0;
+        Deadline due;
+        if (got > 0 || (m_frameSoFar > 0 && frameRest > 0)) {
+            due = DueTime(std::max(count - got, frameRest));
+        }
+        if (due) {
+            until = Earliest(until, *due);
+        }
+        if (Passed(until)) {
             break;
         }
-        // The first byte on its own: from then on the gap limit counts.
-        const int ready = WaitForBytes(got == 0 ? 1 : rest, wait);
+        // The first byte wakes the wait as it comes, so that what came before
+        // a hang-up (which drops the input) is taken; so do bytes that are late.
+        const int ready = due ? SleepUntil(*until) : WaitFor(m_fd, POLLIN, until);
         if (ready < 0) {
             return -1;
         }
-        if (ready != 0 && (ready & POLLIN) == 0) {
-            return got > 0 ? static_cast<long>(got) : -1; // hung up or failed
-        }
         // On a time-out too: some of the rest may have come meanwhile.
         const std::size_t before = got;
-        if (!Fill()) {
-            return got > 0 ? static_cast<long>(got) : -1;
-        }
+        const bool open = Fill(ready, !due && (ready & POLLIN) != 0);
         got += TakeBuffered(data + got, count - got);
+        if (!open || (ready != 0 && (ready & POLLIN) == 0)) {
+            return got > 0 ? static_cast<long>(got) : -1; // hung up or failed
+        }
         if (got > before) {
             lastByte = Clock::now();
         }
     }
-    ReadAheadFrame(deadline);
     return static_cast<long>(got);
-}
-
-void HPosixSerialLine::ReadAheadFrame(Clock::time_point deadline) {
-    if (m_frameSoFar == 0 || m_frameSoFar >= m_frameExpected) {
-        return;
-    }
-    const std::size_t due = m_frameExpected - m_frameSoFar;
-    const int wait = MillisUntil(std::min(deadline, Clock::now() + LineTime(due)));
-    // Whatever came is kept; a hang-up or failure shows at the next read.
-    if (wait > 0 && WaitForBytes(due, wait) >= 0) {
-        Fill();
-    }
-    // A frame that stopped short is waited for once, not again at every byte
-    // taken from it: from here on the reads' own time-outs apply.
-    m_frameExpected = std::min(m_frameExpected, m_frameSoFar);
 }
 
 void HPosixSerialLine::Purge() {
     m_taken = m_filled = 0;
     m_frameSoFar = 0;
+    m_cameAt.reset();
     if (IsOpen()) {
         ::tcflush(m_fd, TCIOFLUSH);
     }

@@ -4,21 +4,25 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <termios.h>
 
 // A serial line over termios (Linux, macOS). Waits use poll() with the
 // remaining time-out, never a busy loop. Pseudo-terminals work too: they have
 // no modem lines, and that is not counted as a failure.
 //
-// Reading wakes once for the first byte of a frame and once more for its
-// rest, not once per byte: the terminal reports the line readable only when
-// VMIN bytes are there. The gap between two bytes is therefore judged when
-// the rest is due (its line time at the configured speed) plus the gap
-// limit. A radio answers each of our writes with a frame of the same length
-// as the last one, which the protocol takes a byte at a time; so once its
-// first byte is there, a read also waits for the rest of the expected frame
-// (the bytes that came between our last two writes), at most for its line
-// time, and keeps it for the next reads. A hang-up ends every wait at once.
+// A terminal wakes whoever waits for input at every byte that comes in, so
+// reading wakes on data only for the first byte after a write (and for bytes
+// that are late): a hang-up drops the input, and what came before it must
+// have been taken. For the rest the line sleeps without asking for input
+// until it is due at the configured speed. A radio answers each of our writes
+// with a frame of the same length as the last one (the bytes that came
+// between our last two writes, echo included), which the protocol takes a
+// byte at a time; so once that frame has begun, a read sleeps until all of it
+// is due and keeps it for the next reads. An answer that follows our write at
+// once is due that long after the write. A hang-up that the device reports
+// ends every wait at once; one that it tells only to readers of data shows
+// within the gap limit, as a silent line would.
 class HPosixSerialLine final : public HSerialLine {
   public:
     HPosixSerialLine() = default;
@@ -55,14 +59,18 @@ class HPosixSerialLine final : public HSerialLine {
 
     bool SetModemLine(int line, bool raised);
     std::size_t TakeBuffered(std::uint8_t* data, std::size_t count);
-    // Waits until `count` bytes can be read, the device fails or hangs up, or
-    // `waitMs` pass; the revents, 0 on time-out, -1 on failure.
-    int WaitForBytes(std::size_t count, int waitMs);
+    // Sleeps until `until` without waking for the bytes that come meanwhile;
+    // the revents of a hang-up or failure, 0 when the time is up, -1 when
+    // the wait itself failed.
+    int SleepUntil(Clock::time_point until) const;
     // Takes whatever has arrived into the read-ahead buffer; false when the
-    // other end is gone or the device failed.
-    bool Fill();
-    // Waits for the rest of the frame under way, at most for its line time.
-    void ReadAheadFrame(Clock::time_point deadline);
+    // other end is gone or the device failed. `ready`: what the wait before
+    // reported (0 when its time was up). `woken`: the wait ended as the bytes
+    // came, so now is when they came.
+    bool Fill(int ready, bool woken);
+    // When `rest` more bytes can all be here, if anyone can tell: after their
+    // line time from the last byte seen as it came, or from our last write.
+    std::optional<Clock::time_point> DueTime(std::size_t rest) const;
     // How long `count` characters take on the line at its speed.
     std::chrono::nanoseconds LineTime(std::size_t count) const { return m_charTime * count; }
 
@@ -74,10 +82,12 @@ class HPosixSerialLine final : public HSerialLine {
     HSerialTimeouts m_timeouts;
     // One character on the line: start, data, parity and stop bits.
     std::chrono::nanoseconds m_charTime{std::chrono::nanoseconds(std::chrono::seconds(10)) / 9600};
-    // The VMIN the device has now; 0 until a read sets one.
-    cc_t m_wakeCount = 0;
     // Bytes received since our last write, and how many came between the two
     // writes before: the length of frame expected now.
     std::size_t m_frameSoFar = 0;
     std::size_t m_frameExpected = 0;
+    // When our last write began; nothing before it since the port opened.
+    std::optional<Clock::time_point> m_wroteAt;
+    // When the last bytes came, if a wait ended as they came.
+    std::optional<Clock::time_point> m_cameAt;
 };

@@ -87,7 +87,13 @@ bool HIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (!document.Set(section, key, value)) {
         return false;
     }
-    return HTextFile::Replace(m_path, document.Text());
+    const std::string updated = document.Text();
+    // A file that holds the value already stays as it is: every replace
+    // waits for the disk, and the program writes its settings at each start.
+    if (exists && updated == text) {
+        return true;
+    }
+    return HTextFile::Replace(m_path, updated);
 }
 
 bool HIniFile::WriteInt(std::string_view section, std::string_view key, int value) {
