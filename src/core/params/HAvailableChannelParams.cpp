@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kInverted = 1;
-constexpr int kReadOnly = 1;
 
 // Byte 0034 holds the group enables, stored inverted (0 = enabled); byte 0035
 // the Status Icons (bits 7..4) and TX TOTs (bits 3..0) of USA, INTL, CANADA, EXP.
