@@ -16,12 +16,12 @@
 
 namespace {
 
-const char* const kCableLink = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1-if00-port0";
+const char* const kCableLink = "/dev/serial/by-id/usb-Cable_Maker_USB_Serial_A1-if00-port0";
 
 // Two devices present: a built-in port and a USB cable with a stable link.
 std::vector<HSerialDevices::Device> TwoDevices() {
     return {{"/dev/ttyS0", "Serial port", ""},
-            {"/dev/ttyUSB0", "FTDI FT232R USB UART", kCableLink}};
+            {"/dev/ttyUSB0", "Cable Maker USB Serial", kCableLink}};
 }
 
 QStringList Rows(const QTreeWidget* list) {
@@ -30,6 +30,15 @@ QStringList Rows(const QTreeWidget* list) {
         rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
     }
     return rows;
+}
+
+// Clicks a check box on its indicator, where a user would.
+void ClickIndicator(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(
+        box, Qt::LeftButton, {},
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
 }
 
 } // namespace
@@ -172,14 +181,8 @@ void ConfigurationDialogTest::usbCheckBoxActsOnTheClick() {
     ConfigurationDialog dialog(settings);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // Click on the box itself, where a user would.
-    QCheckBox* box = dialog.UsbCheckBox();
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QPoint indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
     for (int i = 0; i < clicks; ++i) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, indicator);
+        ClickIndicator(dialog.UsbCheckBox());
     }
     // The click alone already changed the setting.
     QCOMPARE(settings.PortType, expected);
@@ -213,11 +216,7 @@ void ConfigurationDialogTest::verifyChoiceTakesEffectOnOk() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCheckBox* box = dialog.VerifyCheckBox();
     QCOMPARE(box->isChecked(), verify);
-    QStyleOptionButton option;
-    option.initFrom(box);
-    QTest::mouseClick(
-        box, Qt::LeftButton, {},
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+    ClickIndicator(box);
     QCOMPARE(box->isChecked(), !verify);
     QCOMPARE(settings.VerifyDownload, verify);
     QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
@@ -287,7 +286,7 @@ void ConfigurationDialogTest::devicesShowWhatEachEntryMeans() {
     const QString com3 = QString::fromStdString(HSerialDevices::PortDevicePath(3));
     QCOMPARE(Rows(picker->List()),
              (QStringList{com3 + " | the device of COM 3", "/dev/ttyS0 | Serial port",
-                          "/dev/ttyUSB0 | FTDI FT232R USB UART"}));
+                          "/dev/ttyUSB0 | Cable Maker USB Serial"}));
     // The first row follows the COM entry chosen.
     dialog.ComPortList()->setCurrentIndex(199);
     QCOMPARE(picker->List()->topLevelItem(0)->text(0),

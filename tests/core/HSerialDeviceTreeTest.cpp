@@ -21,14 +21,15 @@ class DeviceTreeTest : public ::testing::Test {
         Write(root / "sys/class/tty/ttyS0/type", "4\n");
         Write(root / "sys/class/tty/ttyS1/type", "0\n");
         const auto usb = root / "sys/devices/pci0/usb1/1-1";
-        Write(usb / "manufacturer", "FTDI\n");
-        Write(usb / "product", "FT232R USB UART\n");
+        Write(usb / "manufacturer", "Cable Maker\n");
+        Write(usb / "product", "USB Serial\n");
         fs::create_directories(usb / "1-1:1.0/ttyUSB0");
         fs::create_directories(root / "sys/class/tty/ttyUSB0");
         fs::create_directory_symlink("../../../devices/pci0/usb1/1-1/1-1:1.0",
                                      root / "sys/class/tty/ttyUSB0/device");
         fs::create_directories(root / "dev/serial/by-id");
-        fs::create_symlink("../../ttyUSB0", root / "dev/serial/by-id/usb-FTDI_FT232R-if00");
+        fs::create_symlink("../../ttyUSB0",
+                           root / "dev/serial/by-id/usb-Cable_Maker_USB_Serial-if00");
         fs::create_symlink("../../ttyACM0", root / "dev/serial/by-id/usb-Maker_Modem-if00");
     }
 
@@ -51,8 +52,8 @@ TEST_F(DeviceTreeTest, ListsSerialDevicesWithDescriptions) {
     EXPECT_EQ(devices[1].description, "Serial port");
     EXPECT_EQ(devices[1].stableLink, "");
     EXPECT_EQ(devices[2].path, "/dev/ttyUSB0");
-    EXPECT_EQ(devices[2].description, "FTDI FT232R USB UART");
-    EXPECT_EQ(devices[2].stableLink, "/dev/serial/by-id/usb-FTDI_FT232R-if00");
+    EXPECT_EQ(devices[2].description, "Cable Maker USB Serial");
+    EXPECT_EQ(devices[2].stableLink, "/dev/serial/by-id/usb-Cable_Maker_USB_Serial-if00");
 }
 
 TEST_F(DeviceTreeTest, MissingTreeListsNothing) {
