@@ -24,11 +24,10 @@ class QTimer;
 // runs on a worker thread (HTransferWorker) that owns its record, so this
 // window keeps painting; it is modal and has no close box. Cancel, Escape or
 // closing the window stops the transfer at the next block, which closes the
-// port. While the
-// radio is awaited the bar runs without an end and the seconds left are
-// shown. It ends with one message box that tells the result, unless the
-// caller tells a success itself. What the transfer leaves for the document
-// is taken on this window's thread.
+// port. While the radio is awaited the bar runs without an end and the
+// seconds left are shown. It ends with one message box that tells the result,
+// unless the caller tells a success itself. What the transfer leaves for the
+// document is taken on this window's thread.
 class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)

@@ -4,6 +4,7 @@
 #include "params/HChannelRules.h"
 #include "params/HEditFormats.h"
 #include "params/HImageModel.h"
+#include "text/HTrimText.h"
 
 #include <array>
 #include <optional>
@@ -16,11 +17,6 @@ using Refusal = HChannelRules::Refusal;
 constexpr std::array<const char*, HChannelColumn::kCount> kNames = {
     "Group", "Index", "Number", "Name", "Used",    "TxMHz",
     "RxMHz", "Power", "Duplex", "Scan", "Scramble"};
-
-std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 // The rule a refusal names, with what to do about it in a CSV file.
 std::string RuleText(Refusal refusal, Field field) {

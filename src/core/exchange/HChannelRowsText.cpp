@@ -56,12 +56,15 @@ int FindTitle(std::string_view cell) {
     return -1;
 }
 
-std::string AllTitles() {
-    std::string titles;
-    for (const char* title : kTitles) {
-        titles += (titles.empty() ? "" : ", ") + std::string(title);
+template <typename Cells> std::string Joined(const Cells& cells, const char* separator) {
+    std::string text;
+    bool first = true;
+    for (const auto& cell : cells) {
+        text += first ? "" : separator;
+        text += cell;
+        first = false;
     }
-    return titles;
+    return text;
 }
 
 // The channels as they were: a refused paste puts them back.
@@ -167,7 +170,7 @@ class Paster {
             const int column = FindTitle(cell);
             if (column < 0) {
                 Refuse("The header line names the column \"" + cell + "\", which is not one of " +
-                       AllTitles() + ".");
+                       Joined(kTitles, ", ") + ".");
             } else if (std::find(m_columns.begin(), m_columns.end(), column) != m_columns.end()) {
                 Refuse("The header line names the column \"" + cell + "\" twice.");
             }
@@ -235,11 +238,7 @@ std::vector<std::string> HChannelRowsText::Header() {
 }
 
 std::string HChannelRowsText::Copy(const HChannelParams& table, const std::vector<int>& channels) {
-    std::string text;
-    for (std::size_t c = 0; c < kTitles.size(); ++c) {
-        text += (c == 0 ? "" : "\t") + std::string(kTitles[c]);
-    }
-    text += '\n';
+    std::string text = Joined(kTitles, "\t") + '\n';
     for (int i : channels) {
         const std::array<std::string, kCount> cells{
             table.GetNumberText(i),
@@ -251,10 +250,7 @@ std::string HChannelRowsText::Copy(const HChannelParams& table, const std::vecto
             table.GetDuplexText(i),
             table.GetScanText(i),
             HCellText::YesNo(table.IsUsed(i))};
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            text += (c == 0 ? "" : "\t") + cells[c];
-        }
-        text += '\n';
+        text += Joined(cells, "\t") + '\n';
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "image/HFieldAccessor.h"
 #include "params/HCurrentGroupField.h"
 #include "text/HFormatText.h"
+#include "text/HTrimText.h"
 
 #include <algorithm>
 #include <array>
@@ -48,12 +49,6 @@ int Storable(const HFieldDesc& row, int value) {
     const long long steps = (1LL << row.width) - 1;
     const long long clamped = std::clamp<long long>(value / row.scale, 0, steps);
     return static_cast<int>(clamped * row.scale);
-}
-
-std::string TrimTrailingSpaces(std::string text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
 }
 
 std::unique_ptr<HChannelData> MakePlainChannel(HChannelParams& owner, int index) {
@@ -115,7 +110,8 @@ void HChannelParams::LoadChannel(const HImageBytes& image, HChannelData& channel
         channel.SetValue(x.scramble, m_layout.Read(image, i, x.scramble));
     }
     if (m_layout.HasRow(x.name)) {
-        channel.SetText(HChannelData::kNameText, TrimTrailingSpaces(m_layout.ReadName(image, i)));
+        channel.SetText(HChannelData::kNameText,
+                        WithoutTrailingBlanks(m_layout.ReadName(image, i)));
         channel.SetValue(x.nameLength, m_layout.Read(image, i, x.nameLength));
     }
 }
@@ -340,7 +336,7 @@ std::string HChannelParams::NumberToText(int number) {
             c = ' ';
         }
     }
-    return TrimTrailingSpaces(std::move(text));
+    return WithoutTrailingBlanks(std::move(text));
 }
 
 int HChannelParams::TextToNumber(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "params/HEditFormats.h"
 #include "params/HEditFormatter.h"
 #include "text/HFormatText.h"
+#include "text/HTrimText.h"
 
 #include <cctype>
 #include <cmath>
@@ -31,11 +32,6 @@ std::string Upper(std::string_view text) {
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     }
     return upper;
-}
-
-std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
 }
 
 bool FitsTextFormat(std::string_view text, const EditFormat& format, bool (*accepts)(char32_t)) {
@@ -268,38 +264,28 @@ Refusal HChannelRules::SetPower(int code) {
 }
 
 Refusal HChannelRules::SetScramble(int value) {
-    if (!Has(Field::Scramble)) {
-        return Refusal::NotInGroup;
-    }
-    if (value == Value(Rows().scramble)) {
-        return Refusal::None;
-    }
-    const Refusal refusal = Check(Field::Scramble);
-    if (refusal == Refusal::None) {
-        m_channel.SetValue(Rows().scramble, value);
-    }
-    return refusal;
+    return SetValue(Field::Scramble, value);
 }
 
 Refusal HChannelRules::SetDuplex(bool duplex) {
-    return SetFlag(Field::Duplex, duplex);
+    return SetValue(Field::Duplex, duplex ? 1 : 0);
 }
 
 Refusal HChannelRules::SetScan(bool scan) {
-    return SetFlag(Field::Scan, scan);
+    return SetValue(Field::Scan, scan ? 1 : 0);
 }
 
-Refusal HChannelRules::SetFlag(Field field, bool on) {
+Refusal HChannelRules::SetValue(Field field, int value) {
     if (!Has(field)) {
         return Refusal::NotInGroup;
     }
     const int row = Row(field);
-    if ((on ? 1 : 0) == Value(row)) {
+    if (value == Value(row)) {
         return Refusal::None;
     }
     const Refusal refusal = Check(field);
     if (refusal == Refusal::None) {
-        m_channel.SetValue(row, on ? 1 : 0);
+        m_channel.SetValue(row, value);
     }
     return refusal;
 }

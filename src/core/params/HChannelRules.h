@@ -90,7 +90,8 @@ class HChannelRules {
     bool IsWeather() const;
     int Row(Field field) const;
     Refusal SetText(Field field, std::string_view text);
-    Refusal SetFlag(Field field, bool on);
+    // A list or check value of one row.
+    Refusal SetValue(Field field, int value);
 
     HChannelData& m_channel;
     int m_productType;

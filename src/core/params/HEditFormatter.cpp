@@ -1,6 +1,7 @@
 #include "params/HEditFormatter.h"
 
 #include "params/HPrintfFormat.h"
+#include "text/HTrimText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,8 +100,7 @@ std::string HEditFormatter::RawTextShown(const std::string& raw) const {
     if (m_format.kind == EditFormat::kInteger || m_format.kind == EditFormat::kReal) {
         text += m_format.suffix;
     }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return WithoutTrailingBlanks(std::move(text));
 }
 
 std::string HEditFormatter::CutAtSuffix(const std::string& text) const {
