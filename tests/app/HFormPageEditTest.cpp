@@ -95,6 +95,10 @@ const FormEdit kEdits[] = {
      [](const CMainFrame& frame) {
          ChooseOther(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->List(0));
      }},
+    {"Available CH Group enable box", HPageId::kAvailableSetup,
+     [](const CMainFrame& frame) {
+         Click(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(3));
+     }},
     {"channel name", HPageId::kFirstUsaChannel + kChannel,
      [](const CMainFrame& frame) {
          TypeAndEnter(
