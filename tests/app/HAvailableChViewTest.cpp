@@ -254,7 +254,7 @@ void HAvailableChViewTest::switchingGroupsOffGivesTheBytesOfTheCommandLine_data(
                                 << QStringList{QStringLiteral("group.exp.enable=0"),
                                                QStringLiteral("group.wx.enable=0")};
     // A file whose weather was switched off elsewhere, its scan bits still set:
-    // the page clears them whenever it stores, so the command does as well.
+    // the page clears them whenever a group is switched, as the command does.
     QTest::newRow("EXP, WX off already")
         << QList<int>{kWX} << QList<int>{kEXP} << QStringList{QStringLiteral("group.exp.enable=0")};
 }

@@ -1,5 +1,6 @@
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "RadioImage.h"
 #include "controls/HChannelEdit.h"
 #include "controls/HCodeEdit.h"
 #include "controls/HListCombo.h"
@@ -18,10 +19,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QMenu>
 #include <QTest>
 
 // An edit on a form page counts the moment it is made: the title marks the
 // document changed and Ctrl+Z takes the edit back, without leaving the page.
+// Also on an image read from a radio, which holds values no page would store:
+// the page commits that come with Ctrl+Z and the Edit menu must not count as
+// edits of their own.
 class HFormPageEditTest : public QObject {
     Q_OBJECT
 
@@ -55,11 +61,24 @@ void Click(QCheckBox* box) {
     QTest::keyClick(box, Qt::Key_Space);
 }
 
+QString Checked(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+}
+
+// The images a change is tried on.
+enum Images { kDefaultImage = 1, kRadioImage = 2, kBothImages = kDefaultImage | kRadioImage };
+
 // One change on one page, leaving the focus in the control changed.
 struct FormEdit {
     const char* name;
     int pageId;
     void (*edit)(const CMainFrame& frame);
+    // What the changed control shows.
+    QString (*shown)(const CMainFrame& frame);
+    // Where the control is there and takes input: the radio image has USA
+    // off (no USA channel pages, USA lists disabled) and its first weather
+    // channel unused.
+    int images;
 };
 
 // Channel 16, enabled in every default image.
@@ -69,63 +88,145 @@ const FormEdit kEdits[] = {
     {"Common Setup list", HPageId::kCommonSetup,
      [](const CMainFrame& frame) {
          ChooseOther(Shown<HCommonView>(frame, HPageKind::Common)->List(0));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HCommonView>(frame, HPageKind::Common)->List(0)->currentText();
+     },
+     kBothImages},
     {"DSC Setup MMSI", HPageId::kDscSetup,
      [](const CMainFrame& frame) {
          TypeAndEnter(Shown<HDSCView>(frame, HPageKind::DSC)->MmsiEdit(),
                       QStringLiteral("366123456"));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HDSCView>(frame, HPageKind::DSC)->MmsiEdit()->text();
+     },
+     kBothImages},
     {"ATIS Setup group box", HPageId::kAtisSetup,
-     [](const CMainFrame& frame) { Click(Shown<HATISView>(frame, HPageKind::ATIS)->GroupBox(1)); }},
+     [](const CMainFrame& frame) { Click(Shown<HATISView>(frame, HPageKind::ATIS)->GroupBox(1)); },
+     [](const CMainFrame& frame) {
+         return Checked(Shown<HATISView>(frame, HPageKind::ATIS)->GroupBox(1));
+     },
+     kBothImages},
     {"ATIS Setup code", HPageId::kAtisSetup,
      [](const CMainFrame& frame) {
          TypeAndEnter(Shown<HATISView>(frame, HPageKind::ATIS)->CodeEdit(),
                       QStringLiteral("9123456789"));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HATISView>(frame, HPageKind::ATIS)->CodeEdit()->text();
+     },
+     kBothImages},
     {"SAME Setup code", HPageId::kSameSetup,
      [](const CMainFrame& frame) {
          TypeAndEnter(Shown<HSameCodeView>(frame, HPageKind::SameCode)->CodeEdit(2),
                       QStringLiteral("012345"));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HSameCodeView>(frame, HPageKind::SameCode)->CodeEdit(2)->text();
+     },
+     kBothImages},
     {"Weather scan box", HPageId::kWeather,
      [](const CMainFrame& frame) {
          Click(Shown<HWXChannelView>(frame, HPageKind::WXChannel)->ScanBox(0));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Checked(Shown<HWXChannelView>(frame, HPageKind::WXChannel)->ScanBox(0));
+     },
+     kDefaultImage},
     {"Available CH Group list", HPageId::kAvailableSetup,
      [](const CMainFrame& frame) {
          ChooseOther(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->List(0));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->List(0)->currentText();
+     },
+     kDefaultImage},
     {"Available CH Group enable box", HPageId::kAvailableSetup,
      [](const CMainFrame& frame) {
          Click(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(3));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Checked(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(3));
+     },
+     kBothImages},
+    // A main group: switching it changes the current group as well.
+    {"Available CH Group USA box", HPageId::kAvailableSetup,
+     [](const CMainFrame& frame) {
+         Click(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(0));
+     },
+     [](const CMainFrame& frame) {
+         return Checked(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(0));
+     },
+     kBothImages},
     {"channel name", HPageId::kFirstUsaChannel + kChannel,
      [](const CMainFrame& frame) {
          TypeAndEnter(
              Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->NameEdit(),
              QStringLiteral("TUG"));
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)
+             ->NameEdit()
+             ->text();
+     },
+     kDefaultImage},
     {"channel scan box", HPageId::kFirstUsaChannel + kChannel,
      [](const CMainFrame& frame) {
          Click(Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->ScanBox());
-     }},
+     },
+     [](const CMainFrame& frame) {
+         return Checked(
+             Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->ScanBox());
+     },
+     kDefaultImage},
 };
+
+// Opens a data file of the image a KH350S radio sent, as File > Open does.
+bool OpenRadioImage(HFrameFixture& f) {
+    const QString path = f.dir.Path(QStringLiteral("radio.L46"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RadioImage(KH350S)) != kImageSize) {
+        return false;
+    }
+    file.close();
+    f.prompt.SetNextFileName(path);
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFileOpen)->trigger();
+    return f.prompt.Messages().isEmpty() && f.document.CurrentFilePath() == path.toStdString();
+}
+
+// Opening the Edit menu takes the shown page's edits in.
+void OpenAndCloseEditMenu(const CMainFrame& frame) {
+    QMenu* menu = FramePart<HFrameCommands>(frame)->EditMenu();
+    menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    menu->close();
+}
 
 } // namespace
 
 void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt_data() {
     QTest::addColumn<int>("edit");
-    for (int k = 0; k < static_cast<int>(std::size(kEdits)); ++k) {
-        QTest::newRow(kEdits[k].name) << k;
+    QTest::addColumn<bool>("radioImage");
+    for (const bool radio : {false, true}) {
+        for (int k = 0; k < static_cast<int>(std::size(kEdits)); ++k) {
+            if ((kEdits[k].images & (radio ? kRadioImage : kDefaultImage)) != 0) {
+                QTest::addRow("%s, %s", radio ? "radio image" : "default image", kEdits[k].name)
+                    << k << radio;
+            }
+        }
     }
 }
 
 void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QFETCH(int, edit);
+    QFETCH(bool, radioImage);
     const FormEdit& e = kEdits[edit];
     // A KH350S, so that the DSC and SAME boxes take input.
     HFrameFixture f(false, KH350S);
     f.ShowActive();
+    if (radioImage) {
+        QVERIFY(OpenRadioImage(f));
+    }
     HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     tree->SelectPage(e.pageId);
     QCOMPARE(tree->SelectedPageId(), e.pageId);
@@ -133,8 +234,11 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QAction* redo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditRedo);
     QVERIFY(!f.document.IsModified());
     QVERIFY(!undo->isEnabled());
+    const QString before = e.shown(*f.frame);
 
     e.edit(*f.frame);
+    const QString after = e.shown(*f.frame);
+    QVERIFY2(after != before, qPrintable(after));
     QVERIFY(f.prompt.Messages().isEmpty());
     QVERIFY(f.document.IsModified());
     QVERIFY2(f.frame->windowTitle().contains(QLatin1Char('*')), qPrintable(f.frame->windowTitle()));
@@ -143,13 +247,20 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
 
     // The focus is still in the control just changed.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.shown(*f.frame), before);
     QVERIFY(!f.document.IsModified());
     QVERIFY2(!f.frame->windowTitle().contains(QLatin1Char('*')),
              qPrintable(f.frame->windowTitle()));
+    // The edit was one step, and showing the image it restored is none.
+    QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
     QVERIFY(redo->isEnabled());
     QCOMPARE(tree->SelectedPageId(), e.pageId);
+    OpenAndCloseEditMenu(*f.frame);
+    QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
+    QVERIFY(!f.document.IsModified());
 
     redo->trigger();
+    QCOMPARE(e.shown(*f.frame), after);
     QVERIFY(f.document.IsModified());
     QVERIFY(f.frame->windowTitle().contains(QLatin1Char('*')));
 }

@@ -6,6 +6,7 @@
 #include "params/HDefaultImages.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
+#include "params/HImageModel.h"
 #include "params/HSameCodeParams.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
@@ -203,6 +204,22 @@ TEST(ModelRoundTripTest, RandomImagesKeepUnnamedBitsAndReadBackWhatWasStored) {
         if (HasFatalFailure()) {
             return;
         }
+    }
+}
+
+// What a save writes, saved again, stays as it is: otherwise undo, which puts
+// a saved form of the settings back, would leave the document changed.
+TEST(ModelRoundTripTest, ReencodingAReencodedImageChangesNothing) {
+    std::mt19937 random(20240612);
+    for (int n = 0; n < 100; ++n) {
+        HImageBytes once{};
+        for (auto& byte : once) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        HImageModel::Reencode(once);
+        HImageBytes twice = once;
+        HImageModel::Reencode(twice);
+        ASSERT_EQ(FirstDifference(twice, once, Mask{}), kNone) << "random image " << n;
     }
 }
 

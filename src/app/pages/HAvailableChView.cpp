@@ -130,12 +130,15 @@ void HAvailableChView::CommitAndStore() {
     for (int list = 0; list < kListCount; ++list) {
         params.SetValue(kFirstListRow + list, List(list)->GetSelectedValue());
     }
+    params.Store(document.Image());
+}
+
+void HAvailableChView::ApplyDisabledGroupRule() {
+    CPL46Doc& document = *Document();
     // The document keeps WX in the image and EXP in its own table.
     HWXChannelParams weather;
     weather.Load(document.Image());
-    const bool weatherChanged = HDisabledGroupRule::Apply(params, document.Exp(), weather);
-    params.Store(document.Image());
-    if (weatherChanged) {
+    if (HDisabledGroupRule::Apply(document.Available(), document.Exp(), weather)) {
         weather.Store(document.Image());
     }
 }
@@ -157,6 +160,10 @@ void HAvailableChView::OnGroupClicked(int group) {
     }
     EnableGroupLists();
     Document()->Available().SetValue(Row::kUSAEnable + group, box->isChecked() ? 1 : 0);
-    emit rebuildPageTree();
+    // As pl46 set does on a group enable, and only then, so that a store
+    // without a click leaves an image from a radio as it is. Before the tree
+    // rebuilds: its page switch records the click as one edit.
     Document()->Available().ClearGroupStateFlags();
+    ApplyDisabledGroupRule();
+    emit rebuildPageTree();
 }

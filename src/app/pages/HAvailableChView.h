@@ -34,6 +34,8 @@ class HAvailableChView final : public HPageView {
     void BuildForm();
     void Fill();
     void CommitAndStore();
+    // What switching EXP or WX off means, for every group that is off.
+    void ApplyDisabledGroupRule();
     void EnableGroupLists();
     void OnGroupClicked(int group);
 

@@ -73,7 +73,8 @@ void HDSCView::OnClear() {
 }
 
 void HDSCView::StorePage() {
+    // The entry count stays as loaded or cleared: the read-only box clamps a
+    // count beyond the radio's range, and storing that would change it unasked.
     m_params->SetMMSIText(m_mmsi->GetRawText());
-    m_params->SetRemainCount(static_cast<int>(m_remain->GetNumber()));
     m_params->Store(Document()->Image());
 }

@@ -62,8 +62,9 @@ void HDSCParams::Store(HImageBytes& image) const {
     HFieldAccessor rows(kRows, kRowCount, image.data());
     m_values.Store(rows, 0, kRowCount);
 
-    // Cut a longer text so that no digit lands past the MMSI's five bytes.
-    std::string text = m_mmsi.substr(0, kStoredDigits);
+    // Nine digits and a 0: a text read from nibbles above 9 is longer, and its
+    // tenth character stored would read back as another MMSI on every load.
+    std::string text = m_mmsi.substr(0, kMMSIDigits);
     text.resize(kStoredDigits, '0');
 
     HRecordAccessor digits(kDigitRows, kDigitRowCount, image.data(), kMmsiBase, 1);

@@ -2,6 +2,7 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "RadioImage.h"
 #include "RadioSimProcess.h"
 #include "comm/HCloneTiming.h"
 #include "image/HMemoryImage.h"
@@ -21,20 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A radio image with the right product information and a pattern elsewhere,
-// so that an upload visibly replaces the document.
-inline QByteArray RadioImage(int productType,
-                             const QByteArray& productNumber = QByteArray("\x00\x03", 2)) {
-    QByteArray image(kImageSize, '\0');
-    for (int i = 0; i < kImageSize; ++i) {
-        image[i] = char((i * 7 + 3) & 0xFF);
-    }
-    image[4] = productNumber[0];
-    image[5] = productNumber[1];
-    image[7] = char((image[7] & 0x7F) | (productType == 1 ? 0x80 : 0));
-    return image;
-}
 
 // The protocol's pauses as short as the simulated radio allows.
 inline HCloneTiming QuickTiming() {
