@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time of PL46Win against a bare Qt main window: from the start of the
-# process to its window being mapped on an X display. The two programs run
-# interleaved in one run, so the machine's load falls on both alike; the ratio
-# of the medians is the figure (target <= 1.3). Builds the bare window program
-# itself and starts its own Xvfb when no display is set.
+# process to its window being mapped on an X display. The programs run
+# interleaved in one run, so the machine's load falls on all alike; the ratio
+# of the medians is the figure (target <= 1.3). A second yardstick, the bare
+# window with one menu, a toolbar button and a status text, shows what any
+# window with a menu bar costs before it can show. Builds the bare window
+# program itself and starts its own Xvfb when no display is set.
 # Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,18 +48,19 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$display"
 fi
 
-# measure PROGRAM TITLE: milliseconds until a window named TITLE shows.
+# measure TITLE PROGRAM [ARGUMENTS]: milliseconds until a window named TITLE shows.
 measure() {
-    local start end pid
+    local start end pid title=$1
+    shift
     start=$(date +%s%N)
-    "$1" 2>>"$work/stderr.log" &
+    "$@" 2>>"$work/stderr.log" &
     pid=$!
     # xdotool's own --sync waits half a second between looks; look more often.
-    until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
         end=$(date +%s%N)
         if ((end - start > 20000000000)); then
             kill "$pid" 2>/dev/null || true
-            { echo "$1 showed no window '$2' within 20 s"; tail -3 "$work/stderr.log"; } >&2
+            { echo "$1 showed no window '$title' within 20 s"; tail -3 "$work/stderr.log"; } >&2
             exit 1
         fi
         sleep 0.002
@@ -72,27 +75,33 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 
 app_title="PL46Win for KH250S/350S"
 bare_title="Bare start-up window"
+furnished_title="Furnished start-up window"
 # The first starts write the settings and default files and fill the caches;
 # they are not counted.
-measure "$program" "$app_title" >/dev/null
-measure "$bare" "$bare_title" >/dev/null
+measure "$app_title" "$program" >/dev/null
+measure "$bare_title" "$bare" >/dev/null
+measure "$furnished_title" "$bare" --furnished >/dev/null
 app=()
 base=()
+furnished=()
 for ((i = 0; i < runs; i++)); do
-    # Alternate which goes first, so neither always follows the other.
-    if ((i % 2)); then
-        app+=("$(measure "$program" "$app_title")")
-        base+=("$(measure "$bare" "$bare_title")")
-    else
-        base+=("$(measure "$bare" "$bare_title")")
-        app+=("$(measure "$program" "$app_title")")
-    fi
+    # Rotate which goes first, so that none always follows another.
+    for ((k = 0; k < 3; k++)); do
+        case $(((i + k) % 3)) in
+        0) app+=("$(measure "$app_title" "$program")") ;;
+        1) base+=("$(measure "$bare_title" "$bare")") ;;
+        2) furnished+=("$(measure "$furnished_title" "$bare" --furnished)") ;;
+        esac
+    done
 done
 app_median=$(median "${app[@]}")
 base_median=$(median "${base[@]}")
+furnished_median=$(median "${furnished[@]}")
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "bare QMainWindow (ms): ${base[*]}"
-echo "PL46Win          (ms): ${app[*]}"
-awk -v a="$app_median" -v b="$base_median" -v n="$runs" 'BEGIN {
+echo "bare QMainWindow      (ms): ${base[*]}"
+echo "furnished QMainWindow (ms): ${furnished[*]}"
+echo "PL46Win               (ms): ${app[*]}"
+awk -v a="$app_median" -v b="$base_median" -v f="$furnished_median" -v n="$runs" 'BEGIN {
     printf "start-up to shown window over %d runs: PL46Win median %d ms, bare median %d ms, ratio %.2f (target <= 1.3)\n", n, a, b, a / b
+    printf "furnished bare window median %d ms: ratio to bare %.2f, PL46Win to furnished %.2f\n", f, f / b, a / f
 }'
