@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
-#include <functional>
 
 namespace {
 
@@ -144,115 +143,98 @@ void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
     QCOMPARE(QString::fromStdString(mmsi.substr(0, 9)), QStringLiteral("366912345"));
 }
 
-// A short code is refused, never filled up into another identity; the box
-// keeps what was typed and the image keeps the code it had.
-void HSettingsPagesTest::shortCodesAreRefusedAndTheOldCodeKept_data() {
-    QTest::addColumn<int>("page"); // 0 DSC, 1 ATIS, 2 SAME
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("rule");
-    QTest::newRow("MMSI of 4 digits")
-        << 0 << QStringLiteral("3669") << QStringLiteral("User MMSI must have 9 digits");
-    QTest::newRow("ATIS code of 9 digits")
-        << 1 << QStringLiteral("921123456") << QStringLiteral("ATIS code must have 10 digits");
-    QTest::newRow("SAME code of 2 digits")
-        << 2 << QStringLiteral("12") << QStringLiteral("SAME code must have 6 digits");
-}
-
 namespace {
 
-// Types a code into the box of a shown page, leaves the page, and returns what
-// the image then holds for it.
+// The identity-code boxes of the DSC, ATIS and SAME pages.
+enum class CodeBox { Mmsi, Atis, Same };
+
+// What typing a code into its box and leaving the page did.
+struct TypedCode {
+    std::string before; // the code in the image before
+    std::string after;  // and after
+    QString shown;      // the box's text after leaving
+    QList<HScriptedPrompt::Shown> messages;
+};
+
 template <typename Page>
-std::string TypeCodeAndLeave(HPageHarness<Page>& h, HCodeEdit* box, const QString& typed,
-                             const std::function<std::string(const HImageBytes&)>& stored,
-                             std::string& before) {
-    before = stored(h.Doc().Image());
-    TypeAndEnter(box, typed);
+TypedCode TypeAndLeave(HCodeEdit* (*box)(Page&), const QString& typed,
+                       std::string (*stored)(const HImageBytes&)) {
+    HPageHarness<Page> h(KH350S);
+    h.Show();
+    TypedCode result;
+    result.before = stored(h.Doc().Image());
+    TypeAndEnter(box(h.page), typed);
     h.Leave();
-    return stored(h.Doc().Image());
+    result.after = stored(h.Doc().Image());
+    result.shown = box(h.page)->text();
+    result.messages = h.prompt.Messages();
+    return result;
+}
+
+TypedCode TypeCodeAndLeave(CodeBox box, const QString& typed) {
+    switch (box) {
+    case CodeBox::Mmsi:
+        return TypeAndLeave<HDSCView>(
+            [](HDSCView& page) { return page.MmsiEdit(); }, typed,
+            [](const HImageBytes& image) { return Read<HDSCParams>(image).GetMMSIText(); });
+    case CodeBox::Atis:
+        return TypeAndLeave<HATISView>(
+            [](HATISView& page) { return page.CodeEdit(); }, typed,
+            [](const HImageBytes& image) { return Read<HATISParams>(image).GetATISCodeText(); });
+    case CodeBox::Same:
+        break;
+    }
+    return TypeAndLeave<HSameCodeView>(
+        [](HSameCodeView& page) { return page.CodeEdit(0); }, typed,
+        [](const HImageBytes& image) { return Read<HSameCodeParams>(image).GetSameCode(0); });
 }
 
 } // namespace
 
+// A short code is refused, never filled up into another identity; the box
+// keeps what was typed and the image keeps the code it had.
+void HSettingsPagesTest::shortCodesAreRefusedAndTheOldCodeKept_data() {
+    QTest::addColumn<CodeBox>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("MMSI of 4 digits") << CodeBox::Mmsi << QStringLiteral("3669")
+                                      << QStringLiteral("User MMSI must have 9 digits");
+    QTest::newRow("ATIS code of 9 digits") << CodeBox::Atis << QStringLiteral("921123456")
+                                           << QStringLiteral("ATIS code must have 10 digits");
+    QTest::newRow("SAME code of 2 digits")
+        << CodeBox::Same << QStringLiteral("12") << QStringLiteral("SAME code must have 6 digits");
+}
+
 void HSettingsPagesTest::shortCodesAreRefusedAndTheOldCodeKept() {
-    QFETCH(int, page);
+    QFETCH(CodeBox, box);
     QFETCH(QString, typed);
     QFETCH(QString, rule);
-    std::string before;
-    std::string after;
-    QString shown;
-    QList<HScriptedPrompt::Shown> messages;
-    if (page == 0) {
-        HPageHarness<HDSCView> h(KH350S);
-        h.Show();
-        after = TypeCodeAndLeave(
-            h, h.page.MmsiEdit(), typed,
-            [](const HImageBytes& image) { return Read<HDSCParams>(image).GetMMSIText(); }, before);
-        shown = h.page.MmsiEdit()->text();
-        messages = h.prompt.Messages();
-    } else if (page == 1) {
-        HPageHarness<HATISView> h(KH350S);
-        h.Show();
-        after = TypeCodeAndLeave(
-            h, h.page.CodeEdit(), typed,
-            [](const HImageBytes& image) { return Read<HATISParams>(image).GetATISCodeText(); },
-            before);
-        shown = h.page.CodeEdit()->text();
-        messages = h.prompt.Messages();
-    } else {
-        HPageHarness<HSameCodeView> h(KH350S);
-        h.Show();
-        after = TypeCodeAndLeave(
-            h, h.page.CodeEdit(0), typed,
-            [](const HImageBytes& image) { return Read<HSameCodeParams>(image).GetSameCode(0); },
-            before);
-        shown = h.page.CodeEdit(0)->text();
-        messages = h.prompt.Messages();
-    }
-    QCOMPARE(shown, typed);
-    QCOMPARE(after, before);
+    const TypedCode result = TypeCodeAndLeave(box, typed);
+    QCOMPARE(result.shown, typed);
+    QCOMPARE(result.after, result.before);
     // Once: leaving the page does not repeat the refusal.
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.at(0).text.contains(rule), qPrintable(messages.at(0).text));
-    QCOMPARE(messages.at(0).icon, HUserPrompt::Icon::Error);
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY2(result.messages.at(0).text.contains(rule), qPrintable(result.messages.at(0).text));
+    QCOMPARE(result.messages.at(0).icon, HUserPrompt::Icon::Error);
 }
 
 void HSettingsPagesTest::unusualCodesAreTakenWithAWarning_data() {
-    QTest::addColumn<bool>("atis");
+    QTest::addColumn<CodeBox>("box");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("group MMSI") << false << QStringLiteral("036612345");
-    QTest::newRow("coast station MMSI") << false << QStringLiteral("003661234");
-    QTest::newRow("ATIS code without the 9") << true << QStringLiteral("1211234567");
+    QTest::newRow("group MMSI") << CodeBox::Mmsi << QStringLiteral("036612345");
+    QTest::newRow("coast station MMSI") << CodeBox::Mmsi << QStringLiteral("003661234");
+    QTest::newRow("ATIS code without the 9") << CodeBox::Atis << QStringLiteral("1211234567");
 }
 
 void HSettingsPagesTest::unusualCodesAreTakenWithAWarning() {
-    QFETCH(bool, atis);
+    QFETCH(CodeBox, box);
     QFETCH(QString, typed);
-    std::string before;
-    std::string after;
-    QList<HScriptedPrompt::Shown> messages;
-    if (atis) {
-        HPageHarness<HATISView> h(KH350S);
-        h.Show();
-        after = TypeCodeAndLeave(
-            h, h.page.CodeEdit(), typed,
-            [](const HImageBytes& image) { return Read<HATISParams>(image).GetATISCodeText(); },
-            before);
-        messages = h.prompt.Messages();
-    } else {
-        HPageHarness<HDSCView> h(KH350S);
-        h.Show();
-        after = TypeCodeAndLeave(
-            h, h.page.MmsiEdit(), typed,
-            [](const HImageBytes& image) {
-                return Read<HDSCParams>(image).GetMMSIText().substr(0, 9);
-            },
-            before);
-        messages = h.prompt.Messages();
-    }
-    QCOMPARE(QString::fromStdString(after), typed);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.at(0).icon, HUserPrompt::Icon::Warning);
+    const TypedCode result = TypeCodeAndLeave(box, typed);
+    // The MMSI's five bytes hold a tenth digit, always 0.
+    QCOMPARE(QString::fromStdString(result.after.substr(0, static_cast<std::size_t>(typed.size()))),
+             typed);
+    QCOMPARE(result.messages.size(), 1);
+    QCOMPARE(result.messages.at(0).icon, HUserPrompt::Icon::Warning);
 }
 
 // Pasted or dropped text passes the same character filter as typing.
