@@ -144,6 +144,10 @@ TEST_F(IniFileTest, WriteChangesOnlyTheKeyAndKeepsEverythingElse) {
         {"[A]\nx=1\n\n", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n"},
         {"[A]\r\nx=1\r\n", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
         {"[A]\r\nx=1\r\n", "A", "x", "2", "[A]\r\nx=2\r\n"},
+        // Each line keeps its own end, also where the file mixes them.
+        {"[A]\nx=1\r\ny=2\n", "A", "x", "3", "[A]\nx=3\r\ny=2\n"},
+        {"[A]\r\nx=1\ny=2\r\n", "A", "y", "3", "[A]\r\nx=1\ny=3\r\n"},
+        {"[A]\nk=4\r\r\n", "A", "x", "1", "[A]\nk=4\r\r\nx=1\n"},
         {"[A]\nx=1", "A", "x", "2", "[A]\nx=2"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         {"[A]", "A", "x", "1", oneLine.c_str()},

@@ -25,10 +25,18 @@ bool SameName(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
+// A line as kept, without the carriage return of its CR LF end.
+std::string_view Content(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
 // "[name]" gives name; anything else gives nothing. A header without its
 // closing bracket still opens a section, as it does on the platform.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    const std::string_view t = Trim(line);
+    const std::string_view t = Trim(Content(line));
     if (t.empty() || t.front() != '[') {
         return std::nullopt;
     }
@@ -42,7 +50,7 @@ struct KeyLine {
 };
 
 std::optional<KeyLine> SplitKey(std::string_view line) {
-    const std::string_view t = Trim(line);
+    const std::string_view t = Trim(Content(line));
     if (t.empty() || t.front() == ';') {
         return std::nullopt;
     }
@@ -74,19 +82,16 @@ HIniDocument::HIniDocument(std::string_view text) {
         m_bom = true;
         text.remove_prefix(kBom.size());
     }
-    // Lines keep the ends the file has; only a file without any gets the platform's.
+    // Each line keeps the end it has (a CR LF line its CR); lines added end as
+    // the file's first line does, and in a file without any as the platform's.
     const auto firstBreak = text.find('\n');
     if (firstBreak != std::string_view::npos) {
-        m_eol = firstBreak > 0 && text[firstBreak - 1] == '\r' ? "\r\n" : "\n";
+        m_crlf = firstBreak > 0 && text[firstBreak - 1] == '\r';
     }
     std::size_t pos = 0;
     while (pos < text.size()) {
         const auto nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        m_lines.emplace_back(line);
+        m_lines.emplace_back(text.substr(pos, nl == std::string_view::npos ? nl : nl - pos));
         if (nl == std::string_view::npos) {
             break;
         }
@@ -148,17 +153,19 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
     }
     const auto range = FindSection(section);
     if (!range) {
-        if (!m_lines.empty() && !Trim(m_lines.back()).empty()) {
-            m_lines.emplace_back();
+        if (!m_lines.empty() && !Trim(Content(m_lines.back())).empty()) {
+            m_lines.push_back(NewLine(""));
         }
-        m_lines.push_back(Joined("[", section, "]"));
-        m_lines.push_back(Joined(key, "=", value));
+        m_lines.push_back(NewLine(Joined("[", section, "]")));
+        m_lines.push_back(NewLine(Joined(key, "=", value)));
         m_finalEol = true;
         return true;
     }
     if (const auto line = FindKey(*range, key)) {
-        // Keep the spelling the file already uses for the key.
-        m_lines[*line] = Joined(SplitKey(m_lines[*line])->key, "=", value);
+        // Keep the spelling the file already uses for the key, and the line's end.
+        std::string& text = m_lines[*line];
+        const bool crlf = Content(text).size() < text.size();
+        text = Joined(SplitKey(text)->key, "=", value) + (crlf ? "\r" : "");
         return true;
     }
     // A new key goes after the section's last key, so comments and blank
@@ -169,7 +176,8 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
             at = i + 1;
         }
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Joined(key, "=", value));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   NewLine(Joined(key, "=", value)));
     if (at == m_lines.size() - 1) {
         m_finalEol = true;
     }
@@ -184,8 +192,15 @@ std::string HIniDocument::Text() const {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         out += m_lines[i];
         if (i + 1 < m_lines.size() || m_finalEol) {
-            out += m_eol;
+            out += '\n';
         }
     }
     return out;
+}
+
+std::string HIniDocument::NewLine(std::string text) const {
+    if (m_crlf) {
+        text += '\r';
+    }
+    return text;
 }

@@ -29,9 +29,9 @@ class HIniDocument {
 
   private:
 #ifdef _WIN32
-    static constexpr const char* kNativeEol = "\r\n";
+    static constexpr bool kNativeCrlf = true;
 #else
-    static constexpr const char* kNativeEol = "\n";
+    static constexpr bool kNativeCrlf = false;
 #endif
     struct Range {
         std::size_t header; // index of the section line
@@ -39,9 +39,12 @@ class HIniDocument {
     };
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
+    // A line added by an edit, with the end the file's lines have.
+    std::string NewLine(std::string text) const;
 
+    // Without their "\n"; a CR LF line keeps its "\r".
     std::vector<std::string> m_lines;
-    std::string m_eol = kNativeEol;
+    bool m_crlf = kNativeCrlf;
     bool m_bom = false;
     bool m_finalEol = false;
 };
