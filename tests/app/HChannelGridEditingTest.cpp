@@ -1,6 +1,8 @@
 #include "HFrameFixture.h"
 #include "HFramePart.h"
 #include "HTestDirectory.h"
+#include "ImageDifference.h"
+#include "RadioImage.h"
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "document/CPL46Doc.h"
@@ -8,6 +10,7 @@
 #include "navigation/HPageId.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HChannelsView.h"
+#include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
@@ -82,6 +85,30 @@ struct Fixture : HFrameFixture {
     QAction* Command(int id) const { return FramePart<HFrameCommands>(*frame)->Action(id); }
 };
 
+using Refusal = HChannelRules::Refusal;
+
+// A cell of a channel opened with F2, typed into and left with Tab.
+struct CellEdit {
+    const char* name;
+    int column;
+    const char* typed;
+    // The same edit by the channel rules; nullptr when the cell is left as shown.
+    Refusal (*apply)(HChannelRules& rules);
+};
+
+// CANADA index 0 of the radio image: its scramble code is none the list offers.
+constexpr int kRadioChannel = 0;
+
+const CellEdit kCellEdits[] = {
+    {"name left as shown", 1, "", nullptr},
+    {"power left as shown", 4, "", nullptr},
+    {"scramble left as shown", 5, "", nullptr},
+    {"scan left as shown", 7, "", nullptr},
+    {"name", 1, "TUG", [](HChannelRules& rules) { return rules.SetName("TUG"); }},
+    {"power", 4, "L", [](HChannelRules& rules) { return rules.SetPower(1); }},
+    {"scramble", 5, "2", [](HChannelRules& rules) { return rules.SetScramble(3); }},
+};
+
 } // namespace
 
 class HChannelGridEditingTest : public QObject {
@@ -102,6 +129,8 @@ class HChannelGridEditingTest : public QObject {
     void undoAndRedoAcrossAPageSwitch();
     void historyStartsAfreshWhenTheDocumentIsReplaced_data();
     void historyStartsAfreshWhenTheDocumentIsReplaced();
+    void radioImageCellChangesOnlyWhenEdited_data();
+    void radioImageCellChangesOnlyWhenEdited();
 };
 
 void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile_data() {
@@ -479,6 +508,51 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     f.Command(command)->trigger();
     QVERIFY(!f.Command(HCommandId::kEditUndo)->isEnabled());
     QVERIFY(!f.Command(HCommandId::kEditRedo)->isEnabled());
+}
+
+void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited_data() {
+    QTest::addColumn<int>("edit");
+    for (int k = 0; k < static_cast<int>(std::size(kCellEdits)); ++k) {
+        QTest::newRow(kCellEdits[k].name) << k;
+    }
+}
+
+// On an image read from a radio, a cell left as its editor showed it changes
+// nothing, and an edited cell changes its own field only.
+void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited() {
+    QFETCH(int, edit);
+    const CellEdit& e = kCellEdits[edit];
+    Fixture f;
+    QVERIFY(f.OpenImage(RadioImage(KH350S)));
+    HTestDirectory elsewhere;
+    CPL46Doc expected(f.bridge, elsewhere.Root());
+    QVERIFY(expected.LoadFile(f.document.CurrentFilePath()));
+    const HImageBytes unedited = SavedImage(expected);
+    if (e.apply != nullptr) {
+        HChannelRules rules(*expected.Canada().GetChannel(kRadioChannel), KH350S);
+        QCOMPARE(e.apply(rules), Refusal::None);
+        QVERIFY(SavedImage(expected) != unedited);
+    }
+
+    QTableWidget* grid = f.Grid(HPageId::kCanada)->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(kRadioChannel, e.column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor != grid && grid->isAncestorOf(editor));
+    QTest::keyClicks(editor, QString::fromLatin1(e.typed));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(f.prompt.Messages().isEmpty());
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->isEnabled(), e.apply != nullptr);
+    QCOMPARE(f.document.IsModified(), e.apply != nullptr);
+
+    const QString path = f.dir.Path(QStringLiteral("saved.L46"));
+    f.prompt.SetNextFileName(path);
+    f.Command(HCommandId::kFileSaveAs)->trigger();
+    CPL46Doc saved(f.bridge, elsewhere.Root());
+    QVERIFY(saved.LoadFile(path.toStdString()));
+    const QString difference = FirstDifference(saved.Image(), SavedImage(expected));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(HChannelGridEditingTest)

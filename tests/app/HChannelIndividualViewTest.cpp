@@ -1,6 +1,8 @@
 #include "pages/HChannelIndividualView.h"
 
 #include "HPageHarness.h"
+#include "ImageDifference.h"
+#include "RadioImage.h"
 #include "TypeAndEnter.h"
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
@@ -17,6 +19,7 @@ namespace {
 using Harness = HPageHarness<HChannelIndividualView>;
 
 constexpr int kUSA = 0;
+constexpr int kCANADA = 2;
 constexpr int kEXP = 4;
 // Default USA plan: channel 09 (duplex permitted), 01A (not permitted), 02 (not used).
 constexpr int kChannel09 = 13;
@@ -26,6 +29,57 @@ constexpr int kUnusedChannel02 = 2;
 const HChannelRowIndex& Rows(CPL46Doc& doc, int groupId) {
     return doc.Table(groupId)->Layout().index;
 }
+
+using Refusal = HChannelRules::Refusal;
+using Field = HChannelRules::Field;
+
+// Chooses the entry the typed text starts, as a user does by the keyboard.
+void ChooseByKey(QComboBox* list, const QString& text) {
+    list->setFocus();
+    QTest::keyClicks(list, text);
+}
+
+// One edit on the page, and the same edit made by the channel rules.
+struct ChannelEdit {
+    const char* name;
+    int groupId;
+    int index;
+    // nullptr for a visit without an edit.
+    void (*edit)(HChannelIndividualView& page);
+    Refusal (*apply)(HChannelRules& rules);
+};
+
+// On the radio image CANADA index 0 has a scramble code the list does not
+// offer and frequencies outside the band; EXP index 2 has three different
+// power codes as well.
+const ChannelEdit kChannelEdits[] = {
+    {"CANADA index 0, no edit", kCANADA, 0, nullptr, nullptr},
+    {"CANADA index 0, name", kCANADA, 0,
+     [](HChannelIndividualView& page) { TypeAndEnter(page.NameEdit(), QStringLiteral("TUG")); },
+     [](HChannelRules& rules) { return rules.SetName("TUG"); }},
+    {"CANADA index 0, scan", kCANADA, 0,
+     [](HChannelIndividualView& page) { ClickBox(page.ScanBox()); },
+     [](HChannelRules& rules) { return rules.SetScan(rules.Value(Field::Scan) == 0); }},
+    {"CANADA index 0, power", kCANADA, 0,
+     [](HChannelIndividualView& page) { ChooseByKey(page.PowerList(), QStringLiteral("L")); },
+     [](HChannelRules& rules) { return rules.SetPower(1); }},
+    {"CANADA index 0, scramble", kCANADA, 0,
+     [](HChannelIndividualView& page) { ChooseByKey(page.ScrambleList(), QStringLiteral("2")); },
+     [](HChannelRules& rules) { return rules.SetScramble(3); }},
+    {"EXP index 2, no edit", kEXP, 2, nullptr, nullptr},
+    {"EXP index 2, number", kEXP, 2,
+     [](HChannelIndividualView& page) { TypeAndEnter(page.DisplayEdit(), QStringLiteral("12A")); },
+     [](HChannelRules& rules) { return rules.SetNumber("12A"); }},
+    {"EXP index 2, TX", kEXP, 2,
+     [](HChannelIndividualView& page) { TypeAndEnter(page.TxEdit(), QStringLiteral("157.1")); },
+     [](HChannelRules& rules) { return rules.SetFrequency(Field::TxFrequency, 157'100'000); }},
+    {"EXP index 2, RX", kEXP, 2,
+     [](HChannelIndividualView& page) { TypeAndEnter(page.RxEdit(), QStringLiteral("161.7")); },
+     [](HChannelRules& rules) { return rules.SetFrequency(Field::RxFrequency, 161'700'000); }},
+    {"EXP index 2, power", kEXP, 2,
+     [](HChannelIndividualView& page) { ChooseByKey(page.PowerList(), QStringLiteral("L")); },
+     [](HChannelRules& rules) { return rules.SetPower(1); }},
+};
 
 } // namespace
 
@@ -46,6 +100,8 @@ class HChannelIndividualViewTest : public QObject {
     void standardEditsSurviveSaveAndReopen();
     void typingIsKeptWhenThePageIsLeftWithoutEnter();
     void channelOfAReplacedDocumentIsNotUsed();
+    void radioImageKeepsAllButTheEditedField_data();
+    void radioImageKeepsAllButTheEditedField();
 };
 
 void HChannelIndividualViewTest::enableRules_data() {
@@ -294,6 +350,43 @@ void HChannelIndividualViewTest::channelOfAReplacedDocumentIsNotUsed() {
     TypeAndEnter(h.page.NameEdit(), QStringLiteral("AFTER"));
     h.Leave();
     QCOMPARE(h.Doc().Usa().GetNameText(kChannel09), std::string("AFTER"));
+}
+
+void HChannelIndividualViewTest::radioImageKeepsAllButTheEditedField_data() {
+    QTest::addColumn<int>("edit");
+    for (int k = 0; k < static_cast<int>(std::size(kChannelEdits)); ++k) {
+        QTest::newRow(kChannelEdits[k].name) << k;
+    }
+}
+
+// A page shown and left stores only what the user changed on it: the values
+// of an image read from a radio that no page would store stay as they were.
+void HChannelIndividualViewTest::radioImageKeepsAllButTheEditedField() {
+    QFETCH(int, edit);
+    const ChannelEdit& e = kChannelEdits[edit];
+    Harness h(KH350S);
+    const std::string path = h.document.PathOf("radio.L46");
+    QVERIFY(WriteDataFile(QString::fromStdString(path), RadioImage(KH350S)));
+    QVERIFY(h.Doc().LoadFile(path));
+
+    // The same file, edited by the channel rules alone.
+    CPL46Doc expected(h.document, h.document.PathOf("elsewhere"));
+    QVERIFY(expected.LoadFile(path));
+    const HImageBytes unedited = SavedImage(expected);
+    if (e.apply != nullptr) {
+        HChannelRules rules(*expected.Table(e.groupId)->GetChannel(e.index), KH350S);
+        QCOMPARE(e.apply(rules), Refusal::None);
+        QVERIFY(SavedImage(expected) != unedited);
+    }
+
+    h.ShowChannel(e.groupId, e.index);
+    if (e.edit != nullptr) {
+        e.edit(h.page);
+    }
+    h.Leave();
+    QVERIFY(h.prompt.Messages().isEmpty());
+    const QString difference = FirstDifference(SavedImage(h.Doc()), SavedImage(expected));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(HChannelIndividualViewTest)

@@ -16,10 +16,11 @@
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
+#include "shell/HPageSplitter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -27,13 +28,15 @@
 // document changed and Ctrl+Z takes the edit back, without leaving the page.
 // Also on an image read from a radio, which holds values no page would store:
 // the page commits that come with Ctrl+Z and the Edit menu must not count as
-// edits of their own.
+// edits of their own, and neither must a visit that changes nothing.
 class HFormPageEditTest : public QObject {
     Q_OBJECT
 
   private slots:
     void editCountsAtOnceAndCtrlZUndoesIt_data();
     void editCountsAtOnceAndCtrlZUndoesIt();
+    void visitWithoutAnEditChangesNothing_data();
+    void visitWithoutAnEditChangesNothing();
 };
 
 namespace {
@@ -83,6 +86,30 @@ struct FormEdit {
 
 // Channel 16, enabled in every default image.
 constexpr int kChannel = 20;
+// CANADA index 0 (channel 01 of the default image), enabled in the default and
+// the radio image. On the radio image its scramble code is none the list
+// offers and its frequencies lie outside the band.
+constexpr int kCanadaChannel = 0;
+
+HChannelIndividualView* ChannelPage(const CMainFrame& frame) {
+    return Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual);
+}
+
+void NameChannel(const CMainFrame& frame) {
+    TypeAndEnter(ChannelPage(frame)->NameEdit(), QStringLiteral("TUG"));
+}
+
+QString ChannelName(const CMainFrame& frame) {
+    return ChannelPage(frame)->NameEdit()->text();
+}
+
+void ClickChannelScan(const CMainFrame& frame) {
+    Click(ChannelPage(frame)->ScanBox());
+}
+
+QString ChannelScan(const CMainFrame& frame) {
+    return Checked(ChannelPage(frame)->ScanBox());
+}
 
 const FormEdit kEdits[] = {
     {"Common Setup list", HPageId::kCommonSetup,
@@ -159,40 +186,56 @@ const FormEdit kEdits[] = {
          return Checked(Shown<HAvailableChView>(frame, HPageKind::AvailableCh)->GroupBox(0));
      },
      kBothImages},
-    {"channel name", HPageId::kFirstUsaChannel + kChannel,
-     [](const CMainFrame& frame) {
-         TypeAndEnter(
-             Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->NameEdit(),
-             QStringLiteral("TUG"));
-     },
-     [](const CMainFrame& frame) {
-         return Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)
-             ->NameEdit()
-             ->text();
-     },
+    {"channel name", HPageId::kFirstUsaChannel + kChannel, NameChannel, ChannelName, kDefaultImage},
+    {"channel scan box", HPageId::kFirstUsaChannel + kChannel, ClickChannelScan, ChannelScan,
      kDefaultImage},
-    {"channel scan box", HPageId::kFirstUsaChannel + kChannel,
-     [](const CMainFrame& frame) {
-         Click(Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->ScanBox());
-     },
-     [](const CMainFrame& frame) {
-         return Checked(
-             Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual)->ScanBox());
-     },
-     kDefaultImage},
+    {"CANADA index 0 name", HPageId::kFirstCanadaChannel + kCanadaChannel, NameChannel, ChannelName,
+     kBothImages},
+    {"CANADA index 0 scan box", HPageId::kFirstCanadaChannel + kCanadaChannel, ClickChannelScan,
+     ChannelScan, kBothImages},
+    {"CANADA index 0 power list", HPageId::kFirstCanadaChannel + kCanadaChannel,
+     [](const CMainFrame& frame) { ChooseOther(ChannelPage(frame)->PowerList()); },
+     [](const CMainFrame& frame) { return ChannelPage(frame)->PowerList()->currentText(); },
+     kBothImages},
+    {"CANADA index 0 scramble list", HPageId::kFirstCanadaChannel + kCanadaChannel,
+     [](const CMainFrame& frame) { ChooseOther(ChannelPage(frame)->ScrambleList()); },
+     [](const CMainFrame& frame) { return ChannelPage(frame)->ScrambleList()->currentText(); },
+     kBothImages},
 };
+
+// A page shown and left without an edit.
+struct Visit {
+    const char* name;
+    int pageId;
+    int images;
+};
+
+const Visit kVisits[] = {
+    {"CANADA index 0", HPageId::kFirstCanadaChannel + kCanadaChannel, kBothImages},
+    {"CANADA index 20", HPageId::kFirstCanadaChannel + kChannel, kBothImages},
+    {"CANADA index 55", HPageId::kFirstCanadaChannel + HChannelIndividualView::kFixedChannelIndex,
+     kBothImages},
+    {"USA index 20", HPageId::kFirstUsaChannel + kChannel, kDefaultImage},
+    {"CANADA channel table", HPageId::kCanada, kBothImages},
+    {"Common Setup", HPageId::kCommonSetup, kBothImages},
+    {"DSC Setup", HPageId::kDscSetup, kBothImages},
+    {"ATIS Setup", HPageId::kAtisSetup, kBothImages},
+    {"SAME Setup", HPageId::kSameSetup, kBothImages},
+    {"Weather", HPageId::kWeather, kBothImages},
+    {"Available CH Group", HPageId::kAvailableSetup, kBothImages},
+};
+
+// Tabs through the shown page: each box the focus leaves takes in what it shows.
+void TabThrough(const CMainFrame& frame) {
+    FramePart<HPageSplitter>(frame)->ShownView()->setFocus();
+    for (int k = 0; k < 12; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
 
 // Opens a data file of the image a KH350S radio sent, as File > Open does.
 bool OpenRadioImage(HFrameFixture& f) {
-    const QString path = f.dir.Path(QStringLiteral("radio.L46"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RadioImage(KH350S)) != kImageSize) {
-        return false;
-    }
-    file.close();
-    f.prompt.SetNextFileName(path);
-    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFileOpen)->trigger();
-    return f.prompt.Messages().isEmpty() && f.document.CurrentFilePath() == path.toStdString();
+    return f.OpenImage(RadioImage(KH350S));
 }
 
 // Opening the Edit menu takes the shown page's edits in.
@@ -263,6 +306,43 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QCOMPARE(e.shown(*f.frame), after);
     QVERIFY(f.document.IsModified());
     QVERIFY(f.frame->windowTitle().contains(QLatin1Char('*')));
+}
+
+void HFormPageEditTest::visitWithoutAnEditChangesNothing_data() {
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<bool>("radioImage");
+    for (const bool radio : {false, true}) {
+        for (const Visit& visit : kVisits) {
+            if ((visit.images & (radio ? kRadioImage : kDefaultImage)) != 0) {
+                QTest::addRow("%s, %s", radio ? "radio image" : "default image", visit.name)
+                    << visit.pageId << radio;
+            }
+        }
+    }
+}
+
+void HFormPageEditTest::visitWithoutAnEditChangesNothing() {
+    QFETCH(int, pageId);
+    QFETCH(bool, radioImage);
+    HFrameFixture f(false, KH350S);
+    f.ShowActive();
+    if (radioImage) {
+        QVERIFY(OpenRadioImage(f));
+    }
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
+    QAction* undo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditUndo);
+    tree->SelectPage(pageId);
+    QCOMPARE(tree->SelectedPageId(), pageId);
+
+    TabThrough(*f.frame);
+    OpenAndCloseEditMenu(*f.frame);
+    QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
+    tree->SelectPage(HPageId::kGeneral);
+    QCOMPARE(tree->SelectedPageId(), HPageId::kGeneral);
+    QVERIFY(!f.document.IsModified());
+    QVERIFY2(!f.frame->windowTitle().contains(QLatin1Char('*')),
+             qPrintable(f.frame->windowTitle()));
+    QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
 }
 
 QTEST_MAIN(HFormPageEditTest)

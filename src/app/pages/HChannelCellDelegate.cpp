@@ -2,6 +2,7 @@
 
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
+#include "controls/HShownState.h"
 #include "pages/HChannelsView.h"
 #include "params/HChannelData.h"
 #include "params/HChannelParams.h"
@@ -86,6 +87,7 @@ void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
         }
         edit->selectAll();
     }
+    HShownState::Remember(editor);
 }
 
 void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
@@ -95,6 +97,19 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         return;
     }
     const Field field = HChannelsView::FieldOfColumn(index.column());
+    auto* edit = qobject_cast<HChannelEdit*>(editor);
+    if (edit != nullptr) {
+        // The box takes its typed text in as Enter would.
+        if (field == Field::Name || field == Field::Number) {
+            edit->CommitText();
+        } else {
+            edit->CommitNumber();
+        }
+    }
+    // A cell left as its editor showed it keeps its value, also one the editor cannot show.
+    if (!HShownState::Changed(editor)) {
+        return;
+    }
     HChannelRules rules(*channel, m_view.ProductType());
     HChannelRules::Refusal refusal = HChannelRules::Refusal::None;
     if (auto* list = qobject_cast<HListCombo*>(editor)) {
@@ -108,14 +123,12 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         } else {
             refusal = rules.SetScramble(value);
         }
-    } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
-        // The box takes its typed text in as Enter would.
-        if (field == Field::Name || field == Field::Number) {
-            edit->CommitText();
-            refusal = field == Field::Name ? rules.SetName(edit->GetRawText())
-                                           : rules.SetNumber(edit->GetRawText());
+    } else if (edit != nullptr) {
+        if (field == Field::Name) {
+            refusal = rules.SetName(edit->GetRawText());
+        } else if (field == Field::Number) {
+            refusal = rules.SetNumber(edit->GetRawText());
         } else {
-            edit->CommitNumber();
             refusal = rules.SetFrequency(field, edit->GetNumber());
         }
     }

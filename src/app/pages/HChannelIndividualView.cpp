@@ -2,6 +2,7 @@
 
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
+#include "controls/HShownState.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "pages/HPageForm.h"
@@ -138,27 +139,62 @@ void HChannelIndividualView::RefreshPage() {
     RefreshAll();
 }
 
+std::array<QWidget*, 10> HChannelIndividualView::Controls() const {
+    return {m_enable, m_display,  m_name,   m_tx,   m_rx,
+            m_power,  m_scramble, m_duplex, m_scan, m_duplexPermission};
+}
+
+void HChannelIndividualView::RememberShown() {
+    for (QWidget* control : Controls()) {
+        HShownState::Remember(control);
+    }
+}
+
 void HChannelIndividualView::CommitControls() {
+    // Only what the user changed: a control cannot show every value an image
+    // read from a radio holds, and a value it shows instead must not replace it.
+    const auto changed = [](const QWidget* control) { return HShownState::Changed(control); };
     HChannelData& channel = *Channel();
     const HChannelRowIndex& rows = Rows();
-    channel.SetValue(rows.used, m_enable->isChecked() ? 1 : 0);
-    channel.SetValue(rows.duplex, m_duplex->isChecked() ? 1 : 0);
-    channel.SetValue(rows.scan, m_scan->isChecked() ? 1 : 0);
-    channel.SetValue(rows.duplexPermitted, m_duplexPermission->isChecked() ? 1 : 0);
-
-    Rules().SetPower(m_power->GetSelectedValue());
-    channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
-
-    channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
-    channel.SetText(HChannelData::kNameText, m_name->GetRawText());
-    if (IsStandard()) {
-        // A standard channel always receives 4.6 MHz above its transmit frequency.
-        channel.SetValue(rows.rxFrequency, Hz(m_tx) + kDuplexOffsetHz);
-        channel.SetValue(rows.txFrequency, Hz(m_tx));
-    } else {
-        channel.SetValue(rows.rxFrequency, Hz(m_rx));
-        channel.SetValue(rows.txFrequency, Hz(m_tx));
+    if (changed(m_enable)) {
+        channel.SetValue(rows.used, m_enable->isChecked() ? 1 : 0);
     }
+    if (changed(m_duplex)) {
+        channel.SetValue(rows.duplex, m_duplex->isChecked() ? 1 : 0);
+    }
+    if (changed(m_scan)) {
+        channel.SetValue(rows.scan, m_scan->isChecked() ? 1 : 0);
+    }
+    if (changed(m_duplexPermission)) {
+        channel.SetValue(rows.duplexPermitted, m_duplexPermission->isChecked() ? 1 : 0);
+    }
+    if (changed(m_power)) {
+        Rules().SetPower(m_power->GetSelectedValue());
+    }
+    if (changed(m_scramble)) {
+        channel.SetValue(rows.scramble, m_scramble->GetSelectedValue());
+    }
+    if (changed(m_display)) {
+        channel.SetText(HChannelData::kNumberText, m_display->GetRawText());
+    }
+    if (changed(m_name)) {
+        channel.SetText(HChannelData::kNameText, m_name->GetRawText());
+    }
+    if (IsStandard()) {
+        if (changed(m_tx)) {
+            // A standard channel always receives 4.6 MHz above its transmit frequency.
+            channel.SetValue(rows.rxFrequency, Hz(m_tx) + kDuplexOffsetHz);
+            channel.SetValue(rows.txFrequency, Hz(m_tx));
+        }
+    } else {
+        if (changed(m_rx)) {
+            channel.SetValue(rows.rxFrequency, Hz(m_rx));
+        }
+        if (changed(m_tx)) {
+            channel.SetValue(rows.txFrequency, Hz(m_tx));
+        }
+    }
+    RememberShown();
 }
 
 void HChannelIndividualView::RefreshAll() {
@@ -174,6 +210,7 @@ void HChannelIndividualView::RefreshAll() {
         RefreshLists();
         RefreshEdits();
     }
+    RememberShown();
 }
 
 void HChannelIndividualView::RefreshCheckBoxes() {
@@ -247,4 +284,5 @@ void HChannelIndividualView::OnDuplexClicked(bool checked) {
     }
     CommitControls();
     RefreshEdits();
+    RememberShown();
 }

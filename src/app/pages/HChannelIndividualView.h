@@ -5,6 +5,8 @@
 #include "params/HChannelParams.h"
 #include "params/HChannelRules.h"
 
+#include <array>
+
 struct HChannelRowIndex;
 class HChannelData;
 class HChannelEdit;
@@ -56,6 +58,9 @@ class HChannelIndividualView final : public HPageView {
     HChannelRules Rules() const;
     const HChannelRowIndex& Rows() const;
     int Value(int row) const;
+    std::array<QWidget*, 10> Controls() const;
+    // What the controls show now is the channel as loaded or last stored.
+    void RememberShown();
     void CommitControls();
     void RefreshCheckBoxes();
     void RefreshLists();

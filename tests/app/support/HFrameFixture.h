@@ -3,6 +3,7 @@
 #include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
+#include "RadioImage.h"
 #include "document/CPL46Doc.h"
 #include "navigation/HPageTarget.h"
 #include "pages/HPageView.h"
@@ -11,8 +12,12 @@
 #include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
 #include "shell/CMainFrame.h"
+#include "shell/HCommandId.h"
+#include "shell/HFrameCommands.h"
 #include "shell/HPageSplitter.h"
 
+#include <QAction>
+#include <QByteArray>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -69,6 +74,17 @@ struct HFrameFixture {
 
     void SetGroupInUse(int enableRow, bool inUse) {
         document.Available().SetValue(enableRow, inUse ? 1 : 0);
+    }
+
+    // Opens a data file of `image`, as File > Open does; false unless it opened without a word.
+    bool OpenImage(const QByteArray& image, const QString& name = QStringLiteral("radio.L46")) {
+        const QString path = dir.Path(name);
+        if (!WriteDataFile(path, image)) {
+            return false;
+        }
+        prompt.SetNextFileName(path);
+        FramePart<HFrameCommands>(*frame)->Action(HCommandId::kFileOpen)->trigger();
+        return prompt.Messages().isEmpty() && document.CurrentFilePath() == path.toStdString();
     }
 
     QString Shown() const { return FramePart<HPageSplitter>(*frame)->ShownView()->objectName(); }

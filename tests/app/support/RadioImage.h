@@ -3,6 +3,8 @@
 #include "image/HMemoryImage.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 // A radio image with the right product information and a pattern elsewhere,
 // so that an upload visibly replaces the document. Like an image fresh from a
@@ -17,4 +19,10 @@ inline QByteArray RadioImage(int productType,
     image[5] = productNumber[1];
     image[7] = char((image[7] & 0x7F) | (productType == 1 ? 0x80 : 0));
     return image;
+}
+
+// Writes an image into a data file; false when it could not.
+inline bool WriteDataFile(const QString& path, const QByteArray& image) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size();
 }
