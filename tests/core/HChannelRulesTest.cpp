@@ -107,6 +107,23 @@ int Tx(const HChannelParams& t, int i) {
     return t.GetValue(i, t.Layout().index.txFrequency);
 }
 
+// A channel read from a radio may hold different codes in its power rows; a
+// choice reaches every one of them, also when it equals the first.
+TEST(ChannelRulesPower, AChoiceReachesEveryCodeOfAMixedChannel) {
+    const auto model = Model(KH350S);
+    HChannelParams& table = model->exp;
+    const HChannelRowIndex& rows = table.Layout().index;
+    ASSERT_GT(rows.powerCount, 1);
+    for (int k = 0; k < rows.powerCount; ++k) {
+        table.SetValue(0, rows.firstPower + k, k == 0 ? 0 : 2);
+    }
+    HChannelRules rules(*table.GetChannel(0), KH350S);
+    EXPECT_EQ(rules.SetPower(0), Refusal::None);
+    for (int k = 0; k < rows.powerCount; ++k) {
+        EXPECT_EQ(table.GetValue(0, rows.firstPower + k), 0) << "power row " << k;
+    }
+}
+
 class ChannelRulesSetTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(ChannelRulesSetTest, AppliesOrRefusesAndChangesNothing) {

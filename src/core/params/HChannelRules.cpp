@@ -251,7 +251,13 @@ Refusal HChannelRules::SetFrequency(Field field, double hertz) {
 
 Refusal HChannelRules::SetPower(int code) {
     const HChannelRowIndex& rows = Rows();
-    if (code == Value(rows.firstPower)) {
+    // Unchanged only when every power row holds the code: an image read from
+    // a radio may hold different ones.
+    bool unchanged = true;
+    for (int k = 0; k < rows.powerCount; ++k) {
+        unchanged = unchanged && Value(rows.firstPower + k) == code;
+    }
+    if (unchanged) {
         return Refusal::None;
     }
     const Refusal refusal = Check(Field::Power);
