@@ -270,9 +270,10 @@ void CMainFrameTest::minimumSize() {
     f.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
     f.frame->resize(100, 100);
-    // 860 x 640 as far as the screen holds it, also at a large scale factor.
+    // 860 x 640 as far as the screen holds it with room for the window's
+    // frame, also at a large scale factor.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QCOMPARE(f.frame->size(), QSize(860, 640).boundedTo(screen));
+    QCOMPARE(f.frame->size(), QSize(860, 640).boundedTo(screen * 0.9));
 }
 
 void CMainFrameTest::f6MovesTheFocusBetweenTreeAndPage() {

@@ -74,9 +74,10 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     CPL46App app({});
     app.SetInstanceName(UniqueInstanceName());
     QVERIFY(app.InitInstance());
-    // Raised to the usual minimum, as far as the screen holds it.
-    const QSize raised =
-        QSize(860, 640).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+    // Raised to the usual minimum, as far as the screen holds it with room for
+    // the window's frame.
+    const QSize raised = QSize(860, 640).boundedTo(
+        QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
     QCOMPARE(app.MainFrame()->size(), raised);
     QCOMPARE(app.Settings().ComPort, 1);
     QCOMPARE(app.Settings().PortType, 0);

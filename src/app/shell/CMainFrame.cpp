@@ -81,14 +81,16 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
     // Never more than the screen holds, also at a large scale factor: neither
-    // the minimum nor the size kept from the last run.
+    // the minimum nor the size kept from the last run. The window's frame is
+    // not known before it shows, so part of the screen is left for it.
     const HAppSettings::WindowSize kept = m_settings.LoadWindowSize();
     QSize minimum(kMinimumWidth, kMinimumHeight);
     QSize size(kept.width, kept.height);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        minimum = minimum.boundedTo(screen->availableGeometry().size());
-        size = size.boundedTo(screen->availableGeometry().size());
+        const QSize room = screen->availableGeometry().size() * kScreenShare;
+        minimum = minimum.boundedTo(room);
+        size = size.boundedTo(room);
     }
     setMinimumSize(minimum);
     resize(size);

@@ -38,6 +38,8 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     static const QString kMModeTitle;
     static constexpr int kMinimumWidth = 860;
     static constexpr int kMinimumHeight = 640;
+    // The share of the screen the window may take without its frame.
+    static constexpr double kScreenShare = 0.9;
 
     CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
