@@ -150,6 +150,8 @@ TEST_F(IniFileTest, WriteChangesOnlyTheKeyAndKeepsEverythingElse) {
         {"[A]\nk=4\r\r\n", "A", "x", "1", "[A]\nk=4\r\r\nx=1\n"},
         {"[A]\nx=1", "A", "x", "2", "[A]\nx=2"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
+        {"[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        {"[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
         {"[A]", "A", "x", "1", oneLine.c_str()},
         {"\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
         {"[A]\nx=1\n[A]\nx=9\n", "A", "x", "2", "[A]\nx=2\n[A]\nx=9\n"},

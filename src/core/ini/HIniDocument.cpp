@@ -153,12 +153,12 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
     }
     const auto range = FindSection(section);
     if (!range) {
+        EndLastLine();
         if (!m_lines.empty() && !Trim(Content(m_lines.back())).empty()) {
             m_lines.push_back(NewLine(""));
         }
         m_lines.push_back(NewLine(Joined("[", section, "]")));
         m_lines.push_back(NewLine(Joined(key, "=", value)));
-        m_finalEol = true;
         return true;
     }
     if (const auto line = FindKey(*range, key)) {
@@ -176,11 +176,11 @@ bool HIniDocument::Set(std::string_view section, std::string_view key, std::stri
             at = i + 1;
         }
     }
+    if (at == m_lines.size()) {
+        EndLastLine();
+    }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
                    NewLine(Joined(key, "=", value)));
-    if (at == m_lines.size() - 1) {
-        m_finalEol = true;
-    }
     return true;
 }
 
@@ -196,6 +196,15 @@ std::string HIniDocument::Text() const {
         }
     }
     return out;
+}
+
+void HIniDocument::EndLastLine() {
+    // A last line without an end gets the file's, now that a line follows it.
+    if (!m_finalEol && m_crlf && !m_lines.empty() &&
+        Content(m_lines.back()).size() == m_lines.back().size()) {
+        m_lines.back() += '\r';
+    }
+    m_finalEol = true;
 }
 
 std::string HIniDocument::NewLine(std::string text) const {

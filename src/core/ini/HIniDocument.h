@@ -41,6 +41,8 @@ class HIniDocument {
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
     // A line added by an edit, with the end the file's lines have.
     std::string NewLine(std::string text) const;
+    // Before a line is added after the last one.
+    void EndLastLine();
 
     // Without their "\n"; a CR LF line keeps its "\r".
     std::vector<std::string> m_lines;
