@@ -17,15 +17,26 @@ if [ ! -x "$wine" ]; then
     exit 0
 fi
 export WINEPREFIX=$build/wine WINEDEBUG=-all
-ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
-
+wineserver=$(dirname "$wine")/wineserver
 work=$(mktemp -d)
 sims=()
 cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
+    "$wineserver" -k 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Two wine programs that start together on a new prefix race to set it up and
+# to start its server, and one of them fails. Set the prefix up first, then
+# keep one server running for every program that follows, with the prefix's
+# services started here: a service started by a test would hold the test's
+# output open, and ctest would wait for it until its time-out.
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" -w
+"$wineserver" -p >/dev/null 2>&1
+"$wine" wineboot >/dev/null 2>&1
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
 fail() {
     echo "check-windows: $*" >&2
     exit 1
