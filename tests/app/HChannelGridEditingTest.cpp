@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <numeric>
 
 namespace {
 
@@ -45,6 +46,14 @@ struct Fixture : HFrameFixture {
             grid->selectionModel()->select(grid->model()->index(row, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
+    }
+
+    // A click on the row's channel number, which no standard channel lets the user edit.
+    static void ClickRow(QTableWidget* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTableWidgetItem* item = grid->item(row, 0);
+        grid->scrollToItem(item);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualItemRect(item).center());
     }
 
     // The action of the grid's context menu, by its path of texts.
@@ -121,6 +130,9 @@ class HChannelGridEditingTest : public QObject {
     void enableCheckBoxSwitchesAChannelOnAndOff();
     void bulkPowerChangeOnASelection();
     void bulkEditSkipsChannelsWhoseValueIsFixed();
+    void bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse_data();
+    void bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse();
+    void ctrlASelectsEveryRow();
     void copyFromUsaAndPasteIntoIntl();
     void pasteWithOneInvalidRowAppliesNothing();
     void pasteOfExpRowsWithFrequencies_data();
@@ -255,6 +267,96 @@ void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     QVERIFY2(f.prompt.Messages().at(0).text.startsWith(
                  QStringLiteral("1 of the %1 selected channels").arg(all.size())),
              qPrintable(f.prompt.Messages().at(0).text));
+}
+
+void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse_data() {
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("value");
+    // Clicked, then Shift+Down to `last`, then Ctrl+click on `added`.
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("added");
+    // A selected channel the edit must leave alone; -1 for none.
+    QTest::addColumn<int>("fixed");
+    QTest::addColumn<QString>("step");
+    using Field = HChannelRules::Field;
+    // USA channels 12 to 17 and 53 to 55 are enabled and simplex, 5, 6 and 10
+    // disabled; 55 is the channel whose duplex is fixed.
+    QTest::newRow("Disable Channels") << QStringList{"Disable Channels"} << int(Field::Enable) << 0
+                                      << 12 << 14 << 17 << -1 << "Disable Channels";
+    QTest::newRow("Enable Channels") << QStringList{"Enable Channels"} << int(Field::Enable) << 1
+                                     << 5 << 6 << 10 << -1 << "Enable Channels";
+    QTest::newRow("Duplex") << QStringList{"Duplex", "Duplex"} << int(Field::Duplex) << 1 << 53
+                            << 54 << 55 << HChannelParams::kFixedChannelIndex
+                            << "Set Duplex to Duplex";
+}
+
+void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse() {
+    QFETCH(QStringList, path);
+    QFETCH(int, field);
+    QFETCH(int, value);
+    QFETCH(int, clicked);
+    QFETCH(int, last);
+    QFETCH(int, added);
+    QFETCH(int, fixed);
+    QFETCH(QString, step);
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    const auto valueOf = [&](int channel) {
+        return HChannelRules(*usa.GetChannel(channel), KH350S).Value(HChannelRules::Field(field));
+    };
+    std::vector<int> before;
+    for (int channel = 0; channel < usa.GetChannelCount(); ++channel) {
+        before.push_back(valueOf(channel));
+    }
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+
+    Fixture::ClickRow(grid, clicked);
+    QCOMPARE(page->SelectedChannels(), std::vector<int>{clicked});
+    std::vector<int> selected{clicked};
+    while (selected.back() < last) {
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        selected.push_back(selected.back() + 1);
+        QCOMPARE(page->SelectedChannels(), selected);
+    }
+    Fixture::ClickRow(grid, added, Qt::ControlModifier);
+    selected.push_back(added);
+    QCOMPARE(page->SelectedChannels(), selected);
+    std::vector<int> changed;
+    for (int channel : selected) {
+        if (channel != fixed) {
+            QVERIFY(before[channel] != value);
+            changed.push_back(channel);
+        }
+    }
+
+    QAction* action = Fixture::MenuAction(FramePart<HFrameCommands>(*f.frame)->EditMenu(), path);
+    QVERIFY(action != nullptr);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    for (int channel = 0; channel < usa.GetChannelCount(); ++channel) {
+        const bool change = std::find(changed.begin(), changed.end(), channel) != changed.end();
+        QCOMPARE(valueOf(channel), change ? value : before[channel]);
+    }
+    QCOMPARE(page->SelectedChannels(), selected);
+    // Only a channel left alone is told of.
+    QCOMPARE(f.prompt.Messages().size(), fixed < 0 ? 0 : 1);
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo ") + step);
+}
+
+void HChannelGridEditingTest::ctrlASelectsEveryRow() {
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kIntl);
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+    Fixture::ClickRow(grid, 20);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    std::vector<int> all(static_cast<std::size_t>(f.document.Intl().GetChannelCount()));
+    std::iota(all.begin(), all.end(), 0);
+    QCOMPARE(page->SelectedChannels(), all);
 }
 
 void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
@@ -494,11 +596,17 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced_data(
     QTest::addColumn<int>("command");
     QTest::newRow("New") << HCommandId::kFileNew;
     QTest::newRow("Product Type") << HCommandId::kProductKH250S;
+    QTest::newRow("Open") << HCommandId::kFileOpen;
 }
 
 void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     QFETCH(int, command);
     Fixture f;
+    if (command == HCommandId::kFileOpen) {
+        const QString path = f.dir.Path(QStringLiteral("saved.L46"));
+        QVERIFY(WriteDataFile(path, RadioImage(KH350S)));
+        f.prompt.SetNextFileName(path);
+    }
     HChannelsView* page = f.Grid(HPageId::kUsa);
     Fixture::SelectRows(page, {Fixture::Enabled(f.document.Usa()).front()});
     const bool scanned = f.document.Usa().GetScanText(page->SelectedChannels().front()) == "SCAN";
@@ -506,6 +614,8 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     QVERIFY(f.Command(HCommandId::kEditUndo)->isEnabled());
     f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
     f.Command(command)->trigger();
+    QVERIFY(f.prompt.Messages().isEmpty());
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
     QVERIFY(!f.Command(HCommandId::kEditUndo)->isEnabled());
     QVERIFY(!f.Command(HCommandId::kEditRedo)->isEnabled());
 }

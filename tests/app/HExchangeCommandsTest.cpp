@@ -3,12 +3,14 @@
 #include "HFrameFixture.h"
 #include "HFramePart.h"
 #include "params/HChannelParams.h"
+#include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -28,6 +30,15 @@ struct Fixture : HFrameFixture {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
+    }
+
+    // The text of the Edit menu's first command, Undo, as the opened menu shows it.
+    QString UndoInEditMenu() const {
+        QMenu* edit = FramePart<HFrameCommands>(*frame)->EditMenu();
+        edit->popup(frame->geometry().center());
+        const QString text = edit->actions().front()->text();
+        edit->close();
+        return text;
     }
 
     QByteArray Image() const {
@@ -64,6 +75,38 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(f.prompt.Messages().size(), 0);
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)),
                  QStringLiteral("HARBOUR"));
+    }
+
+    void importIsOneStepToUndoAndRedo() {
+        Fixture f;
+        const QByteArray before = f.Image();
+        f.prompt.SetNextFileName(f.Write(QStringLiteral("edit.csv"),
+                                         "Group,Index,Name,Power\r\nUSA,9,HARBOUR,Low\r\n"
+                                         "USA,12,BRIDGE,\r\nINTL,13,,Low\r\n"));
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(12)),
+                 QStringLiteral("BRIDGE"));
+        QCOMPARE(QString::fromStdString(f.document.Intl().GetPowerText(13)), QStringLiteral("Low"));
+        f.document.EncodeAll();
+        const QByteArray imported = f.Image();
+        QVERIFY(imported != before);
+        QAction* undo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditUndo);
+        QAction* redo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditRedo);
+        QCOMPARE(f.UndoInEditMenu(), QStringLiteral("&Undo Import CSV"));
+
+        undo->trigger();
+        QCOMPARE(f.Image(), before);
+        QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)), QStringLiteral("SAFETY"));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Import CSV"));
+
+        redo->trigger();
+        QCOMPARE(f.Image(), imported);
+        QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)),
+                 QStringLiteral("HARBOUR"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import CSV"));
+        QVERIFY(!redo->isEnabled());
     }
 
     void refusedImportNamesLineAndColumnAndChangesNothing() {

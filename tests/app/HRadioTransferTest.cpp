@@ -7,6 +7,7 @@
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
+#include "pages/HChannelsView.h"
 #include "pages/HPageView.h"
 #include "params/HDefaultImages.h"
 #include "params/HUSAChannelParams.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -52,6 +54,18 @@ QByteArray Changed(const HImageBytes& image, const QStringList& assignments) {
     return QByteArray(reinterpret_cast<const char*>(changed.data()), kImageSize);
 }
 
+// Switches on USA channel 0, disabled on the default image, with the Space key
+// in the channel grid: an edit that Undo takes back.
+void EnableFirstUsaChannel(HTransferFixture& f) {
+    f.ShowActive();
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kUsa);
+    QTableWidget* grid =
+        static_cast<HChannelsView*>(FramePage(*f.frame, HPageKind::Channels))->Grid();
+    grid->setFocus();
+    grid->setCurrentCell(0, HChannelsView::kEnableColumn);
+    QTest::keyClick(grid, Qt::Key_Space);
+}
+
 } // namespace
 
 class HRadioTransferTest : public QObject {
@@ -59,6 +73,8 @@ class HRadioTransferTest : public QObject {
 
   private slots:
     void uploadReplacesTheDocument();
+    void historyStartsAfreshWhenAnUploadReplacesTheDocument_data();
+    void historyStartsAfreshWhenAnUploadReplacesTheDocument();
     void uploadAsksBeforeItReplacesEdits_data();
     void uploadAsksBeforeItReplacesEdits();
     void downloadWritesTheDocumentsSettings();
@@ -68,6 +84,7 @@ class HRadioTransferTest : public QObject {
     void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup_data();
     void cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesTheBackup();
     void cancelWhileWaitingForTheRadioWritesNothing();
+    void keyboardReturnsToTheMainWindowAfterATransfer_data();
     void keyboardReturnsToTheMainWindowAfterATransfer();
     void unsupportedBaudRateIsRefusedBeforeTheWindowOpens();
     void compareWithRadioListsTheDifferencesAndChangesNothing_data();
@@ -105,6 +122,48 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
+}
+
+void HRadioTransferTest::historyStartsAfreshWhenAnUploadReplacesTheDocument_data() {
+    QTest::addColumn<bool>("sameAsUnedited");
+    QTest::addColumn<QByteArray>("productNumber");
+    QTest::addColumn<bool>("replaced");
+    const QByteArray ours("\x00\x03", 2);
+    QTest::newRow("radio holds other settings") << false << ours << true;
+    QTest::newRow("radio holds the settings the edit started from") << true << ours << true;
+    QTest::newRow("refused upload keeps the history")
+        << false << QByteArray("\x00\x04", 2) << false;
+}
+
+void HRadioTransferTest::historyStartsAfreshWhenAnUploadReplacesTheDocument() {
+    QFETCH(bool, sameAsUnedited);
+    QFETCH(QByteArray, productNumber);
+    QFETCH(bool, replaced);
+    Fixture f;
+    const QByteArray radioImage =
+        sameAsUnedited ? f.DocumentImage() : RadioImage(KH250S, productNumber);
+    f.StartRadio(radioImage, {"--clone-mode"});
+    EnableFirstUsaChannel(f);
+    QAction* undo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditUndo);
+    QAction* redo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditRedo);
+    QVERIFY(undo->isEnabled());
+    const QString undoText = undo->text();
+
+    f.prompt.SetNextAnswer(Answer::No);
+    f.Transfer(HCommandId::kToolUpload);
+    QCOMPARE(f.prompt.SaveChangesAsked(), 1);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text == QStringLiteral("Upload Complete!"), replaced);
+    QCOMPARE(f.DocumentImage() == radioImage, replaced);
+    QCOMPARE(undo->isEnabled(), !replaced);
+    QCOMPARE(undo->text(), replaced ? QStringLiteral("&Undo") : undoText);
+    QVERIFY(!redo->isEnabled());
+    if (!replaced) {
+        // The edit is kept, with the step that takes it back.
+        QVERIFY(f.document.Usa().IsUsed(0));
+        undo->trigger();
+        QVERIFY(!f.document.Usa().IsUsed(0));
+    }
 }
 
 void HRadioTransferTest::uploadAsksBeforeItReplacesEdits_data() {
@@ -284,12 +343,30 @@ void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
     QCOMPARE(f.RadioEndImage(), radioImage);
 }
 
+void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("upload, port will not open")
+        << HCommandId::kUpload << false << QStringLiteral("Port Open Error!");
+    QTest::newRow("download completes")
+        << HCommandId::kDownload << true << QStringLiteral("Download Complete!");
+}
+
 void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {
+    QFETCH(int, command);
+    QFETCH(bool, radio);
+    QFETCH(QString, told);
     Fixture f;
-    const QString missing = f.dir.Path(QStringLiteral("ttyUSB7"));
-    f.settings.DevicePath = missing.toStdString();
-    f.Transfer(HCommandId::kUpload);
+    if (radio) {
+        f.StartRadio(RadioImage(KH250S), {"--clone-mode"});
+    } else {
+        f.settings.DevicePath = f.dir.Path(QStringLiteral("ttyUSB7")).toStdString();
+    }
+    f.Transfer(command);
     QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY2(f.prompt.Messages().at(0).text.startsWith(told),
+             qPrintable(f.prompt.Messages().at(0).text));
     QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
     QCOMPARE(QApplication::activeWindow(), f.frame.get());
 }

@@ -88,8 +88,10 @@ void HExchangeCommands::ImportCsv() {
     }
     m_document.Image() = image;
     m_document.DecodeAll();
-    m_window.UpdateAllViews();
+    // Named before the pages are shown afresh: the page shown again would take
+    // the import in as an edit of its own.
     m_window.RecordEdit("Import CSV");
+    m_window.UpdateAllViews();
 }
 
 void HExchangeCommands::CompareWith() {

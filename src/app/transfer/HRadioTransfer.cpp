@@ -66,7 +66,6 @@ void HRadioTransfer::Run(int direction) {
         return;
     }
     m_window.ShowPage(HPageId::kGeneral);
-    const HImageBytes before = m_document.Image();
     // An upload replaces the document: the edits are saved first, as File Open does.
     if (direction == kUpload && !m_document.SaveModified()) {
         m_window.UpdateAllViews();
@@ -76,6 +75,7 @@ void HRadioTransfer::Run(int direction) {
 
     const bool verify = direction == kDownload && m_settings.VerifyDownload;
     std::optional<HImageBytes> written;
+    bool replaced = false;
     {
         HPL46CommunicationDialog dialog(direction, m_window.DialogParent());
         dialog.SetTiming(m_timing);
@@ -90,6 +90,7 @@ void HRadioTransfer::Run(int direction) {
         // Only a completed upload changes the document; a failed one never does.
         if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
             m_document.Image() = dialog.DocumentImage();
+            replaced = true;
         }
         if (verify && TransferSucceeded(dialog.Outcome())) {
             written = dialog.RadioImage();
@@ -102,8 +103,9 @@ void HRadioTransfer::Run(int direction) {
     m_window.UpdateAllViews();
     // The keyboard comes back to the main window, whichever box closed last.
     m_window.DialogParent()->activateWindow();
-    // An upload that replaced the settings cannot be undone past.
-    if (direction == kUpload && m_document.Image() != before) {
+    // Only an upload that replaced the settings ends the history, also when the
+    // radio held the image the edits started from.
+    if (replaced) {
         m_window.RestartHistory();
     }
     PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
