@@ -9,6 +9,7 @@
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
 #include "pages/HChannelIndividualView.h"
+#include "pages/HChannelsView.h"
 #include "pages/HCommonView.h"
 #include "pages/HDSCView.h"
 #include "pages/HSameCodeView.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 // An edit on a form page counts the moment it is made: the title marks the
@@ -90,6 +92,8 @@ constexpr int kChannel = 20;
 // the radio image. On the radio image its scramble code is none the list
 // offers and its frequencies lie outside the band.
 constexpr int kCanadaChannel = 0;
+// The channel grid's name column; its rows are the channel indices.
+constexpr int kGridNameColumn = 1;
 
 HChannelIndividualView* ChannelPage(const CMainFrame& frame) {
     return Shown<HChannelIndividualView>(frame, HPageKind::ChannelIndividual);
@@ -109,6 +113,25 @@ void ClickChannelScan(const CMainFrame& frame) {
 
 QString ChannelScan(const CMainFrame& frame) {
     return Checked(ChannelPage(frame)->ScanBox());
+}
+
+QTableWidget* ChannelGrid(const CMainFrame& frame) {
+    return Shown<HChannelsView>(frame, HPageKind::Channels)->Grid();
+}
+
+QString NameInGridShown(const CMainFrame& frame) {
+    return ChannelGrid(frame)->item(kCanadaChannel, kGridNameColumn)->text();
+}
+
+// In place, as F2 on the grid's name cell does; the grid keeps the focus.
+void NameInGrid(const CMainFrame& frame) {
+    QTableWidget* grid = ChannelGrid(frame);
+    grid->setFocus();
+    grid->setCurrentCell(kCanadaChannel, kGridNameColumn);
+    QTest::keyClick(grid, Qt::Key_F2);
+    TypeAndEnter(qobject_cast<QLineEdit*>(QApplication::focusWidget()), QStringLiteral("TUG"));
+    // The grid takes the editor's value in once the editor has closed.
+    QTRY_COMPARE(NameInGridShown(frame), QStringLiteral("TUG"));
 }
 
 const FormEdit kEdits[] = {
@@ -201,6 +224,7 @@ const FormEdit kEdits[] = {
      [](const CMainFrame& frame) { ChooseOther(ChannelPage(frame)->ScrambleList()); },
      [](const CMainFrame& frame) { return ChannelPage(frame)->ScrambleList()->currentText(); },
      kBothImages},
+    {"CANADA channel table name cell", HPageId::kCanada, NameInGrid, NameInGridShown, kBothImages},
 };
 
 // A page shown and left without an edit.
@@ -288,9 +312,13 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QVERIFY2(undo->isEnabled() && undo->text().startsWith(QStringLiteral("&Undo Edit ")),
              qPrintable(undo->text()));
 
-    // The focus is still in the control just changed.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    // The focus is still in the control just changed, and stays there for the
+    // next key after Undo and after Redo from the Edit menu.
+    QWidget* control = QApplication::focusWidget();
+    QVERIFY(control != nullptr);
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(e.shown(*f.frame), before);
+    QCOMPARE(QApplication::focusWidget(), control);
     QVERIFY(!f.document.IsModified());
     QVERIFY2(!f.frame->windowTitle().contains(QLatin1Char('*')),
              qPrintable(f.frame->windowTitle()));
@@ -302,10 +330,14 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
     QVERIFY(!f.document.IsModified());
 
+    QMenu* menu = FramePart<HFrameCommands>(*f.frame)->EditMenu();
+    menu->popup(f.frame->mapToGlobal(QPoint(0, 0)));
     redo->trigger();
+    menu->close();
     QCOMPARE(e.shown(*f.frame), after);
     QVERIFY(f.document.IsModified());
     QVERIFY(f.frame->windowTitle().contains(QLatin1Char('*')));
+    QTRY_COMPARE(QApplication::focusWidget(), control);
 }
 
 void HFormPageEditTest::visitWithoutAnEditChangesNothing_data() {

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -26,6 +28,7 @@ class HFrameCommandsTest : public QObject {
   private slots:
     void menuCommands_data();
     void menuCommands();
+    void eachMenuLetterReachesOneItem();
     void toolbarButtons();
     void statusBarPromptsAndClock();
     void statusBarShowsTheProductType();
@@ -116,6 +119,38 @@ void HFrameCommandsTest::menuCommands() {
     }
     QVERIFY(owner != nullptr);
     QVERIFY(owner->actions().contains(action));
+}
+
+namespace {
+
+// Alt and a letter of a menu item that another item of the same menu shares
+// only moves between the two; each letter must reach its own item.
+void CheckMenuLetters(const QList<QAction*>& items, const QString& where) {
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible()) {
+            continue;
+        }
+        const QKeySequence letter = QKeySequence::mnemonic(item->text());
+        if (!letter.isEmpty()) {
+            QVERIFY2(!taken.contains(letter),
+                     qPrintable(where + QStringLiteral(": ") + item->text() +
+                                QStringLiteral(" and ") + taken[letter]));
+            taken.insert(letter, item->text());
+        }
+        if (item->menu() != nullptr) {
+            CheckMenuLetters(item->menu()->actions(), item->text());
+        }
+    }
+}
+
+} // namespace
+
+void HFrameCommandsTest::eachMenuLetterReachesOneItem() {
+    // A KH350S on its USA channel table, so that the grid's commands are in the Edit menu.
+    HFrameFixture f(false, KH350S);
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kUsa);
+    CheckMenuLetters(f.frame->menuBar()->actions(), QStringLiteral("menu bar"));
 }
 
 void HFrameCommandsTest::toolbarButtons() {

@@ -288,11 +288,11 @@ void HChannelsView::BuildActions() {
         ApplyToSelection(QStringLiteral("Disable Channels"), Field::Enable,
                          [](HChannelRules& rules) { return rules.SetUsed(false); });
     });
-    AddBulkMenu(QStringLiteral("TX &Power"), Field::Power, HEditFormats::PowerItems(),
+    AddBulkMenu(QStringLiteral("TX Po&wer"), Field::Power, HEditFormats::PowerItems(),
                 [](HChannelRules& rules, int value) { return rules.SetPower(value); });
     AddBulkMenu(QStringLiteral("&Scan Memory"), Field::Scan, HEditFormats::ScanItems(),
                 [](HChannelRules& rules, int value) { return rules.SetScan(value != 0); });
-    AddBulkMenu(QStringLiteral("D&uplex"), Field::Duplex, HEditFormats::DuplexItems(),
+    AddBulkMenu(QStringLiteral("Dup&lex"), Field::Duplex, HEditFormats::DuplexItems(),
                 [](HChannelRules& rules, int value) { return rules.SetDuplex(value != 0); });
 }
 

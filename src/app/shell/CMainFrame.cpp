@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 
@@ -207,13 +208,20 @@ void CMainFrame::SwitchPage(int pageId) {
         return;
     }
     // The shown page stores its edits first, also when it is the target itself.
-    if (HPageView* shown = m_splitter->ShownView()) {
+    // Leaving takes the keyboard from the box typed in, so that the box
+    // commits; a page shown again, as after Undo, gives it back, so that the
+    // next key (Ctrl+Z again, an arrow key) goes where the user was, also when
+    // Undo came from the Edit menu.
+    HPageView* shown = m_splitter->ShownView();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (shown != nullptr) {
         shown->PageLeave();
         m_history->Record(ShownPageEditName());
     }
     m_shownPageId = pageId;
     const int viewNumber = ViewNumber(target->kind);
     m_splitter->ShowView(viewNumber);
+    HPageView* view = m_splitter->GetView(viewNumber);
     if (target->sendShow) {
         HPageShowData data;
         if (target->channelIndex >= 0) {
@@ -221,7 +229,11 @@ void CMainFrame::SwitchPage(int pageId) {
         } else if (target->groupId >= 0) {
             data.table = m_source->ChannelTable(target->groupId);
         }
-        m_splitter->GetView(viewNumber)->PageShow(data);
+        view->PageShow(data);
+    }
+    if (view == shown && focused != nullptr && view->isAncestorOf(focused) &&
+        focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::OtherFocusReason);
     }
     PL46_LOG(4, "[%s]%03d", "SendMessage", kPageShowMessage);
 }
