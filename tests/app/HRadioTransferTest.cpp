@@ -391,10 +391,10 @@ void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing_da
     QTest::newRow("same settings")
         << QStringList{} << QStringLiteral("The radio holds the same settings as this document.");
     QTest::newRow("two settings differ")
-        << QStringList{QStringLiteral("dsc.mmsi=366123456"), QStringLiteral("same.3=123456")}
+        << QStringList{QStringLiteral("atis.usa=1"), QStringLiteral("atis.canada=1")}
         << QStringLiteral("2 settings differ (radio -> this document):\n"
-                          "dsc.mmsi: 366123456 -> 000000000\n"
-                          "same.3: 123456 -> 000000");
+                          "atis.usa: 1 -> 0\n"
+                          "atis.canada: 1 -> 0");
 }
 
 void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing() {

@@ -77,7 +77,8 @@ class VerifyReportTest : public testing::TestWithParam<VerifyCase> {};
 
 TEST_P(VerifyReportTest, NamesTheBlocksAndTheSettingsThatCameBackDifferent) {
     const VerifyCase& c = GetParam();
-    const HImageBytes written = DefaultImage(KH250S);
+    // A KH350S, whose DSC and SAME settings the writer changes.
+    const HImageBytes written = DefaultImage(KH350S);
     HImageBytes readBack = written;
     std::vector<std::string> problems;
     ASSERT_TRUE(HSettingWriter::Apply(c.assignments, readBack, problems));

@@ -77,6 +77,7 @@ struct RefusedCase {
     const char* name;
     std::vector<std::string> assignments;
     std::vector<std::string> messages;
+    int productType = KH350S;
 
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -85,7 +86,7 @@ class SettingWriterRefusedTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(SettingWriterRefusedTest, NamesTheKeyAndTheRuleAndWritesNothing) {
     const RefusedCase& c = GetParam();
-    const HImageBytes original = DefaultImage(KH350S);
+    const HImageBytes original = DefaultImage(c.productType);
     HImageBytes image = original;
     std::vector<std::string> problems;
     EXPECT_FALSE(HSettingWriter::Apply(c.assignments, image, problems));
@@ -128,6 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"read_only", {"product.type=KH250S"}, {"product.type: read-only"}},
         RefusedCase{"channel_line", {"usa.20=x"}, {"usa.20: read-only"}},
         RefusedCase{"not_an_assignment", {"dsc.mmsi"}, {"\"dsc.mmsi\" is not KEY=VALUE"}},
+        // The KH250S pages take no DSC or SAME input; neither does its file.
+        RefusedCase{"kh250s_mmsi",
+                    {"dsc.mmsi=366123456"},
+                    {"dsc.mmsi: the file is for a KH250S, which has no DSC; only a KH350S file "
+                     "takes this setting"},
+                    KH250S},
+        RefusedCase{"kh250s_entry_count", {"dsc.entry-count=0"}, {"which has no DSC"}, KH250S},
+        RefusedCase{"kh250s_same",
+                    {"atis.code=9123456789", "same.1=012345"},
+                    {"same.1: the file is for a KH250S, which has no SAME weather alerts"},
+                    KH250S},
         // Every refused assignment is named; the good one is not written either.
         RefusedCase{"every_problem",
                     {"same.1=123456", "same.2=1", "atis.exp=x"},

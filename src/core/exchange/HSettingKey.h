@@ -23,6 +23,9 @@ struct HSettingKey {
     Writer write; // empty: read-only
     // The values a writer takes, as the documentation and messages say it.
     std::string rule;
+    // For a setting of the KH350S alone: what the KH250S lacks ("DSC"). A
+    // KH250S file takes no value for it, as its page takes no input there.
+    const char* kh250sLacks = nullptr;
 
     bool IsSettable() const { return static_cast<bool>(write); }
 };

@@ -14,6 +14,10 @@ namespace {
 
 using Row = HAvailableChannelParams::Row;
 
+// What a KH250S lacks, for the settings of the KH350S alone.
+constexpr const char* kDsc = "DSC";
+constexpr const char* kSame = "SAME weather alerts";
+
 std::string Hex4(int value) {
     return FormatText("0x%04X", static_cast<unsigned>(value));
 }
@@ -219,12 +223,12 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
     keys.push_back(
         {"dsc.mmsi",
          [](const HImageModel& model, const HImageBytes&) { return model.dsc.GetMMSIText(); },
-         HSettingValue::MMSI(), HSettingValue::MMSIRule()});
+         HSettingValue::MMSI(), HSettingValue::MMSIRule(), kDsc});
     keys.push_back({"dsc.entry-count",
                     [](const HImageModel& model, const HImageBytes&) {
                         return std::to_string(model.dsc.GetValue(HDSCParams::kEntryCount));
                     },
-                    HSettingValue::EntryCount(), HSettingValue::kEntryCountRule});
+                    HSettingValue::EntryCount(), HSettingValue::kEntryCountRule, kDsc});
 
     const std::array<const char*, 4> atisKeys = {"atis.usa", "atis.intl", "atis.canada",
                                                  "atis.exp"};
@@ -249,7 +253,7 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
                         [k](const HImageModel& model, const HImageBytes&) {
                             return model.same.GetSameCode(k);
                         },
-                        HSettingValue::SameCode(k), HSettingValue::SameCodeRule()});
+                        HSettingValue::SameCode(k), HSettingValue::SameCodeRule(), kSame});
     }
 }
 

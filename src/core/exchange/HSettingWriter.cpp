@@ -26,6 +26,11 @@ std::string Problem(const std::string& assignment, HImageModel& model) {
                           "(channels change through 'pl46 import')",
                           key.c_str());
     }
+    if (setting->kh250sLacks != nullptr && model.available.GetProductType() == KH250S) {
+        return FormatText("%s: the file is for a KH250S, which has no %s; only a KH350S file "
+                          "takes this setting",
+                          key.c_str(), setting->kh250sLacks);
+    }
     const std::string rule = setting->write(model, value);
     if (!rule.empty()) {
         return FormatText("%s: \"%s\" is refused: the value must be %s", key.c_str(), value.c_str(),
