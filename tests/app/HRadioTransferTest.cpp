@@ -1,6 +1,8 @@
 #include "transfer/HRadioTransfer.h"
 
+#include "HDownloadCommand.h"
 #include "HTransferFixture.h"
+#include "StaleCurrentGroupFiles.h"
 #include "comm/HPlCommonCommunication.h"
 #include "document/CPL46Doc.h"
 #include "exchange/HSettingWriter.h"
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,8 @@ class HRadioTransferTest : public QObject {
 
   private slots:
     void uploadReplacesTheDocument();
+    void downloadSendsWhatTheCommandLineSends_data();
+    void downloadSendsWhatTheCommandLineSends();
     void historyStartsAfreshWhenAnUploadReplacesTheDocument_data();
     void historyStartsAfreshWhenAnUploadReplacesTheDocument();
     void uploadAsksBeforeItReplacesEdits_data();
@@ -185,6 +190,52 @@ void HRadioTransferTest::uploadAsksBeforeItReplacesEdits() {
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
     QCOMPARE(f.DocumentImage() == radioImage, uploaded);
     QCOMPARE(f.document.Usa().GetNameText(0) == "EDITED", !uploaded);
+}
+
+void HRadioTransferTest::downloadSendsWhatTheCommandLineSends_data() {
+    QTest::addColumn<int>("file");
+    for (int k = 0; k < static_cast<int>(std::size(kStaleCurrentGroupCases)); ++k) {
+        QTest::newRow(kStaleCurrentGroupCases[k].name) << k;
+    }
+}
+
+// A file opened in the window and downloaded from there, and the same file
+// downloaded by pl46, leave two radios that started alike with the same bytes:
+// the settings the window computes on opening, not those the file holds.
+void HRadioTransferTest::downloadSendsWhatTheCommandLineSends() {
+    QFETCH(int, file);
+    const StaleCurrentGroupCase& c = kStaleCurrentGroupCases[file];
+    const HImageBytes stale = StaleCurrentGroupImage(c);
+    const HImageBytes& start = *HDefaultImages::Find(KH250S);
+    const auto bytes = [](const HImageBytes& image) {
+        return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
+    };
+    Fixture f;
+    QVERIFY(f.OpenImage(bytes(stale), QStringLiteral("stale.L46")));
+    f.StartRadio(bytes(start), {"--clone-mode"});
+    f.Transfer(HCommandId::kDownload);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text, QStringLiteral("Download Complete!"));
+    const QByteArray fromWindow = f.RadioEndImage();
+
+    const std::unique_ptr<RadioSimProcess> radio = StartRadioSim(
+        QString::fromStdString(f.dir.Root().string()), bytes(start), {"--clone-mode"});
+    HDownloadCommand command;
+    command.SetTiming(QuickTiming());
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string path = f.dir.Path(QStringLiteral("stale.L46")).toStdString();
+    QCOMPARE(command.Run({"--port", radio->Device(), path}, out, err), 0);
+    const QByteArray fromCommandLine = RadioEndImage(*radio);
+
+    QCOMPARE(fromWindow.size(), kImageSize);
+    QCOMPARE(fromWindow, fromCommandLine);
+    HImageBytes radioEnd{};
+    std::copy(fromWindow.begin(), fromWindow.end(), radioEnd.begin());
+    QCOMPARE(CurrentGroupOf(radioEnd), c.expectedGroup);
+    if (c.expectedChannel != kAnyCurrentChannel) {
+        QCOMPARE(CurrentChannelOf(radioEnd), c.expectedChannel);
+    }
 }
 
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {

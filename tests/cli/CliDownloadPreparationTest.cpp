@@ -6,13 +6,11 @@
 #include "HDownloadCommand.h"
 #include "RadioSimProcess.h"
 #include "ScriptedPrompts.h"
+#include "StaleCurrentGroupFiles.h"
 #include "TempDir.h"
 #include "document/CPL46Doc.h"
-#include "image/HFieldAccessor.h"
-#include "params/HAvailableChannelParams.h"
-#include "params/HChannelLayout.h"
-#include "params/HDefaultImages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -20,51 +18,10 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Row = HAvailableChannelParams::Row;
 
-constexpr int kUnset = -1;
-
-struct PreparationCase {
-    const char* name;
-    std::vector<Row> disabledGroups;
-    std::vector<int> unusedINTLChannels;
-    int staleCurrentGroup; // raw bits the file holds
-    int staleCurrentChannel;
-    int expectedGroup;
-    int expectedChannel; // kUnset: whatever the window computes
-};
-
-const PreparationCase kCases[] = {
-    {"USA disabled, INTL channels 0 and 20 unused", {Row::kUSAEnable}, {0, 20}, 0, 20, 1, 2},
-    {"USA and INTL disabled", {Row::kUSAEnable, Row::kINTLEnable}, {}, 1, 3, 2, 20},
-    {"all groups enabled, stale group bits", {}, {}, 2, 20, 0, kUnset},
-};
-
-void WriteRow(HImageBytes& image, const HFieldDesc* rows, int row, int value) {
-    HFieldDesc writable = rows[row];
-    writable.readOnly = 0;
-    HFieldAccessor(&writable, 1, image.data()).WriteValue(0, value);
-}
-
-int ReadRow(const Bytes& bytes, const HFieldDesc* rows, int row) {
+HImageBytes ImageOf(const Bytes& bytes) {
     HImageBytes image{};
     std::copy(bytes.begin(), bytes.end(), image.begin());
-    return HFieldAccessor(&rows[row], 1, image.data()).ReadValue(0);
-}
-
-HImageBytes DataFileImage(const PreparationCase& c) {
-    HImageBytes image = *HDefaultImages::Find(KH250S);
-    const HFieldDesc* available = HAvailableChannelParams::Rows().data();
-    for (const Row group : c.disabledGroups) {
-        WriteRow(image, available, group, 0);
-    }
-    const HChannelLayout& intl = *HChannelLayout::ForGroup(kGroupINTL);
-    for (const int channel : c.unusedINTLChannels) {
-        intl.Write(image, channel, intl.index.used, 0);
-    }
-    WriteRow(image, available, Row::kCurrentGroup, c.staleCurrentGroup);
-    WriteRow(image, HChannelLayout::HeaderRows(), HChannelLayout::kHeaderCurrentChannel,
-             c.staleCurrentChannel);
     return image;
 }
 
@@ -92,9 +49,9 @@ class CliDownloadPreparationTest : public ::testing::Test {
 };
 
 TEST_F(CliDownloadPreparationTest, SendsTheSameBytesAsTheWindow) {
-    for (const PreparationCase& c : kCases) {
+    for (const StaleCurrentGroupCase& c : kStaleCurrentGroupCases) {
         SCOPED_TRACE(c.name);
-        const HImageBytes image = DataFileImage(c);
+        const HImageBytes image = StaleCurrentGroupImage(c);
         const auto file = (dir / "file.L46").string();
         WriteBytes(file, Bytes(image.begin(), image.end()));
 
@@ -110,13 +67,9 @@ TEST_F(CliDownloadPreparationTest, SendsTheSameBytesAsTheWindow) {
         const Bytes fromWindow = RadioAfterDownload(windowFile);
         ASSERT_EQ(fromCommandLine.size(), static_cast<std::size_t>(kImageSize));
         EXPECT_EQ(fromCommandLine, fromWindow);
-        EXPECT_EQ(
-            ReadRow(fromCommandLine, HAvailableChannelParams::Rows().data(), Row::kCurrentGroup),
-            c.expectedGroup);
-        if (c.expectedChannel != kUnset) {
-            EXPECT_EQ(ReadRow(fromCommandLine, HChannelLayout::HeaderRows(),
-                              HChannelLayout::kHeaderCurrentChannel),
-                      c.expectedChannel);
+        EXPECT_EQ(CurrentGroupOf(ImageOf(fromCommandLine)), c.expectedGroup);
+        if (c.expectedChannel != kAnyCurrentChannel) {
+            EXPECT_EQ(CurrentChannelOf(ImageOf(fromCommandLine)), c.expectedChannel);
         }
     }
 }
