@@ -37,6 +37,7 @@ trap cleanup EXIT
 "$wineserver" -p >/dev/null 2>&1
 "$wine" wineboot >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
+
 fail() {
     echo "check-windows: $*" >&2
     exit 1

@@ -232,7 +232,7 @@ void HRadioTransferTest::downloadSendsWhatTheCommandLineSends() {
     QCOMPARE(fromWindow, fromCommandLine);
     HImageBytes radioEnd{};
     std::copy(fromWindow.begin(), fromWindow.end(), radioEnd.begin());
-    QCOMPARE(CurrentGroupOf(radioEnd), c.expectedGroup);
+    QCOMPARE(ReadCurrentGroup(radioEnd), c.expectedGroup);
     if (c.expectedChannel != kAnyCurrentChannel) {
         QCOMPARE(CurrentChannelOf(radioEnd), c.expectedChannel);
     }

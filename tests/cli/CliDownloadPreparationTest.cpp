@@ -67,7 +67,7 @@ TEST_F(CliDownloadPreparationTest, SendsTheSameBytesAsTheWindow) {
         const Bytes fromWindow = RadioAfterDownload(windowFile);
         ASSERT_EQ(fromCommandLine.size(), static_cast<std::size_t>(kImageSize));
         EXPECT_EQ(fromCommandLine, fromWindow);
-        EXPECT_EQ(CurrentGroupOf(ImageOf(fromCommandLine)), c.expectedGroup);
+        EXPECT_EQ(ReadCurrentGroup(ImageOf(fromCommandLine)), c.expectedGroup);
         if (c.expectedChannel != kAnyCurrentChannel) {
             EXPECT_EQ(CurrentChannelOf(ImageOf(fromCommandLine)), c.expectedChannel);
         }

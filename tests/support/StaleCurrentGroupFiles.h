@@ -7,6 +7,7 @@
 #include "image/HMemoryImage.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelLayout.h"
+#include "params/HCurrentGroupField.h"
 #include "params/HDefaultImages.h"
 
 #include <vector>
@@ -62,12 +63,6 @@ inline HImageBytes StaleCurrentGroupImage(const StaleCurrentGroupCase& c) {
     WriteStaleRow(image, HChannelLayout::HeaderRows(), HChannelLayout::kHeaderCurrentChannel,
                   c.staleCurrentChannel);
     return image;
-}
-
-inline int CurrentGroupOf(HImageBytes image) {
-    return HFieldAccessor(&HAvailableChannelParams::Rows()[HAvailableChannelParams::kCurrentGroup],
-                          1, image.data())
-        .ReadValue(0);
 }
 
 inline int CurrentChannelOf(HImageBytes image) {

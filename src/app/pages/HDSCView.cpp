@@ -2,6 +2,7 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
+#include "image/HProductInfo.h"
 #include "pages/HPageForm.h"
 #include "params/HCharFilter.h"
 #include "params/HDSCParams.h"
@@ -53,7 +54,7 @@ void HDSCView::RefreshPage() {
     m_mmsi->SetRawText(m_params->GetMMSIText());
     m_remain->SetNumber(m_params->GetRemainCount());
     // DSC settings belong to the KH350S; a KH250S shows them untouchable.
-    const bool dsc = m_params->GetValue(HDSCParams::kProductType) != 0;
+    const bool dsc = HasDscAndSame(m_params->GetValue(HDSCParams::kProductType));
     m_mmsi->setEnabled(dsc);
     m_remain->setEnabled(dsc);
     m_clear->setEnabled(dsc);

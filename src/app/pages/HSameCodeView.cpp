@@ -2,6 +2,7 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
+#include "image/HProductInfo.h"
 #include "pages/HPageForm.h"
 #include "params/HEditFormats.h"
 #include "params/HSameCodeParams.h"
@@ -27,7 +28,7 @@ HSameCodeView::~HSameCodeView() = default;
 void HSameCodeView::RefreshPage() {
     m_params->Load(Document()->Image());
     // SAME alerts belong to the KH350S; a KH250S shows the codes untouchable.
-    const bool same = m_params->GetProductType() != 0;
+    const bool same = HasDscAndSame(m_params->GetProductType());
     for (int i = 0; i < kCodeCount; ++i) {
         CodeEdit(i)->SetFormat(HEditFormats::DigitCode(HSameCodeParams::kCodeLength));
         CodeEdit(i)->SetRawText(m_params->GetSameCode(i));

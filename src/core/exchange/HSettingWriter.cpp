@@ -1,6 +1,7 @@
 #include "exchange/HSettingWriter.h"
 
 #include "exchange/HSettingTable.h"
+#include "image/HProductInfo.h"
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
 
@@ -26,7 +27,7 @@ std::string Problem(const std::string& assignment, HImageModel& model) {
                           "(channels change through 'pl46 import')",
                           key.c_str());
     }
-    if (setting->kh250sLacks != nullptr && model.available.GetProductType() == KH250S) {
+    if (setting->kh250sLacks != nullptr && !HasDscAndSame(model.available.GetProductType())) {
         return FormatText("%s: the file is for a KH250S, which has no %s; only a KH350S file "
                           "takes this setting",
                           key.c_str(), setting->kh250sLacks);

@@ -11,6 +11,11 @@ inline constexpr HFieldDesc kProductNumberRow = NumberRow(0x0004, 0, 16, 0, 0, 1
 // The only product number this program programs.
 inline constexpr int kSupportedProductNumber = 0x0003;
 
+// DSC calls and SAME weather alerts are the KH350S's; the KH250S has neither.
+inline constexpr bool HasDscAndSame(int productType) {
+    return productType == KH350S;
+}
+
 // KH250S or KH350S.
 int ReadProductType(const HImageBytes& image);
 int ReadProductNumber(const HImageBytes& image);
