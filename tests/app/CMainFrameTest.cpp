@@ -2,12 +2,16 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "RadioImage.h"
+#include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "navigation/HPageId.h"
+#include "pages/HDSCView.h"
 #include "pages/HPageView.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
+#include "params/HDSCParams.h"
 #include "params/HINTLChannelParams.h"
 #include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
@@ -31,6 +35,7 @@ class CMainFrameTest : public QObject {
 
   private slots:
     void pagesExistWithTheirViewNumbers();
+    void pageFirstShownAfterAnOpenShowsTheOpenedFile();
     void treeFollowsTheDocument();
     void switchPageTellsPagesInOrder_data();
     void switchPageTellsPagesInOrder();
@@ -66,6 +71,21 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
     }
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QVERIFY(f.events.isEmpty());
+}
+
+void CMainFrameTest::pageFirstShownAfterAnOpenShowsTheOpenedFile() {
+    HFrameFixture f(false, KH250S, false);
+    QVERIFY(f.OpenImage(RadioImage(KH350S)));
+    HDSCParams expected;
+    expected.Load(f.document.Image());
+    QVERIFY(!expected.GetMMSIText().empty());
+
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kDscSetup);
+    auto* dsc = static_cast<HDSCView*>(FramePage(*f.frame, HPageKind::DSC));
+    QCOMPARE(f.Shown(), QStringLiteral("HDSCView"));
+    // The KH350S file's identity, open for editing, not the KH250S start-up document's.
+    QVERIFY(dsc->MmsiEdit()->isEnabled());
+    QCOMPARE(dsc->MmsiEdit()->GetRawText(), expected.GetMMSIText());
 }
 
 void CMainFrameTest::treeFollowsTheDocument() {

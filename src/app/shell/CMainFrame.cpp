@@ -108,6 +108,8 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     connect(m_history, &HEditHistory::changed, this, &CMainFrame::ShowHistory);
     // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
     connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
+    // The grid's bulk edits are in the Edit menu from the start, so the grid
+    // is made now rather than on first show.
     auto* grid = static_cast<HChannelsView*>(m_splitter->GetView(ViewNumber(HPageKind::Channels)));
     m_commands->EditMenu()->addSeparator();
     m_commands->EditMenu()->addActions(grid->EditActions());
@@ -125,8 +127,8 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
 
 CMainFrame::~CMainFrame() {
     // An edit box left open commits as it goes; nothing is left to tell.
-    for (const auto& entry : m_viewNumbers) {
-        m_splitter->GetView(entry.second)->blockSignals(true);
+    for (HPageView* page : m_splitter->MadeViews()) {
+        page->blockSignals(true);
     }
     // The size as resize() takes it back at the next start, so that the window
     // does not grow by its frame on every run.
@@ -162,22 +164,31 @@ std::string CMainFrame::RecentFile(int index) const {
                : std::string();
 }
 
-void CMainFrame::CreatePages() {
-    // This order gives the view numbers 1 to 9; the last one added is shown first.
-    AddPage(HPageKind::AvailableCh, new HAvailableChView);
-    AddPage(HPageKind::Common, new HCommonView);
-    AddPage(HPageKind::DSC, new HDSCView);
-    AddPage(HPageKind::ATIS, new HATISView);
-    AddPage(HPageKind::SameCode, new HSameCodeView);
-    AddPage(HPageKind::WXChannel, new HWXChannelView);
-    AddPage(HPageKind::Channels, new HChannelsView);
-    AddPage(HPageKind::ChannelIndividual, new HChannelIndividualView);
-    AddPage(HPageKind::General, new HGeneralView);
+template <class View> void CMainFrame::AddPage(HPageKind kind) {
+    m_viewNumbers[kind] = m_splitter->AddView([this] {
+        HPageView* page = new View;
+        ConnectPage(page);
+        return page;
+    });
 }
 
-void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
+void CMainFrame::CreatePages() {
+    // This order gives the view numbers 1 to 9. Each page is made when first
+    // shown; General is shown first.
+    AddPage<HAvailableChView>(HPageKind::AvailableCh);
+    AddPage<HCommonView>(HPageKind::Common);
+    AddPage<HDSCView>(HPageKind::DSC);
+    AddPage<HATISView>(HPageKind::ATIS);
+    AddPage<HSameCodeView>(HPageKind::SameCode);
+    AddPage<HWXChannelView>(HPageKind::WXChannel);
+    AddPage<HChannelsView>(HPageKind::Channels);
+    AddPage<HChannelIndividualView>(HPageKind::ChannelIndividual);
+    AddPage<HGeneralView>(HPageKind::General);
+    m_splitter->ShowView(ViewNumber(HPageKind::General));
+}
+
+void CMainFrame::ConnectPage(HPageView* page) {
     page->SetDocument(&m_document);
-    m_viewNumbers[kind] = m_splitter->AddView(page);
     connect(page, &HPageView::channelLabelChanged, m_tree, &HLeftTreeView::UpdateChannelLabel);
     connect(page, &HPageView::selectChannelPage, this, &CMainFrame::OnSelectChannelPage);
     connect(page, &HPageView::rebuildPageTree, m_tree, &HLeftTreeView::RebuildKeepingSelection);
@@ -188,6 +199,8 @@ void CMainFrame::AddPage(HPageKind kind, HPageView* page) {
     // A page's edits reach the document when it stores them.
     connect(page, &HPageView::pageLeft, this, &CMainFrame::ShowModified);
     connect(page, &HPageView::committed, this, &CMainFrame::ShowModified);
+    // A page made late shows the document as it is by then.
+    page->DocumentUpdated();
 }
 
 QPrinter& CMainFrame::Printer() const {
@@ -243,8 +256,9 @@ void CMainFrame::UpdateAllViews() {
     // same page again, so that leaving that page stores nothing stale.
     SetDocumentTitle(QString::fromStdString(m_document.Title()));
     ShowProductType();
-    for (const auto& entry : m_viewNumbers) {
-        m_splitter->GetView(entry.second)->DocumentUpdated();
+    // Pages not made yet show the document when they are.
+    for (HPageView* page : m_splitter->MadeViews()) {
+        page->DocumentUpdated();
     }
     m_tree->RebuildKeepingSelection();
     // A page that is gone (its group was switched off) gives way to General.

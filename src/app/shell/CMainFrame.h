@@ -85,7 +85,9 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
 
   private:
     void CreatePages();
-    void AddPage(HPageKind kind, HPageView* page);
+    template <class View> void AddPage(HPageKind kind);
+    // Joins a page just made to the window and the document.
+    void ConnectPage(HPageView* page);
     void ConnectCommands();
     // The shown page's edits since the last step become one step of the history.
     void RecordShownPageEdits();

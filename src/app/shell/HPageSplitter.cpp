@@ -19,11 +19,9 @@ HPageSplitter::HPageSplitter(QWidget* left, QWidget* parent)
 
 HPageSplitter::~HPageSplitter() = default;
 
-int HPageSplitter::AddView(HPageView* view) {
+int HPageSplitter::AddView(ViewMaker make) {
     const int number = m_nextViewNumber++;
-    m_views.emplace(number, view);
-    m_right->addWidget(view);
-    m_right->setCurrentWidget(view);
+    m_pages.emplace(number, Page{std::move(make)});
     return number;
 }
 
@@ -36,20 +34,35 @@ bool HPageSplitter::ShowView(int viewNumber) {
     return true;
 }
 
-HPageView* HPageSplitter::GetView(int viewNumber) const {
-    const auto it = m_views.find(viewNumber);
-    return it == m_views.end() ? nullptr : it->second;
+HPageView* HPageSplitter::GetView(int viewNumber) {
+    const auto it = m_pages.find(viewNumber);
+    if (it == m_pages.end()) {
+        return nullptr;
+    }
+    Page& page = it->second;
+    if (page.view == nullptr) {
+        page.view = page.make();
+        // The stack shows its first page by itself; the shown one changes
+        // only through ShowView.
+        QWidget* shown = m_right->currentWidget();
+        m_right->addWidget(page.view);
+        if (shown != nullptr) {
+            m_right->setCurrentWidget(shown);
+        }
+    }
+    return page.view;
+}
+
+std::vector<HPageView*> HPageSplitter::MadeViews() const {
+    std::vector<HPageView*> views;
+    for (const auto& [number, page] : m_pages) {
+        if (page.view != nullptr) {
+            views.push_back(page.view);
+        }
+    }
+    return views;
 }
 
 HPageView* HPageSplitter::ShownView() const {
     return qobject_cast<HPageView*>(m_right->currentWidget());
-}
-
-int HPageSplitter::ShownViewNumber() const {
-    for (const auto& [number, view] : m_views) {
-        if (view == m_right->currentWidget()) {
-            return number;
-        }
-    }
-    return 0;
 }

@@ -39,11 +39,16 @@ struct HFrameFixture {
     std::unique_ptr<CMainFrame> frame;
     QStringList events;
 
-    explicit HFrameFixture(bool mMode = false, int productType = KH250S) {
+    // watchPages: make every page now and log what it is told; without it,
+    // pages are made when first shown, as in the program.
+    explicit HFrameFixture(bool mMode = false, int productType = KH250S, bool watchPages = true) {
         settings.MMode = mMode;
         settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
         document.BuildDocument(productType);
         frame = std::make_unique<CMainFrame>(settings, document);
+        if (!watchPages) {
+            return;
+        }
         for (HPageKind kind : kAllKinds) {
             HPageView* page = FramePage(*frame, kind);
             QObject::connect(page, &HPageView::pageLeft, page,
