@@ -1,58 +1,66 @@
 #include "shell/HSingleInstance.h"
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <filesystem>
 
 namespace {
 
-// A later start waits at most this long for the first copy to take its call.
-constexpr int kCallTimeoutMs = 2000;
+std::filesystem::path PathOf(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
 
 } // namespace
 
-HSingleInstance::HSingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_name(name), m_lock(QDir::temp().filePath(name + QStringLiteral(".lock"))) {
-    connect(&m_server, &QLocalServer::newConnection, this, &HSingleInstance::OnNewConnection);
+HSingleInstance::HSingleInstance(const QString& name, QObject* parent) : QObject(parent) {
+    // The user's own runtime folder where there is one, so that no other user
+    // can take or plant the lock.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    m_basePath = QDir(folder).filePath(name);
+    connect(&m_calls, &QFileSystemWatcher::fileChanged, this, &HSingleInstance::OnCallsChanged);
 }
 
-HSingleInstance::~HSingleInstance() {
-    m_server.close();
-    m_lock.unlock();
-}
+HSingleInstance::~HSingleInstance() = default;
 
 QString HSingleInstance::DefaultName() {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty()) {
         user = qEnvironmentVariable("USERNAME");
     }
-    // Keep the name usable as a file and socket name.
+    // Keep the name usable as a file name.
     user.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     return QStringLiteral("PL46Win-") + user;
 }
 
 bool HSingleInstance::Claim() {
-    // A lock left by a copy that crashed is stale and taken over.
-    if (m_lock.tryLock(0)) {
-        QLocalServer::removeServer(m_name);
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        m_server.listen(m_name);
+    const QString callsPath = m_basePath + QStringLiteral(".calls");
+    if (m_lock.TryLock(PathOf(m_basePath + QStringLiteral(".lock")))) {
+        QFile calls(callsPath);
+        // Calls left from an earlier run are old news.
+        if (calls.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            calls.close();
+            m_calls.addPath(callsPath);
+        }
         return true;
     }
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (socket.waitForConnected(kCallTimeoutMs)) {
-        socket.write("raise\n");
-        socket.waitForBytesWritten(kCallTimeoutMs);
-        socket.disconnectFromServer();
+    QFile calls(callsPath);
+    if (calls.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        calls.write("raise\n");
     }
     return false;
 }
 
-void HSingleInstance::OnNewConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromServer();
-        emit activationRequested();
+void HSingleInstance::OnCallsChanged() {
+    QFile calls(m_basePath + QStringLiteral(".calls"));
+    // Emptying the file changes it once more; an empty file is no call.
+    if (calls.size() == 0 || !calls.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
     }
+    calls.close();
+    emit activationRequested();
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
-#include <QObject>
+#include "platform/HInstanceLock.h"
 
-// Lets one copy of the program run per user. The first copy holds a lock file
-// and listens on a local socket; a later copy finds the lock taken, asks the
-// first one to come to the front and ends.
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+
+// Lets one copy of the program run per user. The first copy holds a lock and
+// watches a small file of calls; a later copy finds the lock taken, writes a
+// call into that file, asking the first one to come to the front, and ends.
+// Only files: the program needs no network library for this.
 class HSingleInstance final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HSingleInstance)
 
   public:
-    // name: what the lock and the socket are called; one name per user.
+    // name: what the lock and the call file are called; one name per user.
     explicit HSingleInstance(const QString& name, QObject* parent = nullptr);
     ~HSingleInstance() override;
 
@@ -27,9 +30,9 @@ class HSingleInstance final : public QObject {
     void activationRequested();
 
   private:
-    void OnNewConnection();
+    void OnCallsChanged();
 
-    QString m_name;
-    QLockFile m_lock;
-    QLocalServer m_server;
+    QString m_basePath;
+    HInstanceLock m_lock;
+    QFileSystemWatcher m_calls;
 };
