@@ -36,6 +36,7 @@ class CMainFrameTest : public QObject {
   private slots:
     void pagesExistWithTheirViewNumbers();
     void pageFirstShownAfterAnOpenShowsTheOpenedFile();
+    void editMenuListsTheGridsEditsBeforeTheGridWasShown();
     void treeFollowsTheDocument();
     void switchPageTellsPagesInOrder_data();
     void switchPageTellsPagesInOrder();
@@ -86,6 +87,31 @@ void CMainFrameTest::pageFirstShownAfterAnOpenShowsTheOpenedFile() {
     // The KH350S file's identity, open for editing, not the KH250S start-up document's.
     QVERIFY(dsc->MmsiEdit()->isEnabled());
     QCOMPARE(dsc->MmsiEdit()->GetRawText(), expected.GetMMSIText());
+}
+
+void CMainFrameTest::editMenuListsTheGridsEditsBeforeTheGridWasShown() {
+    HFrameFixture f(false, KH350S, false);
+    f.frame->show();
+    QMenu* edit = FramePart<HFrameCommands>(*f.frame)->EditMenu();
+    edit->popup(f.frame->mapToGlobal(QPoint(0, 0)));
+    const auto named = [edit](const QString& text) -> QAction* {
+        for (QAction* action : edit->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    QAction* power = named(QStringLiteral("TX Po&wer"));
+    edit->close();
+    QVERIFY(power != nullptr);
+    QVERIFY(named(QStringLiteral("&Paste")) != nullptr);
+    // Nothing to apply them to until a channel table shows.
+    QVERIFY(!power->isEnabled());
+
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kUsa);
+    QVERIFY(power->isEnabled());
+    QCOMPARE(edit->actions().count(power), 1);
 }
 
 void CMainFrameTest::treeFollowsTheDocument() {

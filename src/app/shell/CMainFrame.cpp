@@ -107,12 +107,11 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     ConnectCommands();
     connect(m_history, &HEditHistory::changed, this, &CMainFrame::ShowHistory);
     // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
+    // The Edit menu lists the grid's bulk edits, so the grid is made when the
+    // menu first opens if it was not shown before.
+    connect(m_commands->EditMenu(), &QMenu::aboutToShow, this,
+            [this] { m_splitter->GetView(ViewNumber(HPageKind::Channels)); });
     connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
-    // The grid's bulk edits are in the Edit menu from the start, so the grid
-    // is made now rather than on first show.
-    auto* grid = static_cast<HChannelsView*>(m_splitter->GetView(ViewNumber(HPageKind::Channels)));
-    m_commands->EditMenu()->addSeparator();
-    m_commands->EditMenu()->addActions(grid->EditActions());
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);
@@ -199,6 +198,10 @@ void CMainFrame::ConnectPage(HPageView* page) {
     // A page's edits reach the document when it stores them.
     connect(page, &HPageView::pageLeft, this, &CMainFrame::ShowModified);
     connect(page, &HPageView::committed, this, &CMainFrame::ShowModified);
+    if (auto* grid = qobject_cast<HChannelsView*>(page)) {
+        m_commands->EditMenu()->addSeparator();
+        m_commands->EditMenu()->addActions(grid->EditActions());
+    }
     // A page made late shows the document as it is by then.
     page->DocumentUpdated();
 }
