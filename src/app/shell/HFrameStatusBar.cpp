@@ -19,8 +19,8 @@ QLabel* AddPane(HFrameStatusBar* bar, const QString& widest, const QString& init
     return pane;
 }
 
-void ShowLock(QLabel* pane, HLockKeyState::Key key, const QString& text) {
-    pane->setText(HLockKeyState::IsOn(key).value_or(false) ? text : QString());
+void ShowLock(QLabel* pane, bool on, const QString& text) {
+    pane->setText(on ? text : QString());
 }
 
 } // namespace
@@ -64,9 +64,10 @@ QString HFrameStatusBar::ShownPrompt() const {
 
 void HFrameStatusBar::Refresh() {
     m_clock->setText(ClockText(QTime::currentTime()));
-    ShowLock(m_caps, HLockKeyState::Key::CapsLock, QStringLiteral("CAP"));
-    ShowLock(m_num, HLockKeyState::Key::NumLock, QStringLiteral("NUM"));
-    ShowLock(m_scroll, HLockKeyState::Key::ScrollLock, QStringLiteral("SCRL"));
+    const HLockKeyState::Keys keys = HLockKeyState::Read().value_or(HLockKeyState::Keys{});
+    ShowLock(m_caps, keys.capsLock, QStringLiteral("CAP"));
+    ShowLock(m_num, keys.numLock, QStringLiteral("NUM"));
+    ShowLock(m_scroll, keys.scrollLock, QStringLiteral("SCRL"));
 }
 
 void HFrameStatusBar::ShowProductType(const QString& name) {

@@ -4,9 +4,50 @@
 
 #if defined(PL46_HAVE_X11)
 #include <X11/XKBlib.h>
+#include <array>
+
+namespace {
+
+constexpr int kLockKeyCount = 3;
+
+// Which indicator shows each lock key: asked once per display, in two round
+// trips, so that a reading is one round trip to the display however often the
+// status bar asks.
+struct Indicators {
+    Display* display = nullptr;
+    std::array<int, kLockKeyCount> index{-1, -1, -1};
+};
+
+Indicators FindIndicators(Display* display) {
+    Indicators found;
+    found.display = display;
+    char* names[kLockKeyCount] = {const_cast<char*>("Caps Lock"), const_cast<char*>("Num Lock"),
+                                  const_cast<char*>("Scroll Lock")};
+    Atom atoms[kLockKeyCount] = {None, None, None};
+    XInternAtoms(display, names, kLockKeyCount, True, atoms);
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    if (keyboard == nullptr) {
+        return found;
+    }
+    keyboard->device_spec = XkbUseCoreKbd;
+    if (XkbGetNames(display, XkbIndicatorNamesMask, keyboard) == Success &&
+        keyboard->names != nullptr) {
+        for (int indicator = 0; indicator < XkbNumIndicators; ++indicator) {
+            for (int key = 0; key < kLockKeyCount; ++key) {
+                if (atoms[key] != None && keyboard->names->indicators[indicator] == atoms[key]) {
+                    found.index[static_cast<std::size_t>(key)] = indicator;
+                }
+            }
+        }
+    }
+    XkbFreeKeyboard(keyboard, 0, True);
+    return found;
+}
+
+} // namespace
 #endif
 
-std::optional<bool> HLockKeyState::IsOn(Key key) {
+std::optional<HLockKeyState::Keys> HLockKeyState::Read() {
 #if defined(PL46_HAVE_X11)
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                                    : nullptr;
@@ -14,17 +55,20 @@ std::optional<bool> HLockKeyState::IsOn(Key key) {
     if (display == nullptr) {
         return std::nullopt;
     }
-    const char* name = key == Key::CapsLock  ? "Caps Lock"
-                       : key == Key::NumLock ? "Num Lock"
-                                             : "Scroll Lock";
-    const Atom atom = XInternAtom(display, name, True);
-    Bool on = False;
-    if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) {
+    static Indicators indicators;
+    if (indicators.display != display) {
+        indicators = FindIndicators(display);
+    }
+    unsigned int state = 0;
+    if (XkbGetIndicatorState(display, XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
-    return on == True;
+    const auto on = [&](int key) {
+        const int indicator = indicators.index[static_cast<std::size_t>(key)];
+        return indicator >= 0 && (state & (1u << indicator)) != 0;
+    };
+    return Keys{on(0), on(1), on(2)};
 #else
-    static_cast<void>(key);
     return std::nullopt;
 #endif
 }

@@ -5,8 +5,13 @@
 // The keyboard's lock indicators, where the windowing system tells them.
 class HLockKeyState {
   public:
-    enum class Key { CapsLock, NumLock, ScrollLock };
+    struct Keys {
+        bool capsLock = false;
+        bool numLock = false;
+        bool scrollLock = false;
+    };
 
-    // On, off, or nothing when the platform gives no answer (offscreen, Wayland).
-    static std::optional<bool> IsOn(Key key);
+    // All three at once, or nothing when the platform gives no answer
+    // (offscreen, Wayland).
+    static std::optional<Keys> Read();
 };
