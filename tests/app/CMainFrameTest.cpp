@@ -94,18 +94,10 @@ void CMainFrameTest::editMenuListsTheGridsEditsBeforeTheGridWasShown() {
     f.frame->show();
     QMenu* edit = FramePart<HFrameCommands>(*f.frame)->EditMenu();
     edit->popup(f.frame->mapToGlobal(QPoint(0, 0)));
-    const auto named = [edit](const QString& text) -> QAction* {
-        for (QAction* action : edit->actions()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        return nullptr;
-    };
-    QAction* power = named(QStringLiteral("TX Po&wer"));
+    QAction* power = MenuAction(edit, {"TX Power"});
     edit->close();
     QVERIFY(power != nullptr);
-    QVERIFY(named(QStringLiteral("&Paste")) != nullptr);
+    QVERIFY(MenuAction(edit, {"Paste"}) != nullptr);
     // Nothing to apply them to until a channel table shows.
     QVERIFY(!power->isEnabled());
 

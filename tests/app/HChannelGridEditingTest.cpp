@@ -57,16 +57,6 @@ struct Fixture : HFrameFixture {
     }
 
     // The action of the grid's context menu, by its path of texts.
-    static QAction* MenuAction(QMenu* menu, const QStringList& path) {
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove(QLatin1Char('&')) != path.front()) {
-                continue;
-            }
-            return path.size() == 1 ? action : MenuAction(action->menu(), path.mid(1));
-        }
-        return nullptr;
-    }
-
     // The first of `count` enabled channels in a row, which are grid rows too.
     static int FirstEnabledRun(const HChannelParams& table, int count) {
         for (int first = 0; first + count <= table.GetChannelCount(); ++first) {
@@ -237,7 +227,7 @@ void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
     const int untouched = used[1];
     const std::string untouchedPower = f.document.Usa().GetPowerText(untouched);
 
-    QAction* low = Fixture::MenuAction(page->ContextMenu(), {"TX Power", "Low"});
+    QAction* low = MenuAction(page->ContextMenu(), {"TX Power", "Low"});
     QVERIFY(low != nullptr);
     low->trigger();
     for (int channel : chosen) {
@@ -259,7 +249,7 @@ void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     QVERIFY(std::find(all.begin(), all.end(), HChannelParams::kFixedChannelIndex) != all.end());
     const std::string fixedPower =
         f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex);
-    Fixture::MenuAction(page->ContextMenu(), {"TX Power", "TX INH"})->trigger();
+    MenuAction(page->ContextMenu(), {"TX Power", "TX INH"})->trigger();
     QCOMPARE(f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex), fixedPower);
     QCOMPARE(f.document.Usa().GetPowerText(all.front()), std::string("TX INH"));
     // One message says how many were left as they were.
@@ -333,7 +323,7 @@ void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKey
         }
     }
 
-    QAction* action = Fixture::MenuAction(FramePart<HFrameCommands>(*f.frame)->EditMenu(), path);
+    QAction* action = MenuAction(FramePart<HFrameCommands>(*f.frame)->EditMenu(), path);
     QVERIFY(action != nullptr);
     QVERIFY(action->isEnabled());
     action->trigger();
@@ -610,7 +600,7 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     HChannelsView* page = f.Grid(HPageId::kUsa);
     Fixture::SelectRows(page, {Fixture::Enabled(f.document.Usa()).front()});
     const bool scanned = f.document.Usa().GetScanText(page->SelectedChannels().front()) == "SCAN";
-    Fixture::MenuAction(page->ContextMenu(), {"Scan Memory", scanned ? "SKIP" : "SCAN"})->trigger();
+    MenuAction(page->ContextMenu(), {"Scan Memory", scanned ? "SKIP" : "SCAN"})->trigger();
     QVERIFY(f.Command(HCommandId::kEditUndo)->isEnabled());
     f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
     f.Command(command)->trigger();

@@ -106,11 +106,11 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
 
     ConnectCommands();
     connect(m_history, &HEditHistory::changed, this, &CMainFrame::ShowHistory);
-    // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
     // The Edit menu lists the grid's bulk edits, so the grid is made when the
     // menu first opens if it was not shown before.
     connect(m_commands->EditMenu(), &QMenu::aboutToShow, this,
             [this] { m_splitter->GetView(ViewNumber(HPageKind::Channels)); });
+    // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
     connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {

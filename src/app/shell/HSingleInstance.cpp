@@ -21,7 +21,9 @@ HSingleInstance::HSingleInstance(const QString& name, QObject* parent) : QObject
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    m_basePath = QDir(folder).filePath(name);
+    const QString base = QDir(folder).filePath(name);
+    m_lockPath = base + QStringLiteral(".lock");
+    m_callsPath = base + QStringLiteral(".calls");
     connect(&m_calls, &QFileSystemWatcher::fileChanged, this, &HSingleInstance::OnCallsChanged);
 }
 
@@ -38,17 +40,16 @@ QString HSingleInstance::DefaultName() {
 }
 
 bool HSingleInstance::Claim() {
-    const QString callsPath = m_basePath + QStringLiteral(".calls");
-    if (m_lock.TryLock(PathOf(m_basePath + QStringLiteral(".lock")))) {
-        QFile calls(callsPath);
+    if (m_lock.TryLock(PathOf(m_lockPath))) {
+        QFile calls(m_callsPath);
         // Calls left from an earlier run are old news.
         if (calls.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             calls.close();
-            m_calls.addPath(callsPath);
+            m_calls.addPath(m_callsPath);
         }
         return true;
     }
-    QFile calls(callsPath);
+    QFile calls(m_callsPath);
     if (calls.open(QIODevice::WriteOnly | QIODevice::Append)) {
         calls.write("raise\n");
     }
@@ -56,7 +57,7 @@ bool HSingleInstance::Claim() {
 }
 
 void HSingleInstance::OnCallsChanged() {
-    QFile calls(m_basePath + QStringLiteral(".calls"));
+    QFile calls(m_callsPath);
     // Emptying the file changes it once more; an empty file is no call.
     if (calls.size() == 0 || !calls.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return;

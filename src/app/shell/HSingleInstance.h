@@ -32,7 +32,8 @@ class HSingleInstance final : public QObject {
   private:
     void OnCallsChanged();
 
-    QString m_basePath;
+    QString m_lockPath;
+    QString m_callsPath;
     HInstanceLock m_lock;
     QFileSystemWatcher m_calls;
 };
