@@ -1,5 +1,6 @@
 #include "shell/CPL46App.h"
 
+#include "FileWriteCounter.h"
 #include "HFramePart.h"
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
@@ -88,7 +89,13 @@ void CPL46AppTest::settingsAreCorrectedAndWrittenBack() {
     QCOMPARE(IniValue(ini, "CX"), "400");
 
     app.MainFrame()->resize(1000, 700);
+    app.MainFrame()->AddRecentFile(dir.Path(QStringLiteral("boat.L46")).toStdString());
+    // The settings, the window size and the recent files in one write.
+    FileWriteCounter counter(ini.toStdString());
     app.ExitInstance();
+    QCOMPARE(counter.Writes(), 1);
+    QCOMPARE(HIniFile(ini.toStdString()).ReadString("Recent File List", "File1", ""),
+             dir.Path(QStringLiteral("boat.L46")).toStdString());
     QCOMPARE(IniValue(ini, "CX"), "1000");
     QCOMPARE(IniValue(ini, "CY"), "700");
     QCOMPARE(IniValue(ini, "COM_PORT"), "1");

@@ -1,7 +1,9 @@
 #include "settings/HAppSettings.h"
 
+#include "FileWriteCounter.h"
 #include "TempDir.h"
 #include "ini/HIniFile.h"
+#include "settings/HRecentFileList.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,7 +50,7 @@ TEST_F(AppSettingsTest, StartUpCorrectsPortTypeAndComPortAndWritesThemBack) {
             WriteIni(c.file);
         }
         HAppSettings settings = Settings();
-        settings.LoadSerial();
+        settings.Load();
         EXPECT_EQ(settings.PortType, c.portType) << c.file;
         EXPECT_EQ(settings.ComPort, c.comPort) << c.file;
         EXPECT_EQ(settings.BaudRate, c.baudRate) << c.file;
@@ -62,12 +64,12 @@ TEST_F(AppSettingsTest, StartUpCorrectsPortTypeAndComPortAndWritesThemBack) {
 TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain) {
     WriteIni("[Other]\nKEEP=yes\n[Initialize]\nBAUDRATE=1234\n");
     HAppSettings settings = Settings();
-    settings.LoadSerial();
+    settings.Load();
     EXPECT_EQ(settings.DevicePath, "");
     settings.ComPort = 200;
     settings.PortType = 1;
     settings.DevicePath = "/dev/serial/by-id/usb-Cable_0001-if00-port0";
-    ASSERT_TRUE(settings.SaveSerial());
+    ASSERT_TRUE(settings.Save());
     EXPECT_EQ(Value("COM_PORT"), "200");
     EXPECT_EQ(Value("PORT_TYPE"), "1");
     EXPECT_EQ(Value("BAUDRATE"), "1234");
@@ -75,7 +77,7 @@ TEST_F(AppSettingsTest, SaveWritesAllThreeAsTheyAreAndTheNextStartCorrectsAgain)
     EXPECT_EQ(HIniFile(ini).ReadString("Other", "KEEP", ""), "yes");
 
     HAppSettings next = Settings();
-    next.LoadSerial();
+    next.Load();
     EXPECT_EQ(next.ComPort, 1);
     EXPECT_EQ(next.PortType, 1);
     EXPECT_EQ(next.BaudRate, 1234);
@@ -98,16 +100,16 @@ TEST_F(AppSettingsTest, VerifyAfterDownloadIsOnOnlyForOne) {
         WriteIni(c.file);
         HAppSettings settings = Settings();
         settings.VerifyDownload = !c.verify;
-        settings.LoadSerial();
+        settings.Load();
         EXPECT_EQ(settings.VerifyDownload, c.verify) << c.file;
     }
     for (const bool verify : {true, false}) {
         HAppSettings settings = Settings();
         settings.VerifyDownload = verify;
-        ASSERT_TRUE(settings.SaveSerial());
+        ASSERT_TRUE(settings.Save());
         EXPECT_EQ(Value("VERIFY_DOWNLOAD"), verify ? "1" : "0");
         HAppSettings next = Settings();
-        next.LoadSerial();
+        next.Load();
         EXPECT_EQ(next.VerifyDownload, verify);
     }
 }
@@ -128,11 +130,15 @@ TEST_F(AppSettingsTest, WindowSizeHasAMinimum) {
     for (const Case& c : cases) {
         std::filesystem::remove(ini);
         WriteIni(c.file);
-        const HAppSettings::WindowSize size = Settings().LoadWindowSize();
-        EXPECT_EQ(size.width, c.width) << c.file;
-        EXPECT_EQ(size.height, c.height) << c.file;
+        HAppSettings settings = Settings();
+        settings.Load();
+        EXPECT_EQ(settings.Width, c.width) << c.file;
+        EXPECT_EQ(settings.Height, c.height) << c.file;
     }
-    ASSERT_TRUE(Settings().SaveWindowSize({900, 700}));
+    HAppSettings settings = Settings();
+    settings.Width = 900;
+    settings.Height = 700;
+    ASSERT_TRUE(settings.Save());
     EXPECT_EQ(Value("CX"), "900");
     EXPECT_EQ(Value("CY"), "700");
 }
@@ -140,11 +146,52 @@ TEST_F(AppSettingsTest, WindowSizeHasAMinimum) {
 TEST_F(AppSettingsTest, WithoutAFileNothingIsReadOrWritten) {
     HAppSettings settings;
     settings.PortType = 1;
-    settings.LoadSerial();
+    settings.Load();
     EXPECT_EQ(settings.PortType, 1);
-    EXPECT_FALSE(settings.SaveSerial());
-    EXPECT_FALSE(settings.SaveWindowSize({900, 700}));
-    EXPECT_EQ(settings.LoadWindowSize().width, 860);
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(settings.Width, 860);
+}
+
+#ifdef __linux__
+TEST_F(AppSettingsTest, LoadAndSaveEachWriteTheFileOnceAndKeepOtherKeys) {
+    WriteIni("; the user's note\n[Initialize]\nPORT_TYPE=7\nMINE=1\n[Other]\nKEEP=yes\n");
+    FileWriteCounter counter(ini);
+    ASSERT_TRUE(counter.Watching());
+    HAppSettings settings = Settings();
+    settings.Load();
+    EXPECT_EQ(counter.Writes(), 1);
+    // Nothing to correct: nothing written.
+    HAppSettings again = Settings();
+    again.Load();
+    EXPECT_EQ(counter.Writes(), 1);
+
+    HRecentFileList recent(ini);
+    recent.Add("/boat/radio.L46");
+    settings.ComPort = 3;
+    settings.DevicePath = "/dev/ttyUSB0";
+    settings.Width = 1000;
+    ASSERT_TRUE(settings.Save(recent.Values()));
+    EXPECT_EQ(counter.Writes(), 2);
+    EXPECT_EQ(Value("COM_PORT"), "3");
+    EXPECT_EQ(Value("DEVICE"), "/dev/ttyUSB0");
+    EXPECT_EQ(Value("CX"), "1000");
+    EXPECT_EQ(HIniFile(ini).ReadString("Recent File List", "File1", ""), "/boat/radio.L46");
+    EXPECT_EQ(Value("MINE"), "1");
+    EXPECT_EQ(HIniFile(ini).ReadString("Other", "KEEP", ""), "yes");
+    std::ifstream in(ini);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "; the user's note");
+}
+#endif
+
+TEST_F(AppSettingsTest, AValueThatWouldBreakTheFileIsLeftOutAndTheRestWritten) {
+    HAppSettings settings = Settings();
+    settings.ComPort = 4;
+    settings.DevicePath = "/dev/tty\n[Initialize]\nCOM_PORT=9";
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(Value("COM_PORT"), "4");
+    EXPECT_EQ(Value("DEVICE"), "<missing>");
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "settings/HRecentFileList.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -35,15 +34,24 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// The keys the program writes, as its settings table and recent file list name them.
 bool OwnedByTheProgram(const std::string& section, const std::string& key) {
-    static const std::array<std::string_view, 6> kInitialize = {"port_type", "com_port", "baudrate",
-                                                                "device",    "cx",       "cy"};
     const std::string s = Lower(section);
     const std::string k = Lower(key);
     if (s == Lower(HAppSettings::kSection)) {
-        return std::find(kInitialize.begin(), kInitialize.end(), k) != kInitialize.end();
+        const auto owned = HAppSettings::Keys();
+        return std::any_of(owned.begin(), owned.end(),
+                           [&k](std::string_view name) { return Lower(name) == k; });
     }
-    return s == Lower(HRecentFileList::kSection) && k.starts_with("file");
+    if (s != Lower(HRecentFileList::kSection)) {
+        return false;
+    }
+    for (int i = 0; i < HRecentFileList::kSize; ++i) {
+        if (Lower(HRecentFileList::Key(i)) == k) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -92,15 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HLogConfig log;
     static_cast<void>(log.Load(logFile.Path().parent_path()));
 
+    // As a run of the program: start-up, a recent file saved, and the close.
     HAppSettings settings;
     settings.IniPath = settingsFile.Path();
-    settings.LoadSerial();
-    static_cast<void>(settings.SaveSerial());
-    static_cast<void>(settings.SaveWindowSize(settings.LoadWindowSize()));
+    settings.Load();
     HRecentFileList recent(settingsFile.Path());
     recent.Load();
     recent.Add("/boat/radio.L46");
     static_cast<void>(recent.Save());
+    static_cast<void>(settings.Save(recent.Values()));
 
     const std::vector<Entry> before = ForeignKeys(text);
     std::ifstream in(settingsFile.Path(), std::ios::binary);

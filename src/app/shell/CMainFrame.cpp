@@ -84,9 +84,8 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
     // Never more than the screen holds, also at a large scale factor: neither
     // the minimum nor the size kept from the last run. The window's frame is
     // not known before it shows, so part of the screen is left for it.
-    const HAppSettings::WindowSize kept = m_settings.LoadWindowSize();
     QSize minimum(kMinimumWidth, kMinimumHeight);
-    QSize size(kept.width, kept.height);
+    QSize size(m_settings.Width, m_settings.Height);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QSize room = screen->availableGeometry().size() * kScreenShare;
@@ -131,11 +130,9 @@ CMainFrame::~CMainFrame() {
     }
     // The size as resize() takes it back at the next start, so that the window
     // does not grow by its frame on every run.
-    m_settings.SaveSerial();
-    m_settings.SaveWindowSize({width(), height()});
-    if (!m_settings.IniPath.empty()) {
-        m_recentFiles->Save();
-    }
+    m_settings.Width = width();
+    m_settings.Height = height();
+    m_settings.Save(m_recentFiles->Values());
 }
 
 void CMainFrame::ShowRecentFiles() {

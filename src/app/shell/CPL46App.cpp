@@ -39,7 +39,7 @@ bool CPL46App::InitInstance() {
         std::filesystem::create_directories(settingsFolder, error);
     }
     m_settings.IniPath = settingsFolder / HAppSettings::kFileName;
-    m_settings.LoadSerial();
+    m_settings.Load();
 
     std::vector<std::string> arguments;
     for (const QString& argument : m_arguments) {

@@ -3,7 +3,6 @@
 #include "ini/HIniDocument.h"
 #include "platform/HTextFile.h"
 
-#include <climits>
 #include <mutex>
 
 namespace {
@@ -15,66 +14,16 @@ std::mutex& WriteLock() {
     return lock;
 }
 
-std::string CutUtf8(std::string_view text, std::size_t maxLength) {
-    if (text.size() <= maxLength) {
-        return std::string(text);
-    }
-    std::size_t cut = maxLength;
-    // Do not split a UTF-8 sequence: back off to the start of the character.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return std::string(text.substr(0, cut));
-}
-
 } // namespace
 
 HIniFile::HIniFile(std::filesystem::path path) : m_path(std::move(path)) {}
 
-std::string HIniFile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view defaultValue, std::size_t maxLength) const {
+HIniReader HIniFile::Read() const {
     std::string text;
-    if (HTextFile::Read(m_path, text)) {
-        if (auto value = HIniDocument(text).Find(section, key)) {
-            return CutUtf8(*value, maxLength);
-        }
-    }
-    return CutUtf8(defaultValue, maxLength);
+    return HTextFile::Read(m_path, text) ? HIniReader(text) : HIniReader();
 }
 
-int HIniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
-    std::string text;
-    if (!HTextFile::Read(m_path, text)) {
-        return defaultValue;
-    }
-    const auto value = HIniDocument(text).Find(section, key);
-    if (!value || value->empty()) {
-        return defaultValue;
-    }
-    return ParseLeadingInt(*value);
-}
-
-int HIniFile::ParseLeadingInt(std::string_view text) {
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    long long value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        value = value * 10 + (text[pos] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) {
-            value = static_cast<long long>(INT_MAX) + 1;
-        }
-    }
-    if (negative) {
-        return static_cast<int>(-value);
-    }
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
-bool HIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+bool HIniFile::Write(const std::vector<HIniValue>& values) {
     const std::lock_guard<std::mutex> guard(WriteLock());
     std::string text;
     std::error_code ec;
@@ -84,16 +33,21 @@ bool HIniFile::WriteString(std::string_view section, std::string_view key, std::
         return false;
     }
     HIniDocument document(text);
-    if (!document.Set(section, key, value)) {
-        return false;
+    bool allSet = true;
+    for (const HIniValue& value : values) {
+        allSet = document.Set(value.section, value.key, value.value) && allSet;
     }
     const std::string updated = document.Text();
-    // A file that holds the value already stays as it is: every replace
+    // A file that holds the values already stays as it is: every replace
     // waits for the disk, and the program writes its settings at each start.
     if (exists && updated == text) {
-        return true;
+        return allSet;
     }
-    return HTextFile::Replace(m_path, updated);
+    return HTextFile::Replace(m_path, updated) && allSet;
+}
+
+bool HIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    return Write({{std::string(section), std::string(key), std::string(value)}});
 }
 
 bool HIniFile::WriteInt(std::string_view section, std::string_view key, int value) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ini/HIniReader.h"
+#include "ini/HIniValue.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A settings file with private-profile semantics: every call reads the file
 // afresh, so several objects (and the user's editor) can share one file.
@@ -14,26 +18,28 @@ class HIniFile {
   public:
     explicit HIniFile(std::filesystem::path path);
 
-    // The value (surrounding blanks and one pair of matching quotes removed)
-    // cut to maxLength bytes, or defaultValue when the key is missing.
+    // The file as it is now, for reading several keys from one reading.
+    HIniReader Read() const;
+
     std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue, std::size_t maxLength = 512) const;
+                           std::string_view defaultValue, std::size_t maxLength = 512) const {
+        return Read().ReadString(section, key, defaultValue, maxLength);
+    }
+    int ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
+        return Read().ReadInt(section, key, defaultValue);
+    }
 
-    // The value's leading decimal number with optional sign, 0 when it does
-    // not start with one, clamped to the range of int. A missing key or an
-    // empty value gives defaultValue.
-    int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
-
-    // False when the file cannot be read or replaced, or when a name or value
-    // would break the file's structure (line breaks, "]" in a section name,
-    // "=" in a key, empty names).
+    // Sets every value it can and replaces the file once. False when the file
+    // cannot be read or replaced (it stays as it was), or when a name or
+    // value would break the file's structure (line breaks, "]" in a section
+    // name, "=" in a key, empty names) and was left out.
+    bool Write(const std::vector<HIniValue>& values);
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
     const std::filesystem::path& Path() const { return m_path; }
 
-    // The leading decimal number of text as ReadInt takes it.
-    static int ParseLeadingInt(std::string_view text);
+    static int ParseLeadingInt(std::string_view text) { return HIniReader::ParseLeadingInt(text); }
 
   private:
     std::filesystem::path m_path;

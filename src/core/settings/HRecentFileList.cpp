@@ -4,19 +4,15 @@
 
 #include <algorithm>
 
-namespace {
+HRecentFileList::HRecentFileList(std::filesystem::path iniPath) : m_iniPath(std::move(iniPath)) {}
 
-std::string Key(int index) {
+std::string HRecentFileList::Key(int index) {
     return "File" + std::to_string(index + 1);
 }
 
-} // namespace
-
-HRecentFileList::HRecentFileList(std::filesystem::path iniPath) : m_iniPath(std::move(iniPath)) {}
-
 void HRecentFileList::Load() {
     m_paths.clear();
-    const HIniFile ini(m_iniPath);
+    const HIniReader ini = HIniFile(m_iniPath).Read();
     for (int i = 0; i < kSize; ++i) {
         std::string path = ini.ReadString(kSection, Key(i), "", 4096);
         // A hand-edited list may have gaps or repeats; keep the first of each.
@@ -27,13 +23,16 @@ void HRecentFileList::Load() {
 }
 
 bool HRecentFileList::Save() const {
-    HIniFile ini(m_iniPath);
-    bool ok = true;
+    return HIniFile(m_iniPath).Write(Values());
+}
+
+std::vector<HIniValue> HRecentFileList::Values() const {
+    std::vector<HIniValue> values;
     for (int i = 0; i < kSize; ++i) {
         const std::size_t index = static_cast<std::size_t>(i);
-        ok = ini.WriteString(kSection, Key(i), index < m_paths.size() ? m_paths[index] : "") && ok;
+        values.push_back({kSection, Key(i), index < m_paths.size() ? m_paths[index] : ""});
     }
-    return ok;
+    return values;
 }
 
 void HRecentFileList::Add(const std::string& path) {

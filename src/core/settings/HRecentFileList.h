@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ini/HIniValue.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,7 +16,12 @@ class HRecentFileList {
     explicit HRecentFileList(std::filesystem::path iniPath);
 
     void Load();
+    // One write of the settings file.
     bool Save() const;
+    // The keys as Save writes them, for a write that keeps other settings too.
+    std::vector<HIniValue> Values() const;
+    // The name of the key of entry `index` (from 0).
+    static std::string Key(int index);
 
     // Puts a path at the front; an entry already listed moves there.
     void Add(const std::string& path);
