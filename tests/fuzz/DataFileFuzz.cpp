@@ -12,11 +12,15 @@
 
 namespace {
 
-HImageBytes RoundTrip(const HImageBytes& image) {
+// Saving: decode, then encode onto the same bytes.
+HImageBytes Saved(HImageModel& decoded, const HImageBytes& image) {
     HImageBytes next = image;
-    const auto model = std::make_unique<HImageModel>(next);
-    model->EncodeForSaving(next);
+    decoded.EncodeForSaving(next);
     return next;
+}
+
+HImageBytes RoundTrip(const HImageBytes& image) {
+    return Saved(*std::make_unique<HImageModel>(image), image);
 }
 
 } // namespace
@@ -39,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(HSettingTable::Lines(*decoded, image));
 
     // Saving settles after at most two round trips: a third changes nothing.
-    const HImageBytes once = RoundTrip(image);
+    // The first saves the model decoded above, which nothing has changed.
+    const HImageBytes once = Saved(*decoded, image);
     const HImageBytes twice = RoundTrip(once);
     if (RoundTrip(twice) != twice) {
         std::abort();

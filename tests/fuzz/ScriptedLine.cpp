@@ -53,13 +53,17 @@ long ScriptedLine::ReadWithFaults(std::uint8_t* data, std::size_t count) {
             m_impostor = fault.arg;
             break;
         case kStray:
-            m_waiting.insert(m_waiting.begin(), fault.arg);
+            if (m_head > 0) {
+                m_waiting[--m_head] = fault.arg;
+            } else {
+                m_waiting.insert(m_waiting.begin(), fault.arg);
+            }
             m_forged = true;
             break;
         case kPulled:
             m_gone = true;
             m_impostor = -1;
-            m_waiting.clear();
+            Drop(m_waiting.size());
             break;
         case kUnplugged:
             m_unplugged = true;
@@ -90,13 +94,16 @@ long ScriptedLine::Deliver(std::uint8_t* data, std::size_t count) {
         m_forged = true;
         return static_cast<long>(count);
     }
-    const std::size_t n = std::min(count, m_waiting.size());
-    std::copy_n(m_waiting.begin(), n, data);
+    const std::size_t n = std::min(count, m_waiting.size() - m_head);
+    std::copy_n(m_waiting.begin() + static_cast<long>(m_head), n, data);
     Drop(n);
     return static_cast<long>(n);
 }
 
 void ScriptedLine::Drop(std::size_t count) {
-    m_waiting.erase(m_waiting.begin(),
-                    m_waiting.begin() + static_cast<long>(std::min(count, m_waiting.size())));
+    m_head += std::min(count, m_waiting.size() - m_head);
+    if (m_head == m_waiting.size()) {
+        m_waiting.clear();
+        m_head = 0;
+    }
 }

@@ -44,7 +44,7 @@ class ScriptedLine final : public HSerialLine {
     long Write(const std::uint8_t* data, std::size_t count) override;
     long Read(std::uint8_t* data, std::size_t count) override;
     bool ClearErrors() override { return m_open && !m_unplugged; }
-    void Purge() override { m_waiting.clear(); }
+    void Purge() override { Drop(m_waiting.size()); }
     void ClearEventMask() override {}
 
     // Whether any byte read was not what the radio and the cable sent.
@@ -60,8 +60,11 @@ class ScriptedLine final : public HSerialLine {
     std::vector<Fault> m_faults;
     std::size_t m_nextFault = 0;
     std::size_t m_reads = 0;
-    // What has come and not been read yet, in order.
+    // What has come and not been read yet, in order, from m_waiting[m_head]:
+    // reads take from the front a byte at a time, which an erase there would
+    // make quadratic.
     std::vector<std::uint8_t> m_waiting;
+    std::size_t m_head = 0;
     bool m_open = false;
     bool m_forged = false;
     bool m_gone = false; // the radio no longer hears or answers

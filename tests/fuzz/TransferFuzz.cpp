@@ -52,6 +52,17 @@ HImageBytes RadioMemory(std::uint8_t setup) {
     return image;
 }
 
+// The radio's memory after an honest download of the document: the same for
+// every input that may be written to, so it is merged once.
+const HImageBytes& MergedMemory(const HImageBytes& document) {
+    static const HImageBytes merged = [&document] {
+        HImageBytes image = RadioMemory(0);
+        HImageModel::Merge(document, image);
+        return image;
+    }();
+    return merged;
+}
+
 std::vector<ScriptedLine::Fault> Faults(const std::uint8_t* data, std::size_t size) {
     std::vector<ScriptedLine::Fault> faults;
     std::size_t at = 0;
@@ -125,9 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (download && succeeded) {
         Require(radio.BlocksTaken() == HPlCommonCommunication::kBlockCount);
         Require(radio.Image() == param.radioImage);
-        HImageBytes merged = memory;
-        HImageModel::Merge(document, merged);
-        Require(!honest || radio.Image() == merged);
+        Require(!honest || radio.Image() == MergedMemory(document));
     }
     return 0;
 }

@@ -35,6 +35,12 @@ bool NotSupported(int error) {
 // cable shows as soon as a silent line would.
 constexpr auto kHangUpLook = Millis(100);
 
+// A sleep for the rest of a frame ends this many characters before the rest
+// is due; its last bytes then wake the read as they come. A timer may fire a
+// few tenths of a millisecond late, and the answer to the frame would wait
+// for it.
+constexpr std::size_t kFinishCharacters = 2;
+
 bool Passed(const Deadline& deadline) {
     return deadline && Clock::now() >= *deadline;
 }
@@ -126,6 +132,7 @@ bool HPosixSerialLine::LockExclusive(int fd) {
 void HPosixSerialLine::Close() {
     m_taken = m_filled = 0;
     m_frameSoFar = m_frameExpected = 0;
+    m_finishing = false;
     m_wroteAt.reset();
     m_cameAt.reset();
     if (m_fd >= 0) {
@@ -247,6 +254,7 @@ long HPosixSerialLine::Write(const std::uint8_t* data, std::size_t count) {
         m_frameExpected = m_frameSoFar;
         m_frameSoFar = 0;
     }
+    m_finishing = false;
     m_wroteAt = Clock::now();
     const auto limit = Millis(m_timeouts.writeConstant + m_timeouts.writeMultiplier * count);
     const Deadline deadline = limit.count() != 0 ? Deadline(Clock::now() + limit) : std::nullopt;
@@ -358,11 +366,18 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
         const std::size_t frameRest =
             m_frameSoFar < m_frameExpected ? m_frameExpected - m_frameSoFar : 0;
         Deadline due;
-        if (got > 0 || (m_frameSoFar > 0 && frameRest > 0)) {
+        if (!m_finishing && (got > 0 || (m_frameSoFar > 0 && frameRest > 0))) {
             due = DueTime(std::max(count - got, frameRest));
         }
         if (due) {
-            until = Earliest(until, *due);
+            // Only the last bytes of the frame are waited for as they come.
+            m_finishing = true;
+            const auto early = *due - LineTime(kFinishCharacters);
+            if (early <= Clock::now()) {
+                continue;
+            }
+            due = early;
+            until = Earliest(until, early);
         }
         if (Passed(until)) {
             break;
@@ -390,6 +405,7 @@ long HPosixSerialLine::Read(std::uint8_t* data, std::size_t count) {
 void HPosixSerialLine::Purge() {
     m_taken = m_filled = 0;
     m_frameSoFar = 0;
+    m_finishing = false;
     m_cameAt.reset();
     if (IsOpen()) {
         ::tcflush(m_fd, TCIOFLUSH);

@@ -19,8 +19,9 @@
 // with a frame of the same length as the last one (the bytes that came
 // between our last two writes, echo included), which the protocol takes a
 // byte at a time; so once that frame has begun, a read sleeps until all of it
-// is due and keeps it for the next reads. An answer that follows our write at
-// once is due that long after the write. A hang-up that the device reports
+// is nearly due (timers fire late; the last bytes wake it as they come) and
+// keeps it for the next reads. An answer that follows our write at once is
+// due that long after the write. A hang-up that the device reports
 // ends every wait at once; one that it tells only to readers of data shows
 // within the gap limit, as a silent line would.
 class HPosixSerialLine final : public HSerialLine {
@@ -86,6 +87,8 @@ class HPosixSerialLine final : public HSerialLine {
     // writes before: the length of frame expected now.
     std::size_t m_frameSoFar = 0;
     std::size_t m_frameExpected = 0;
+    // The sleep for this frame's rest has ended: its last bytes wake the read.
+    bool m_finishing = false;
     // When our last write began; nothing before it since the port opened.
     std::optional<Clock::time_point> m_wroteAt;
     // When the last bytes came, if a wait ended as they came.
