@@ -49,6 +49,7 @@ const Key kKeys[] = {
 };
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void LoadKey(const Key& key, const HIniReader& ini, HAppSettings& settings) {
     const HAppSettings defaults;
