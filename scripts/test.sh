@@ -15,7 +15,9 @@ stage format "$top/scripts/check-format.sh"
 stage build "$top/scripts/build.sh"
 stage tests ctest --test-dir "$top/build" --output-on-failure -j2 --timeout 300
 
-cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# The sanitizers' reports need line numbers only, which -g1 gives at a
+# fraction of the cost of full debug information.
+cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DPL46_SANITIZE=ON -DPL46_BUILD_GUI=ON -DPL46_BUILD_BENCHMARKS=OFF >/dev/null
 stage asan-build cmake --build "$top/build-asan" --target test_programs
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -24,6 +26,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The transfers' threads under ThreadSanitizer (clang): only the comm tests and
 # the command line's transfers are built there.
 cmake -S "$top" -B "$top/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DPL46_SANITIZE_THREAD=ON -DPL46_BUILD_GUI=OFF \
     -DPL46_BUILD_BENCHMARKS=OFF >/dev/null
 stage tsan-build cmake --build "$top/build-tsan" --target comm_test cli_transfer_test

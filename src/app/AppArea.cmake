@@ -15,3 +15,8 @@ function(pl46_app_area_includes target area)
         target_include_directories(${target} PUBLIC ${root})
     endif()
 endfunction()
+
+# The Qt headers most units of the window include, parsed once per library
+# rather than once per unit (they are most of a unit's compile time).
+set(PL46_WIDGET_HEADERS <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QLabel>
+    <QLineEdit> <QMenu> <QPushButton> <QString> <QTableWidget> <QTimer> <QWidget>)
