@@ -1,6 +1,7 @@
 #include "HCheckCommand.h"
 
 #include "HCliDataFile.h"
+#include "HCliText.h"
 #include "document/HDataFile.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,6 @@ int HCheckCommand::Execute(std::ostream& out, std::ostream& err) {
         err << refused << "\n";
         return kFailure;
     }
-    out << "ok: " << m_file << "\n";
+    out << "ok: " << HCliText::Name(m_file) << "\n";
     return FinishOutput(out, err);
 }

@@ -2,6 +2,7 @@
 
 #include "HCheckCommand.h"
 #include "HCliParser.h"
+#include "HCliText.h"
 #include "HDiffCommand.h"
 #include "HDownloadCommand.h"
 #include "HExportCommand.h"
@@ -14,6 +15,7 @@
 #include "HUploadCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <map>
 
 HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
@@ -56,4 +58,18 @@ int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         return *done;
     }
     return commandOf.at(app.get_subcommands().front())->Execute(out, err);
+}
+
+int HCliApp::Main(const std::vector<std::string>& args, HReportCommand::PdfWriter pdfWriter,
+                  std::ostream& out, std::ostream& err) noexcept {
+    try {
+        HCliApp app(std::move(pdfWriter));
+        return app.Run(args, out, err);
+    } catch (const std::exception& error) {
+        err << "pl46: stopped by an unexpected error: " << HCliText::ForTerminal(error.what())
+            << "\n";
+    } catch (...) {
+        err << "pl46: stopped by an unexpected error\n";
+    }
+    return HCliCommand::kFailure;
 }

@@ -17,6 +17,11 @@ class HCliApp {
 
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+    // The program: Run, with every exception caught as the last guard, so
+    // that none ends the program unexplained; such a failure exits with 1.
+    static int Main(const std::vector<std::string>& args, HReportCommand::PdfWriter pdfWriter,
+                    std::ostream& out, std::ostream& err) noexcept;
+
   private:
     std::vector<std::unique_ptr<HCliCommand>> m_commands;
 };

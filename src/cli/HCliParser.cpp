@@ -2,6 +2,7 @@
 
 #include "HCliCommand.h"
 #include "HCliFormatter.h"
+#include "HCliText.h"
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -57,7 +58,8 @@ std::optional<int> HCliParser::Parse(CLI::App& app, const std::vector<std::strin
     } catch (const CLI::ParseError& error) {
         const CLI::App& reached = Reached(app);
         const std::string name = HCliFormatter::FullName(reached);
-        err << name << ": " << Problem(reached, error) << "\n"
+        // The problem quotes arguments, file names among them.
+        err << name << ": " << HCliText::ForTerminal(Problem(reached, error)) << "\n"
             << HCliFormatter().make_usage(&reached, name) << "Try '" << name << " --help'.\n";
         return HCliCommand::kUsage;
     }

@@ -25,5 +25,8 @@ int HDiffCommand::Execute(std::ostream& out, std::ostream& err) {
     for (const std::string& line : lines) {
         out << line << "\n";
     }
+    if (FinishOutput(out, err) != kSuccess) {
+        return kTrouble;
+    }
     return lines.empty() ? kSuccess : kDifferent;
 }

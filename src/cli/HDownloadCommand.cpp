@@ -2,6 +2,7 @@
 
 #include "HCliDataFile.h"
 #include "HCliProgress.h"
+#include "HCliText.h"
 #include "comm/HPL46Communication.h"
 #include "exchange/HImageDiff.h"
 #include "exchange/HVerifyReport.h"
@@ -59,7 +60,7 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     if (written > 0) {
         err << written << " of 104 blocks were written: the radio is half written.\n";
         if (!done.backupPath.empty()) {
-            err << "To restore it, download " << done.backupPath << "\n";
+            err << "To restore it, download " << HCliText::Name(done.backupPath) << "\n";
         }
     } else if (done.outcome == HTransferOutcome::kCancelled) {
         err << "Stopped after " << progress.BlocksRead()

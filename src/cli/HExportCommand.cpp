@@ -23,7 +23,7 @@ void HExportCommand::Declare(CLI::App& app) {
 }
 
 int HExportCommand::Execute(std::ostream& out, std::ostream& err) {
-    if (HCliDataFile::RefuseExisting(Name(), m_output, m_force, err)) {
+    if (!m_output.empty() && HCliDataFile::RefuseOutput(Name(), m_output, m_force, {m_file}, err)) {
         return kFailure;
     }
     HImageBytes image{};
@@ -33,7 +33,7 @@ int HExportCommand::Execute(std::ostream& out, std::ostream& err) {
     const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(image));
     if (m_output.empty()) {
         out << csv;
-        return kSuccess;
+        return FinishOutput(out, err);
     }
     return HCliDataFile::Write(m_output, csv, err) ? kSuccess : kFailure;
 }

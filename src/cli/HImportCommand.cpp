@@ -1,6 +1,7 @@
 #include "HImportCommand.h"
 
 #include "HCliDataFile.h"
+#include "HCliText.h"
 #include "exchange/HChannelCsv.h"
 
 #include <CLI/CLI.hpp>
@@ -23,18 +24,21 @@ void HImportCommand::Declare(CLI::App& app) {
 }
 
 int HImportCommand::Execute(std::ostream&, std::ostream& err) {
-    if (HCliDataFile::RefuseExisting(Name(), m_output, m_force, err)) {
+    // OUT may be FILE (replaced with --force, as set does), never the CSV.
+    if (HCliDataFile::RefuseOutput(Name(), m_output, m_force, {m_csv}, err)) {
         return kFailure;
     }
     HImageBytes image{};
     std::string csv;
-    if (!HCliDataFile::Read(m_file, image, err) || !HCliDataFile::ReadText(m_csv, csv, err)) {
+    if (!HCliDataFile::Read(m_file, image, err) ||
+        !HCliDataFile::ReadText(Name(), m_csv, HChannelCsv::kMaxSize, csv, err)) {
         return kFailure;
     }
     std::vector<std::string> problems;
     if (!HChannelCsv::Import(csv, image, problems)) {
         for (const std::string& line : problems) {
-            err << m_csv << ": " << line << "\n";
+            // The lines quote the CSV's cells, which may hold anything.
+            err << HCliText::Name(m_csv) << ": " << HCliText::ForTerminal(line) << "\n";
         }
         err << "Nothing was written.\n";
         return kFailure;

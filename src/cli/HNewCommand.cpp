@@ -24,7 +24,7 @@ void HNewCommand::Declare(CLI::App& app) {
 }
 
 int HNewCommand::Execute(std::ostream&, std::ostream& err) {
-    if (HCliDataFile::RefuseExisting(Name(), m_output, m_force, err)) {
+    if (HCliDataFile::RefuseOutput(Name(), m_output, m_force, {}, err)) {
         return kFailure;
     }
     return HCliDataFile::Write(m_output, *HDefaultImages::Find(kProductTypes.at(m_type)), err)

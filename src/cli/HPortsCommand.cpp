@@ -1,5 +1,6 @@
 #include "HPortsCommand.h"
 
+#include "HCliText.h"
 #include "comm/HSerialDevices.h"
 
 #include <CLI/CLI.hpp>
@@ -11,19 +12,19 @@ void HPortsCommand::Declare(CLI::App& app) {
                "given to --port; COMn names port n as well (COM1 is /dev/ttyS0 on Linux).");
 }
 
-int HPortsCommand::Execute(std::ostream& out, std::ostream&) {
+int HPortsCommand::Execute(std::ostream& out, std::ostream& err) {
     const auto devices = HSerialDevices::ListDevices();
     if (devices.empty()) {
         out << "No serial devices found.\n";
-        return kSuccess;
+        return FinishOutput(out, err);
     }
     for (const auto& device : devices) {
-        out << std::left << std::setw(16) << device.path << " "
-            << (device.description.empty() ? "-" : device.description);
+        out << std::left << std::setw(16) << HCliText::Name(device.path) << " "
+            << (device.description.empty() ? "-" : HCliText::Name(device.description));
         if (!device.stableLink.empty()) {
-            out << "  " << device.stableLink;
+            out << "  " << HCliText::Name(device.stableLink);
         }
         out << "\n";
     }
-    return kSuccess;
+    return FinishOutput(out, err);
 }

@@ -20,8 +20,9 @@ void WriteText(const HReportLayout& layout, std::ostream& out) {
         if (page > 1) {
             out << '\f';
         }
+        // A line names the file, whose control characters stay escaped.
         for (const std::string& line : layout.PageLines(page)) {
-            out << line << '\n';
+            out << HCliText::ForTerminal(line) << '\n';
         }
     }
 }
@@ -32,6 +33,7 @@ void HReportCommand::Declare(CLI::App& app) {
     m_file.clear();
     m_pdf.clear();
     m_paper = "a4";
+    m_force = false;
     app.add_option("FILE", m_file, "the data file")->required()->type_name("");
     CLI::Option* pdf =
         app.add_option("--pdf", m_pdf, "write the printed pages into the PDF file OUT")
@@ -42,15 +44,21 @@ void HReportCommand::Declare(CLI::App& app) {
         ->transform(CLI::IsMember(kPapers, CLI::ignore_case))
         ->capture_default_str()
         ->needs(pdf);
+    app.add_flag("-f,--force", m_force, "replace OUT when it exists")->needs(pdf);
     app.footer("Writes the report that the program prints for the data file FILE to standard\n"
                "output: the summary page, then the channel pages of every group in use. Each\n"
-               "page after the first starts with a form feed.");
+               "page after the first starts with a form feed. With --pdf the pages go into OUT\n"
+               "instead; an existing OUT is replaced only with --force, and never when it is\n"
+               "FILE itself.");
 }
 
 int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
     const bool toPdf = !m_pdf.empty();
     if (toPdf && !m_pdfWriter) {
         err << "pl46 report: this build of pl46 cannot write PDF files\n";
+        return kFailure;
+    }
+    if (toPdf && HCliDataFile::RefuseOutput(Name(), m_pdf, m_force, {m_file}, err)) {
         return kFailure;
     }
     HImageBytes image{};

@@ -31,4 +31,5 @@ class HReportCommand final : public HCliCommand {
     std::string m_file;
     std::string m_pdf;   // empty: the report goes to standard output as text
     std::string m_paper; // a name of the paper sizes
+    bool m_force = false;
 };

@@ -28,7 +28,8 @@ void HSetCommand::Declare(CLI::App& app) {
 
 int HSetCommand::Execute(std::ostream&, std::ostream& err) {
     const std::string& target = m_output.empty() ? m_file : m_output;
-    if (!m_output.empty() && HCliDataFile::RefuseExisting(Name(), target, m_force, err)) {
+    // Without -o the file itself is replaced, as asked for.
+    if (HCliDataFile::RefuseOutput(Name(), target, m_force || m_output.empty(), {}, err)) {
         return kFailure;
     }
     HImageBytes image{};

@@ -2,6 +2,7 @@
 
 #include "HCliParser.h"
 #include "HCliProgress.h"
+#include "HCliText.h"
 #include "comm/HBaudRates.h"
 #include "comm/HPL46Communication.h"
 #include "comm/HPortAdvice.h"
@@ -100,7 +101,7 @@ HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& docum
         comm.Run(record);
     }
     if (!record.backupPath.empty()) {
-        out << "Backup of the radio's image: " << record.backupPath << "\n";
+        out << "Backup of the radio's image: " << HCliText::Name(record.backupPath) << "\n";
     }
     return record;
 }
@@ -108,11 +109,12 @@ HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& docum
 void HTransferCommand::PrintFailure(std::ostream& err, const HCommParam& done) const {
     err << TransferOutcomeText(done.outcome) << "\n";
     if (done.outcome == HTransferOutcome::kBackupNotKept) {
-        err << HTransferMessage::BackupFolderAdvice(done.backupFolder)
+        err << HCliText::ForTerminal(HTransferMessage::BackupFolderAdvice(done.backupFolder))
             << " To write the radio without a backup, add --no-backup.\n";
     }
     if (done.outcome == HTransferOutcome::kPortOpenError) {
-        err << HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine)
+        err << HCliText::ForTerminal(
+                   HTransferMessage::PortOpenAdvice(m_device, &HPortAdvice::ExplainForCommandLine))
             << "\n";
     }
 }

@@ -4,6 +4,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    HCliApp app(HPdfModuleLoader::Writer());
-    return app.Run({argv + 1, argv + argc}, std::cout, std::cerr);
+    return HCliApp::Main({argv + 1, argv + argc}, HPdfModuleLoader::Writer(), std::cout, std::cerr);
 }

@@ -113,7 +113,7 @@ class HExchangeCommandsTest : public QObject {
         Fixture f;
         const QByteArray before = f.Image();
         f.prompt.SetNextFileName(f.Write(QStringLiteral("bad.csv"),
-                                         "Group,Index,Name,TxMHz\r\nUSA,9,OK\r\nEXP,0,,170\r\n"));
+                                         "Group,Index,Name,TxMHz\r\nUSA,9,OK,\r\nEXP,0,,170\r\n"));
         f.Trigger(HCommandId::kFileImportCsv);
         QCOMPARE(f.prompt.Messages().size(), 1);
         const HScriptedPrompt::Shown& shown = f.prompt.Messages().front();

@@ -145,8 +145,8 @@ TEST(CliReportPdfErrors, AFullDiskFailsAndKeepsThePreviousFile) {
     const std::string before = "an earlier report";
     std::ofstream(pdf) << before;
     // Files may not grow past 2 KiB; the tool gets EFBIG, as on a full disk.
-    const ExeRun run = RunTool("report '" + data + "' --pdf '" + pdf.string() + "'", {}, PL46_EXE,
-                               "trap '' XFSZ; ulimit -f 2; ");
+    const ExeRun run = RunTool("report '" + data + "' --pdf '" + pdf.string() + "' --force", {},
+                               PL46_EXE, "trap '' XFSZ; ulimit -f 2; ");
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Problem writing to file\n"));
     std::ifstream in(pdf);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs the tool in-process and keeps what it printed.
@@ -12,10 +13,12 @@ struct CliRun {
     std::string out;
     std::string err;
 
-    explicit CliRun(const std::vector<std::string>& args) {
+    // `pdfWriter` stands in for the PDF module that only the built tool loads.
+    explicit CliRun(const std::vector<std::string>& args,
+                    HReportCommand::PdfWriter pdfWriter = {}) {
         std::ostringstream o;
         std::ostringstream e;
-        HCliApp app;
+        HCliApp app(std::move(pdfWriter));
         code = app.Run(args, o, e);
         out = o.str();
         err = e.str();

@@ -225,6 +225,31 @@ TEST_F(CliTransferTest, UploadRefusesAnUnwritableFileBeforeReadingTheRadio) {
     EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
 }
 
+// The check that the output can be written, made before the radio is read,
+// creates and removes a file of its own: names others put beside the output
+// stay as they were, and any name a write can take passes.
+TEST_F(CliTransferTest, UploadChecksItsFolderWithoutTouchingOtherNames) {
+    const Bytes mine = {'m', 'i', 'n', 'e'};
+    WriteBytes(dir / "up.L46.pl46-probe", mine);
+    std::filesystem::create_symlink(dir / "victim", dir / "link.L46.pl46-probe");
+    const std::string names[] = {"up.L46", "link.L46", std::string(250, 'n')};
+    for (const std::string& name : names) {
+        StartRadio({"--clone-mode"});
+        const auto file = (dir / name).string();
+        const Output run = RunShort<HUploadCommand>({"--port", sim->Device(), "-o", file});
+        EXPECT_EQ(run.code, 0) << name.size() << ": " << run.err;
+        EXPECT_EQ(ReadBytes(file), Bytes(radio.begin(), radio.end())) << name.size();
+        sim->Finish();
+    }
+    EXPECT_EQ(ReadBytes(dir / "up.L46.pl46-probe"), mine);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.L46.pl46-probe"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "victim"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_NE(entry.path().filename().string().rfind(".pl46-", 0), 0u)
+            << "left behind: " << entry.path();
+    }
+}
+
 TEST_F(CliTransferTest, UploadWhoseFileCannotBeWrittenAfterTheReadNamesTheBackup) {
     StartRadio({"--clone-mode"});
     // The output's folder is there when the upload starts and gone by the

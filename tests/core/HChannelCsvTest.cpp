@@ -265,6 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
                     KH350S,
                     "Group,Index\nUSA,9,A\n",
                     {"line 2: 3 fields, but the header names 2"}},
+        // Cut short, the row's cells would still land in the columns they start.
+        RefusedCase{"too_few_fields",
+                    KH350S,
+                    "Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble\n"
+                    "USA,1,01A,SHORTROW\n",
+                    {"line 2: 4 fields, but the header names 11"}},
+        RefusedCase{"one_short_row_among_whole_ones",
+                    KH350S,
+                    "Group,Index,Name\nUSA,9,A\nUSA,10\nUSA,12,B\n",
+                    {"line 3: 2 fields, but the header names 3"}},
         RefusedCase{"broken_quote",
                     KH350S,
                     "Group,Index,Name\nUSA,9,\"OPEN\n",
@@ -273,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every bad row is reported, and the good one is not written either.
         RefusedCase{"every_problem",
                     KH350S,
-                    "Group,Index,Name,TxMHz\nUSA,9,OK\nUSA,10,TOO LONG A NAME\nEXP,0,,999\n",
+                    "Group,Index,Name,TxMHz\nUSA,9,OK,\nUSA,10,TOO LONG A NAME,\nEXP,0,,999\n",
                     {"line 3, column Name", "line 4, column TxMHz"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

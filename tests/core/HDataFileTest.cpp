@@ -241,6 +241,44 @@ TEST(AtomicFileWriter, NeverWritesThroughANameThatAlreadyExists) {
 }
 #endif
 
+#ifndef _WIN32 // symbolic links as POSIX has them
+// A probe creates and removes a file of its own and nothing else: names that
+// others put there (a file, a link) stay as they were, whatever they are called.
+TEST(AtomicFileWriter, ProbeTouchesOnlyAFileOfItsOwn) {
+    TempDir dir;
+    WriteBytes(dir / "a.L46", Pattern(10, 1));
+    WriteBytes(dir / "a.L46.pl46-probe", Pattern(10, 2));
+    std::filesystem::create_symlink(dir / "victim", dir / "planted");
+    std::filesystem::create_symlink(dir / "victim", dir / "b.L46.pl46-probe");
+    std::filesystem::create_directory(dir / "folder");
+    struct Case {
+        std::string name;
+        HAtomicFileWriter::Result result;
+        int error;
+    };
+    const Case cases[] = {
+        {"a.L46", HAtomicFileWriter::kOk, 0},
+        {"b.L46", HAtomicFileWriter::kOk, 0},
+        {std::string(250, 'n'), HAtomicFileWriter::kOk, 0},
+        {"missing/b.L46", HAtomicFileWriter::kCannotCreate, ENOENT},
+        {"folder", HAtomicFileWriter::kNotRegularFile, 0},
+    };
+    for (const Case& c : cases) {
+        PlantedNameWriter writer;
+        EXPECT_EQ(writer.Probe(dir / c.name), c.result) << c.name;
+        EXPECT_EQ(writer.LastError(), c.error) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(dir / "a.L46"), Pattern(10, 1));
+    EXPECT_EQ(ReadBytes(dir / "a.L46.pl46-probe"), Pattern(10, 2));
+    EXPECT_FALSE(std::filesystem::exists(dir / "victim"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.L46"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              5)
+        << "nothing is left behind";
+}
+#endif
+
 TEST(AtomicFileWriter, TellsTheSystemsReason) {
     TempDir dir;
     HAtomicFileWriter writer;

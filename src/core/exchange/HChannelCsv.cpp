@@ -61,7 +61,7 @@ class Header {
 
     std::size_t Width() const { return m_width; }
 
-    // The cell of a column; empty when the header or the record lacks it.
+    // The cell of a column; empty when the header lacks it.
     std::string_view Cell(const HCsvRecord& record, int column) const {
         const int field = m_fields[static_cast<std::size_t>(column)];
         if (field < 0 || static_cast<std::size_t>(field) >= record.fields.size()) {
@@ -89,7 +89,9 @@ class Importer {
         : m_model(model), m_tables(Tables<HChannelParams>(model)), m_problems(problems) {}
 
     void Row(const Header& header, const HCsvRecord& record) {
-        if (record.fields.size() > header.Width()) {
+        // A short row is as suspect as a long one: its cells may have slid
+        // into the wrong columns.
+        if (record.fields.size() != header.Width()) {
             m_problems.push_back(FormatText("line %d: %d fields, but the header names %d",
                                             record.line, static_cast<int>(record.fields.size()),
                                             static_cast<int>(header.Width())));

@@ -114,37 +114,48 @@ bool HAtomicFileWriter::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return FlushToDisk(fd);
 }
 
-HAtomicFileWriter::Result HAtomicFileWriter::Write(const fs::path& path,
-                                                   std::span<const std::uint8_t> bytes) {
+HAtomicFileWriter::Result HAtomicFileWriter::Start(const fs::path& path, Started& started) {
     m_error = 0;
-    const fs::path target = FinalTarget(path);
+    started.target = FinalTarget(path);
     std::error_code ec;
-    const auto previous = fs::status(target, ec);
-    const bool replacing = !ec && fs::exists(previous);
-    if (replacing && !fs::is_regular_file(previous)) {
+    started.previous = fs::status(started.target, ec);
+    if (ec) {
+        started.previous = fs::file_status(fs::file_type::not_found);
+    }
+    if (fs::exists(started.previous) && !fs::is_regular_file(started.previous)) {
         return kNotRegularFile;
     }
-    fs::path temporary;
-    const int fd = CreateTemporary(
-        target.parent_path().empty() ? fs::path(".") : target.parent_path(), temporary);
-    if (fd < 0) {
+    const fs::path folder = started.target.parent_path();
+    started.fd = CreateTemporary(folder.empty() ? fs::path(".") : folder, started.temporary);
+    if (started.fd < 0) {
         m_error = errno != 0 ? errno : EEXIST;
         return kCannotCreate;
     }
-    bool ok = WriteAll(fd, bytes);
+    return kOk;
+}
+
+HAtomicFileWriter::Result HAtomicFileWriter::Write(const fs::path& path,
+                                                   std::span<const std::uint8_t> bytes) {
+    Started started;
+    if (const Result refused = Start(path, started); refused != kOk) {
+        return refused;
+    }
+    const fs::path& temporary = started.temporary;
+    bool ok = WriteAll(started.fd, bytes);
     if (!ok) {
         m_error = errno != 0 ? errno : EIO;
     }
-    if (CloseFile(fd) != 0 && ok) {
+    if (CloseFile(started.fd) != 0 && ok) {
         m_error = errno;
         ok = false;
     }
-    if (ok && replacing) {
+    std::error_code ec;
+    if (ok && fs::exists(started.previous)) {
         // Keep the permissions the user gave the file being replaced.
-        fs::permissions(temporary, previous.permissions(), ec);
+        fs::permissions(temporary, started.previous.permissions(), ec);
     }
     if (ok) {
-        fs::rename(temporary, target, ec);
+        fs::rename(temporary, started.target, ec);
         if (ec) {
             m_error = ErrorOf(ec);
             ok = false;
@@ -154,5 +165,16 @@ HAtomicFileWriter::Result HAtomicFileWriter::Write(const fs::path& path,
         fs::remove(temporary, ec);
         return kWriteFailed;
     }
+    return kOk;
+}
+
+HAtomicFileWriter::Result HAtomicFileWriter::Probe(const fs::path& path) {
+    Started started;
+    if (const Result refused = Start(path, started); refused != kOk) {
+        return refused;
+    }
+    CloseFile(started.fd);
+    std::error_code ec;
+    fs::remove(started.temporary, ec);
     return kOk;
 }

@@ -19,6 +19,11 @@ class HAtomicFileWriter {
 
     Result Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
+    // Whether a Write to `target` could start: the same checks, and a
+    // temporary file of its own created and removed again. Nothing else in
+    // the folder is touched.
+    Result Probe(const std::filesystem::path& target);
+
     // The system's error number behind the last failure; 0 when there is none.
     int LastError() const { return m_error; }
 
@@ -34,6 +39,16 @@ class HAtomicFileWriter {
     virtual std::string TemporaryName();
 
   private:
+    // A write under way: the file it replaces and the temporary file beside it.
+    struct Started {
+        std::filesystem::path target;
+        std::filesystem::file_status previous; // not_found when there is no file yet
+        std::filesystem::path temporary;
+        int fd = -1;
+    };
+
+    // Checks the target and creates the temporary file; kOk, or why not.
+    Result Start(const std::filesystem::path& path, Started& started);
     int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temporary);
     bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
 
