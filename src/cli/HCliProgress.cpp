@@ -1,5 +1,6 @@
 #include "HCliProgress.h"
 
+#include "HCliText.h"
 #include "comm/HPlCommonCommunication.h"
 
 #include <algorithm>
@@ -64,6 +65,15 @@ void HCliProgress::ProgressPos(int position) {
     m_barShown = true;
 }
 
+void HCliProgress::BackupKept(const std::string& path) {
+    if (m_backupOut != nullptr) {
+        EndBar();
+        // Flushed now: the file that restores the radio stays named even if
+        // the program is killed while it writes the radio.
+        *m_backupOut << "Backup of the radio's image: " << HCliText::Name(path) << std::endl;
+    }
+}
+
 void HCliProgress::TransferFinished(const HCommParam&, bool) {
     EndBar();
 }
@@ -71,8 +81,4 @@ void HCliProgress::TransferFinished(const HCommParam&, bool) {
 int HCliProgress::BlocksRead() const {
     // Block 0 may come with the handshake, before the bar moves.
     return m_position < 0 ? 0 : std::min(m_position + 1, kBlocks);
-}
-
-int HCliProgress::BlocksWritten() const {
-    return HPlCommonCommunication::BlocksWritten(m_position);
 }

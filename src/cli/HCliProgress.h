@@ -15,11 +15,14 @@ class HCliProgress final : public HCommObserver {
     void StatusText(const std::string& text) override;
     void ProgressRange(int low, int high) override;
     void ProgressPos(int position) override;
+    void BackupKept(const std::string& path) override;
     void TransferFinished(const HCommParam& param, bool errorIcon) override;
 
-    // Blocks read and written, as far as the progress bar knows.
+    // Where the backup's path is printed as soon as the backup is kept.
+    void PrintBackupTo(std::ostream& out) { m_backupOut = &out; }
+
+    // Blocks read, as far as the progress bar knows.
     int BlocksRead() const;
-    int BlocksWritten() const;
 
     // True when `out` is the process's standard error and that is a terminal.
     static bool IsTerminal(const std::ostream& out);
@@ -32,4 +35,5 @@ class HCliProgress final : public HCommObserver {
     bool m_barShown = false;
     int m_high = 0;
     int m_position = -1;
+    std::ostream* m_backupOut = nullptr;
 };

@@ -4,12 +4,20 @@
 #include "HCliProgress.h"
 #include "HCliText.h"
 #include "comm/HPL46Communication.h"
+#include "comm/HTransferMessage.h"
 #include "exchange/HImageDiff.h"
 #include "exchange/HVerifyReport.h"
 #include "image/HProductInfo.h"
 #include "params/HImageModel.h"
 
 #include <CLI/CLI.hpp>
+
+namespace {
+
+// Follows "Download Complete!" when nothing read the radio back.
+constexpr const char* kNotVerifiedText = " (written, not verified: --verify reads it back)";
+
+} // namespace
 
 void HDownloadCommand::Declare(CLI::App& app) {
     m_file.clear();
@@ -53,12 +61,14 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     HCliProgress progress(err, HCliProgress::IsTerminal(err));
     const HCommParam done = RunTransfer(HPL46Communication::kDownload, document, progress, out);
     if (TransferSucceeded(done.outcome)) {
-        out << TransferOutcomeText(done.outcome) << "\n";
-        return m_verify ? Verify(done.radioImage, out, err) : kSuccess;
+        if (m_verify) {
+            return Verify(done.radioImage, out, err);
+        }
+        out << TransferOutcomeText(done.outcome) << kNotVerifiedText << "\n";
+        return kSuccess;
     }
-    const int written = progress.BlocksWritten();
-    if (written > 0) {
-        err << written << " of 104 blocks were written: the radio is half written.\n";
+    if (done.writeBegun) {
+        err << HTransferMessage::HalfWritten(done.blockCounter) << "\n";
         if (!done.backupPath.empty()) {
             err << "To restore it, download " << HCliText::Name(done.backupPath) << "\n";
         }
@@ -102,7 +112,8 @@ int HDownloadCommand::DryRun(const HImageBytes& document, std::ostream& out, std
 }
 
 int HDownloadCommand::Verify(const HImageBytes& written, std::ostream& out, std::ostream& err) {
-    out << "Verifying: the radio is read back and compared with what was written.\n";
+    // Not "Complete" yet: that waits for the read-back.
+    out << "Written; verifying: the radio is read back and compared with what was written.\n";
     HImageBytes readBack{};
     if (!ReadRadio(readBack, out, err)) {
         err << HVerifyReport::kNotReadText << "\n";
@@ -111,7 +122,8 @@ int HDownloadCommand::Verify(const HImageBytes& written, std::ostream& out, std:
     const std::string failure =
         HVerifyReport::Failure(written, readBack, HPlCommonCommunication::kBlockSize);
     if (failure.empty()) {
-        out << HVerifyReport::kVerifiedText << "\n";
+        out << HVerifyReport::kVerifiedText << "\n"
+            << TransferOutcomeText(HTransferOutcome::kDownloadComplete) << "\n";
         return kSuccess;
     }
     err << failure << "\n";

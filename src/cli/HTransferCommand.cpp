@@ -10,12 +10,14 @@
 #include "comm/HTransferMessage.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <iterator>
 
 namespace {
 
-// The transfer Ctrl+C stops; only ever touched through atomics.
+// The transfer a stop signal stops; only ever touched through atomics.
 std::atomic<HPlCommonCommunication*> g_running{nullptr};
 
 extern "C" void OnInterrupt(int) {
@@ -24,22 +26,42 @@ extern "C" void OnInterrupt(int) {
     }
 }
 
-// Routes Ctrl+C to the transfer for the life of the object.
+// Ctrl+C, `timeout` or `kill`, and a closed terminal: each would otherwise
+// end the program between two blocks and leave the radio half written
+// without a word.
+constexpr int kStopSignals[] = {
+    SIGINT,
+    SIGTERM,
+#if defined(SIGHUP)
+    SIGHUP,
+#endif
+};
+constexpr std::size_t kStopSignalCount = std::size(kStopSignals);
+
+// Routes the stop signals to the transfer for the life of the object.
 class InterruptGuard {
   public:
     explicit InterruptGuard(HPlCommonCommunication& comm) {
         g_running = &comm;
-        m_previous = std::signal(SIGINT, OnInterrupt);
+        for (std::size_t i = 0; i < kStopSignalCount; ++i) {
+            m_previous[i] = std::signal(kStopSignals[i], OnInterrupt);
+            if (m_previous[i] == SIG_IGN) {
+                // Ignored on purpose, as nohup and background jobs do.
+                std::signal(kStopSignals[i], SIG_IGN);
+            }
+        }
     }
     ~InterruptGuard() {
-        std::signal(SIGINT, m_previous);
+        for (std::size_t i = 0; i < kStopSignalCount; ++i) {
+            std::signal(kStopSignals[i], m_previous[i]);
+        }
         g_running = nullptr;
     }
     InterruptGuard(const InterruptGuard&) = delete;
     InterruptGuard& operator=(const InterruptGuard&) = delete;
 
   private:
-    void (*m_previous)(int) = SIG_DFL;
+    std::array<void (*)(int), kStopSignalCount> m_previous{};
 };
 
 CLI::Validator LineSpeed() {
@@ -88,6 +110,7 @@ HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& docum
     record.documentImage = documentImage;
 
     HPL46Communication comm(direction);
+    progress.PrintBackupTo(out);
     comm.SetObserver(&progress);
     comm.SetTiming(m_timing);
     if (m_timeouts) {
@@ -99,9 +122,6 @@ HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& docum
     {
         InterruptGuard guard(comm);
         comm.Run(record);
-    }
-    if (!record.backupPath.empty()) {
-        out << "Backup of the radio's image: " << HCliText::Name(record.backupPath) << "\n";
     }
     return record;
 }

@@ -12,8 +12,9 @@
 class HCliProgress;
 
 // What `pl46 upload` and `pl46 download` share: the line options, running
-// one transfer through the same handlers as the window, and Ctrl+C, which
-// stops the transfer at the next block and closes the port.
+// one transfer through the same handlers as the window, and Ctrl+C (also
+// SIGTERM and a closed terminal's SIGHUP), which stops the transfer at the
+// next block and closes the port.
 class HTransferCommand : public HCliCommand {
   public:
     // Tests shorten the protocol's pauses and time-outs; the tool never does.
@@ -35,8 +36,8 @@ class HTransferCommand : public HCliCommand {
     void DeclareNoBackup(CLI::App& app);
 
     // Runs the transfer on this thread and names the backup kept of the
-    // radio's image; the finished record holds the outcome and, after an
-    // upload, the image read.
+    // radio's image on `out` as soon as it is kept; the finished record
+    // holds the outcome and, after an upload, the image read.
     HCommParam RunTransfer(int direction, const HImageBytes& documentImage, HCliProgress& progress,
                            std::ostream& out);
 

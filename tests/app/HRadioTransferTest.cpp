@@ -351,7 +351,7 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
     const QString text = f.prompt.Messages().at(0).text;
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
     const QRegularExpression pattern(QStringLiteral(
-        "^Transfer cancelled\\.\n\n(\\d+) of 104 blocks were written: the radio is half "
+        "^Transfer cancelled\\.\n\nAt least (\\d+) of 104 blocks were written: the radio is half "
         "written\\.\n\nThe radio's settings as read before writing are kept in (.+\\.L46)\\. "
         "Open that file and download it to restore the radio\\.$"));
     const QRegularExpressionMatch match = pattern.match(text);

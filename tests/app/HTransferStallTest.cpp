@@ -90,10 +90,11 @@ void HTransferStallTest::closingTheWindowStopsTheTransfer() {
         QCOMPARE(f.DocumentImage(), before);
     } else {
         const QRegularExpression pattern(
-            QStringLiteral("^Transfer cancelled\\.\n\n%1 of 104 blocks were written: the radio is "
-                           "half written\\.\n\nThe radio's settings as read before writing are "
-                           "kept in .+\\.L46\\. Open that file and download it to restore the "
-                           "radio\\.$")
+            QStringLiteral(
+                "^Transfer cancelled\\.\n\nAt least %1 of 104 blocks were written: the radio is "
+                "half written\\.\n\nThe radio's settings as read before writing are "
+                "kept in .+\\.L46\\. Open that file and download it to restore the "
+                "radio\\.$")
                 .arg(kHungBlock));
         QVERIFY2(pattern.match(text).hasMatch(), qPrintable(text));
     }

@@ -51,6 +51,10 @@ template <typename Command> Output RunShort(const std::vector<std::string>& args
     return result;
 }
 
+// A download's last line when nothing read the radio back.
+constexpr const char* kCompleteUnverified =
+    "Download Complete! (written, not verified: --verify reads it back)";
+
 std::string LastLine(const std::string& text) {
     std::string trimmed = text;
     while (!trimmed.empty() && trimmed.back() == '\n') {
@@ -169,7 +173,7 @@ TEST_F(CliTransferTest, DownloadLeavesTheDocumentsSettingsInTheRadio) {
     const std::string file = EditedDataFile();
     const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(LastLine(run.out), "Download Complete!");
+    EXPECT_EQ(LastLine(run.out), kCompleteUnverified);
     ASSERT_EQ(sim->Finish(), 0);
     const Bytes end = sim->Image();
     ASSERT_EQ(end.size(), static_cast<std::size_t>(kImageSize));
@@ -294,24 +298,42 @@ TEST_F(CliTransferTest, DownloadWithoutABackupOnlyWhenAskedFor) {
     const Output forced =
         RunShort<HDownloadCommand>({"--port", sim->Device(), "--no-backup", file});
     EXPECT_EQ(forced.code, 0) << forced.err;
-    EXPECT_EQ(LastLine(forced.out), "Download Complete!");
+    EXPECT_EQ(LastLine(forced.out), kCompleteUnverified);
     sim->Finish();
 }
 
 TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
-    StartRadio({"--clone-mode", "--pull-cable-write", "50"});
+    // Once the mode change has gone out the radio may hold written blocks:
+    // the ACK flood garbles the echo of a block the radio takes all the same.
+    const struct {
+        std::vector<std::string> fault;
+        std::string howFar;
+    } cases[] = {
+        {{"--pull-cable-write", "50"},
+         "At least 50 of 104 blocks were written: the radio is half written.\n"},
+        {{"--ack-flood-write", "40"},
+         "At least 40 of 104 blocks were written: the radio is half written.\n"},
+        {{"--ack-flood-write", "0"},
+         "Writing had begun: the radio may hold the first block and be half written.\n"},
+    };
     const std::string file = EditedDataFile();
-    const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(LastLine(run.err), "Communication Error!");
-    EXPECT_THAT(run.err, HasSubstr("50 of 104 blocks were written"));
-    const std::string restore = "To restore it, download ";
-    const auto at = run.err.find(restore);
-    ASSERT_NE(at, std::string::npos) << run.err;
-    const std::string backup =
-        run.err.substr(at + restore.size(), run.err.find('\n', at) - at - restore.size());
-    EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
-    sim->Finish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault[0] + " " + c.fault[1]);
+        auto options = c.fault;
+        options.push_back("--clone-mode");
+        StartRadio(options);
+        const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(LastLine(run.err), "Communication Error!");
+        EXPECT_THAT(run.err, StartsWith(c.howFar));
+        const std::string restore = "To restore it, download ";
+        const auto at = run.err.find(restore);
+        ASSERT_NE(at, std::string::npos) << run.err;
+        const std::string backup =
+            run.err.substr(at + restore.size(), run.err.find('\n', at) - at - restore.size());
+        EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
+        sim->Finish();
+    }
 }
 
 TEST_F(CliTransferTest, DryRunPrintsWhatADownloadWouldChangeAndWritesNothing) {
@@ -338,8 +360,10 @@ TEST_F(CliTransferTest, VerifyReadsTheRadioBackAndFindsWhatWasWritten) {
     const Output run =
         RunShort<HDownloadCommand>({"--port", sim->Device(), EditedDataFile(), "--verify"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("Download Complete!\n"));
-    EXPECT_EQ(LastLine(run.out), "Verified: the radio holds what was written.");
+    // Complete only once the radio read back as written.
+    EXPECT_THAT(run.out, EndsWith("\nVerified: the radio holds what was written.\n"
+                                  "Download Complete!\n"));
+    EXPECT_EQ(run.out.find("Complete"), run.out.rfind("Complete")) << run.out;
     sim->Finish();
 }
 
@@ -357,7 +381,7 @@ TEST_P(CliVerifyTest, CatchesARadioThatKeptABlockWrong) {
     const Output run =
         RunShort<HDownloadCommand>({"--port", sim->Device(), EditedDataFile(), "--verify"});
     EXPECT_EQ(run.code, 1);
-    EXPECT_THAT(run.out, HasSubstr("Download Complete!\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Complete"))) << "a download that failed its verify";
     const std::string failed = "Verify failed: the radio differs from what was written in block " +
                                std::to_string(block) + ".\n" + GetParam().settings;
     EXPECT_THAT(run.err, HasSubstr(failed));

@@ -39,6 +39,11 @@ class RecordingObserver final : public HCommObserver {
         std::lock_guard guard(m_lock);
         positions.push_back(position);
     }
+    void BackupKept(const std::string& path) override {
+        std::lock_guard guard(m_lock);
+        keptBackup = path;
+        positionsWhenKept = positions.size();
+    }
     void TransferFinished(const HCommParam& param, bool errorIcon) override {
         std::lock_guard guard(m_lock);
         finished.push_back({TransferOutcomeText(param.outcome), errorIcon});
@@ -56,6 +61,8 @@ class RecordingObserver final : public HCommObserver {
     std::vector<int> positions;
     std::vector<std::pair<std::string, bool>> finished; // text, error icon
     std::string backupPath;
+    std::string keptBackup;            // as told when it was kept
+    std::size_t positionsWhenKept = 0; // progress steps shown by then
     std::thread::id finishedOn;
 
   private:

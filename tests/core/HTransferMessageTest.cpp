@@ -46,11 +46,25 @@ TEST(HTransferMessageTest, AddsWhatToDoOnlyWhereItHelps) {
          Busy,
          "Product Type mismatched."},
         {"download cancelled while writing",
-         {HTransferOutcome::kCancelled, true, true, "/dev/ttyUSB0", "/b/dl.L46", "", 40},
+         {HTransferOutcome::kCancelled, true, true, "/dev/ttyUSB0", "/b/dl.L46", "", 40, true},
          Busy,
-         "Transfer cancelled.\n\n40 of 104 blocks were written: the radio is half written.\n\n"
-         "The radio's settings as read before writing are kept in /b/dl.L46. Open that file and "
-         "download it to restore the radio."},
+         "Transfer cancelled.\n\nAt least 40 of 104 blocks were written: the radio is half "
+         "written.\n\nThe radio's settings as read before writing are kept in /b/dl.L46. Open "
+         "that file and download it to restore the radio."},
+        // The radio may have taken the block whose echo or answer went wrong.
+        {"download failed at the first block",
+         {HTransferOutcome::kCommunicationError, true, true, "/dev/ttyUSB0", "/b/dl.L46", "", 0,
+          true},
+         Busy,
+         "Communication Error!\n\nWriting had begun: the radio may hold the first block and be "
+         "half written.\n\nThe radio's settings as read before writing are kept in /b/dl.L46. "
+         "Open that file and download it to restore the radio."},
+        {"download cancelled after the mode change",
+         {HTransferOutcome::kCancelled, true, true, "/dev/ttyUSB0", "/b/dl.L46", "", 0, true},
+         Busy,
+         "Transfer cancelled.\n\nWriting had begun: the radio may hold the first block and be "
+         "half written.\n\nThe radio's settings as read before writing are kept in /b/dl.L46. "
+         "Open that file and download it to restore the radio."},
         {"download cancelled while reading",
          {HTransferOutcome::kCancelled, true, true, "/dev/ttyUSB0", "", "", 0},
          Busy,

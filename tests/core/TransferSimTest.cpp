@@ -261,6 +261,8 @@ TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
                             std::istreambuf_iterator<char>())),
               radioStart)
         << "the radio's image is kept before anything is written";
+    EXPECT_EQ(observer.keptBackup, observer.backupPath);
+    EXPECT_EQ(observer.positionsWhenKept, 103u) << "told of the backup before the first write";
 }
 
 TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
@@ -280,6 +282,7 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
         auto comm = Make(HPL46Communication::kDownload);
         EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result(c.text, false));
         EXPECT_FALSE(comm->Port().IsOpen());
+        EXPECT_FALSE(last.writeBegun) << c.text;
         EXPECT_EQ(sim->Finish(), 0);
         Bytes expected = {0x70};
         expected.resize(105, 0x06);
@@ -321,22 +324,51 @@ TEST_F(TransferTest, DownloadWritesNothingWhenTheBackupCannotBeKept) {
     }
 }
 
-TEST_F(TransferTest, DownloadFailingAtBlock50LeavesBlocks0To49InTheRadio) {
-    StartRadio({"--clone-mode", "--pull-cable-write", "50"});
-    auto comm = Make(HPL46Communication::kDownload);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
-    EXPECT_FALSE(comm->Port().IsOpen());
-    sim->Finish();
-    const HImageBytes radioEnd = ToImage(sim->Image());
+TEST_F(TransferTest, DownloadFailingWhileWritingLeavesTheRadioHoldingAtLeastTheAcknowledged) {
+    // A wrong echo (the ACK flood) fails a block the radio took all the same.
+    const struct {
+        std::vector<std::string> fault;
+        int acknowledged; // the record's block counter
+        int held;         // blocks the radio holds
+    } cases[] = {
+        {{"--pull-cable-write", "50"}, 50, 50},
+        {{"--nak-write", "12"}, 12, 12},
+        {{"--ack-flood-write", "12"}, 12, 13},
+        {{"--ack-flood-write", "0"}, 0, 1},
+    };
     HCommParam param;
     param.radioImage = radioStart;
     param.documentImage = document;
-    comm->MergeSettings(param);
+    Make(HPL46Communication::kDownload)->MergeSettings(param);
     const HImageBytes& merged = param.radioImage;
-    EXPECT_EQ(Bytes(radioEnd.begin(), radioEnd.begin() + 50 * 128),
-              Bytes(merged.begin(), merged.begin() + 50 * 128));
-    EXPECT_EQ(Bytes(radioEnd.begin() + 50 * 128, radioEnd.end()),
-              Bytes(radioStart.begin() + 50 * 128, radioStart.end()));
+    for (const auto& c : cases) {
+        const std::string name = c.fault[0] + " " + c.fault[1];
+        auto options = c.fault;
+        options.push_back("--clone-mode");
+        StartRadio(options);
+        auto comm = Make(HPL46Communication::kDownload);
+        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent),
+                  Result("Communication Error!", true))
+            << name;
+        EXPECT_FALSE(comm->Port().IsOpen()) << name;
+        EXPECT_TRUE(last.writeBegun) << name;
+        EXPECT_EQ(last.blockCounter, c.acknowledged) << name;
+        sim->Finish();
+        const HImageBytes radioEnd = ToImage(sim->Image());
+        const auto split = static_cast<std::ptrdiff_t>(c.held) * 128;
+        if (c.held > c.acknowledged) {
+            // The block taken unacknowledged must differ, or holding it would not show.
+            ASSERT_NE(Bytes(merged.begin() + split - 128, merged.begin() + split),
+                      Bytes(radioStart.begin() + split - 128, radioStart.begin() + split))
+                << name;
+        }
+        EXPECT_EQ(Bytes(radioEnd.begin(), radioEnd.begin() + split),
+                  Bytes(merged.begin(), merged.begin() + split))
+            << name;
+        EXPECT_EQ(Bytes(radioEnd.begin() + split, radioEnd.end()),
+                  Bytes(radioStart.begin() + split, radioStart.end()))
+            << name;
+    }
 }
 
 TEST_F(TransferTest, HandshakeFailuresNameTheirCause) {
@@ -477,6 +509,7 @@ TEST_F(TransferTest, ModeChangeThatCannotBeWrittenFailsTheDownload) {
     auto comm = Make(HPL46Communication::kDownload, std::make_unique<FakeSerialLine>(line));
     EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
     EXPECT_EQ(line->written.size(), 105u) << "no block written";
+    EXPECT_TRUE(last.writeBegun) << "the mode change may have reached the radio";
     EXPECT_FALSE(line->open);
 }
 

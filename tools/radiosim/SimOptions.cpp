@@ -62,6 +62,10 @@ void SimOptions::Declare(CLI::App& app) {
         {"--nak-write", &nakWriteBlock, "refuse written block N"},
         {"--corrupt-write", &corruptWriteBlock,
          "acknowledge written block N but keep it with every bit inverted"},
+        {"--ack-flood-write", &ackFloodWriteBlock,
+         "answer every byte of written block N with ACK, so\n"
+         "the echo comes back wrong; keep and acknowledge\n"
+         "the block all the same"},
         {"--pull-cable", &pullReadBlock, "pull the cable instead of sending block N"},
         {"--pull-cable-write", &pullWriteBlock, "pull the cable when written block N begins"},
         {"--stall-read", &stallReadBlock,

@@ -24,7 +24,8 @@ struct SimOptions {
     int badChecksumBlock = -1;
     int wrongBlockBlock = -1;
     int nakWriteBlock = -1;
-    int corruptWriteBlock = -1; // acknowledged, but kept with every bit inverted
+    int corruptWriteBlock = -1;  // acknowledged, but kept with every bit inverted
+    int ackFloodWriteBlock = -1; // every byte of written block N answered with ACK too
     int pullReadBlock = -1;
     int pullWriteBlock = -1;
     int stallReadBlock = -1;  // half of block N sent, then silence

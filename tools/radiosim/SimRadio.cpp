@@ -127,6 +127,12 @@ void SimRadio::TakeFrameByte(std::uint8_t byte, Clock::time_point at) {
     }
     m_lastFrameByte = at;
     m_frame.push_back(byte);
+    if (m_block == m_options.ackFloodWriteBlock && m_frame.size() < kFrameSize) {
+        if (m_frame.size() == 1) {
+            m_host.Note("ACK flood during written block " + std::to_string(m_block));
+        }
+        Answer(kAck);
+    }
     if (m_block == m_options.stallWriteBlock && m_frame.size() == kFrameSize / 2) {
         HangMidFrame("written block " + std::to_string(m_block));
         return;

@@ -169,7 +169,6 @@ void HPL46CommunicationDialog::ProgressRange(int low, int high) {
 }
 
 void HPL46CommunicationDialog::ProgressPos(int position) {
-    m_position.store(position);
     QMetaObject::invokeMethod(
         this, [this, position] { m_progress->setValue(position); }, Qt::QueuedConnection);
 }
@@ -183,7 +182,8 @@ void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool er
     outcome.device = m_device;
     outcome.backupPath = param.backupPath;
     outcome.backupFolder = param.backupFolder;
-    outcome.blocksWritten = HPlCommonCommunication::BlocksWritten(m_position.load());
+    outcome.writeBegun = param.writeBegun;
+    outcome.blocksWritten = param.writeBegun ? param.blockCounter : 0;
     Result result;
     result.text = QString::fromStdString(HTransferMessage::Compose(outcome, &HPortAdvice::Explain));
     result.errorIcon = errorIcon;

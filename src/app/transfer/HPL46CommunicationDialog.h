@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QPixmap>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -105,8 +104,6 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     // The range the transfer set, brought back when the radio has answered.
     int m_rangeLow = 0;
     int m_rangeHigh = 0;
-    // The last progress position the worker reported; read when it finishes.
-    std::atomic<int> m_position{-1};
     QPixmap m_left;
     QPixmap m_right;
     HCloneTiming m_timing;

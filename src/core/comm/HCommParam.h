@@ -35,4 +35,7 @@ struct HCommParam : HEventData {
     int blockCounter = 0;     // the next block expected or to be sent
     std::string backupPath;   // where the image read from the radio was kept; empty: nowhere
     std::string backupFolder; // where it should have been kept, when that failed
+    // Set as the mode change goes out: from then on the radio may hold written
+    // blocks, at least blockCounter of them, whatever the line said back.
+    bool writeBegun = false;
 };

@@ -46,6 +46,7 @@ bool HPL46Communication::KeepBackup(HCommParam& param, const char* what) {
         return false;
     }
     PL46_PRINT(3, "Backup of the radio's image: %s", param.backupPath.c_str());
+    TellObserver([&](HCommObserver& observer) { observer.BackupKept(param.backupPath); });
     return true;
 }
 
@@ -158,23 +159,31 @@ int HPL46Communication::DownloadHandler(HCommParam& param) {
     }
     std::this_thread::sleep_for(Timing().mergePause);
     MergeSettings(param);
-    int result = 0;
-    if (CancelRequested()) {
-        failure = HTransferOutcome::kCancelled;
-        result = 1;
-    } else if (!ChangeCloneMode(param)) {
-        failure = HTransferOutcome::kCommunicationError;
-        result = 1;
-    } else if (!TransferAllBlocks(param, failure, true) || param.blockCounter != kBlockCount) {
-        PL46_PRINT(1, "%s", "ダウンロード失敗");
-        result = 1;
-    } else {
-        PL46_PRINT(3, "%s", "ダウンロード成功");
-    }
+    const int result = WriteAllBlocks(param, failure) ? 0 : 1;
     param.outcome = result == 0 ? HTransferOutcome::kDownloadComplete : failure;
     PL46_FUNC_OUT();
     Port().Close();
     return result;
+}
+
+bool HPL46Communication::WriteAllBlocks(HCommParam& param, HTransferOutcome& failure) {
+    if (CancelRequested()) {
+        failure = HTransferOutcome::kCancelled;
+        return false;
+    }
+    // Set before the write: a mode change the line reports as failed may
+    // still have reached the radio.
+    param.writeBegun = true;
+    if (!ChangeCloneMode(param)) {
+        failure = HTransferOutcome::kCommunicationError;
+        return false;
+    }
+    if (!TransferAllBlocks(param, failure, true) || param.blockCounter != kBlockCount) {
+        PL46_PRINT(1, "%s", "ダウンロード失敗");
+        return false;
+    }
+    PL46_PRINT(3, "%s", "ダウンロード成功");
+    return true;
 }
 
 int HPL46Communication::SpareHandler(HCommParam&) {

@@ -57,6 +57,9 @@ class HPL46Communication : public HPlCommonCommunication {
     // progress bar shows each block done. False (and the failure outcome set)
     // on failure.
     bool TransferAllBlocks(HCommParam& param, HTransferOutcome& failure, bool write);
+    // Switches the radio over to taking blocks and writes them all. False
+    // (and the failure outcome set) on failure.
+    bool WriteAllBlocks(HCommParam& param, HTransferOutcome& failure);
     // False when a backup was asked for and could not be written.
     bool KeepBackup(HCommParam& param, const char* what);
 

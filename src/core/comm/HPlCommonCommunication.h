@@ -31,11 +31,6 @@ class HPlCommonCommunication : public HLogClient {
     static constexpr const char* kStatusSwitchOn =
         "Switch radio OFF, then back ON to start uploading";
     static std::chrono::milliseconds SwitchOnWait();
-    // Blocks written by the time the progress position stood at `position`:
-    // reading fills the first kBlockCount positions, writing the next ones.
-    static int BlocksWritten(int position) {
-        return position < kBlockCount ? 0 : position - kBlockCount + 1;
-    }
 
     HPlCommonCommunication();
     explicit HPlCommonCommunication(std::unique_ptr<HSerialLine> line);

@@ -8,12 +8,10 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
     if (outcome.result == HTransferOutcome::kPortOpenError) {
         text += "\n\n" + PortOpenAdvice(outcome.device, portAdvice);
     }
-    if (outcome.download && outcome.result == HTransferOutcome::kCancelled) {
-        text += outcome.blocksWritten > 0
-                    ? "\n\n" + std::to_string(outcome.blocksWritten) + " of " +
-                          std::to_string(HPlCommonCommunication::kBlockCount) +
-                          " blocks were written: the radio is half written."
-                    : std::string("\n\nNothing was written to the radio.");
+    if (outcome.download && outcome.writeBegun && outcome.errorIcon) {
+        text += "\n\n" + HalfWritten(outcome.blocksWritten);
+    } else if (outcome.download && outcome.result == HTransferOutcome::kCancelled) {
+        text += "\n\nNothing was written to the radio.";
     }
     if (outcome.result == HTransferOutcome::kBackupNotKept) {
         text += "\n\n" + BackupFolderAdvice(outcome.backupFolder);
@@ -24,6 +22,15 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
                 outcome.backupPath + ". Open that file and download it to restore the radio.";
     }
     return text;
+}
+
+std::string HTransferMessage::HalfWritten(int acknowledged) {
+    if (acknowledged == 0) {
+        return "Writing had begun: the radio may hold the first block and be half written.";
+    }
+    return "At least " + std::to_string(acknowledged) + " of " +
+           std::to_string(HPlCommonCommunication::kBlockCount) +
+           " blocks were written: the radio is half written.";
 }
 
 std::string HTransferMessage::BackupFolderAdvice(const std::string& folder) {
