@@ -21,8 +21,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <numeric>
@@ -116,6 +118,8 @@ class HChannelGridEditingTest : public QObject {
   private slots:
     void inPlaceEditReachesTheSavedFile_data();
     void inPlaceEditReachesTheSavedFile();
+    void inPlaceEditLeavesTheKeyboardOnTheCell_data();
+    void inPlaceEditLeavesTheKeyboardOnTheCell();
     void cellsTheChannelFixesGetNoEditor();
     void enableCheckBoxSwitchesAChannelOnAndOff();
     void bulkPowerChangeOnASelection();
@@ -175,6 +179,49 @@ void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
     CPL46Doc reopened(f.bridge, elsewhere.Root());
     QVERIFY(reopened.LoadFile(path.toStdString()));
     QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+}
+
+void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("TX Power list") << 4;
+    QTest::newRow("Scramble Code list") << 5;
+    QTest::newRow("Scan Memory list") << 7;
+    QTest::newRow("Channel Name box") << 1;
+}
+
+// F2, another entry (Down in a list), Enter: the value is taken and the next
+// key moves in the grid, not through the pages of the tree.
+void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell() {
+    QFETCH(int, column);
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    const int channel = Fixture::Enabled(f.document.Usa())[4];
+    QVERIFY(grid->item(channel + 1, 0) != nullptr);
+    const QString before = grid->item(channel, column)->text();
+    grid->setFocus();
+    grid->setCurrentCell(channel, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    const QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor != grid && grid->isAncestorOf(editor));
+    if (auto* list = qobject_cast<QComboBox*>(editor.data())) {
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        QTest::keyClicks(editor, QStringLiteral("tug"));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_VERIFY2(grid->item(channel, column)->text() != before, qPrintable(before));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentRow(), channel);
+    QCOMPARE(grid->currentColumn(), column);
+    QVERIFY2(f.Command(HCommandId::kEditUndo)->text().startsWith(QStringLiteral("&Undo Edit ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
+    QCOMPARE(grid->currentRow(), channel + 1);
+    QCOMPARE(grid->currentColumn(), column);
 }
 
 void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {

@@ -8,12 +8,23 @@
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
 namespace {
 
 using Field = HChannelRules::Field;
 
 int TextKind(Field field) {
     return field == Field::Name ? HChannelData::kNameText : HChannelData::kNumberText;
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -137,3 +148,16 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         m_view.CellEdited(index.row(), index.column());
     }
 }
+
+bool HChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // A list opens on Enter on a page; in the grid Enter ends the edit, while
+    // the editor still has the keyboard, so that it goes back to the grid's cell.
+    auto* list = qobject_cast<HListCombo*>(watched);
+    if (list != nullptr && IsEnterKey(event) && !list->view()->isVisible()) {
+        emit commitData(list);
+        emit closeEditor(list, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
