@@ -97,6 +97,9 @@ struct CellEdit {
     Refusal (*apply)(HChannelRules& rules);
 };
 
+// The TX frequency of the EXP channel the frequency entries start from.
+constexpr int kExpTx = 157'000'000;
+
 // CANADA index 0 of the radio image: its scramble code is none the list offers.
 constexpr int kRadioChannel = 0;
 
@@ -120,6 +123,8 @@ class HChannelGridEditingTest : public QObject {
     void inPlaceEditReachesTheSavedFile();
     void inPlaceEditLeavesTheKeyboardOnTheCell_data();
     void inPlaceEditLeavesTheKeyboardOnTheCell();
+    void typedFrequencyIsTakenOrRefusedWithAMessage_data();
+    void typedFrequencyIsTakenOrRefusedWithAMessage();
     void cellsTheChannelFixesGetNoEditor();
     void enableCheckBoxSwitchesAChannelOnAndOff();
     void bulkPowerChangeOnASelection();
@@ -222,6 +227,81 @@ void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell() {
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
     QCOMPARE(grid->currentRow(), channel + 1);
     QCOMPARE(grid->currentColumn(), column);
+}
+
+void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage_data() {
+    QTest::addColumn<bool>("inGrid");
+    QTest::addColumn<QString>("typed");
+    // The TX frequency stored afterwards; the channel's own when refused.
+    QTest::addColumn<int>("hertz");
+    QTest::addColumn<int>("message"); // 0 none, 1 refused, 2 taken with a warning
+    for (const bool grid : {false, true}) {
+        const char* where = grid ? "grid" : "channel page";
+        QTest::addRow("%s, decimal comma", where) << grid << "156,8" << 156'800'000 << 0;
+        QTest::addRow("%s, comma left out", where) << grid << "1568" << kExpTx << 1;
+        QTest::addRow("%s, below the band", where) << grid << "150" << kExpTx << 1;
+        QTest::addRow("%s, emptied", where) << grid << "" << kExpTx << 1;
+        QTest::addRow("%s, off the channel step", where) << grid << "156,8125" << 156'800'000 << 2;
+    }
+}
+
+// A typed frequency is taken as typed, or with a message saying what became
+// of it; one outside the band is refused and stays to be corrected.
+void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage() {
+    QFETCH(bool, inGrid);
+    QFETCH(QString, typed);
+    QFETCH(int, hertz);
+    QFETCH(int, message);
+    Fixture f;
+    HEXPChannelParams& exp = f.document.Exp();
+    const HChannelRowIndex& rows = exp.Layout().index;
+    exp.SetValue(0, rows.used, 1);
+    exp.SetValue(0, rows.txFrequency, kExpTx);
+    f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
+    f.frame->UpdateAllViews();
+    if (inGrid) {
+        QTableWidget* grid = f.Grid(HPageId::kExpChannel)->Grid();
+        grid->setFocus();
+        grid->setCurrentCell(0, 3);
+        QTest::keyClick(grid, Qt::Key_F2);
+    } else {
+        FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstExpChannel);
+        static_cast<HChannelIndividualView*>(FramePage(*f.frame, HPageKind::ChannelIndividual))
+            ->TxEdit()
+            ->setFocus();
+    }
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QTRY_COMPARE(exp.GetValue(0, rows.txFrequency), hertz);
+    QTRY_COMPARE(f.prompt.Messages().size(), message == 0 ? 0 : 1);
+    if (message == 0) {
+        return;
+    }
+    const HScriptedPrompt::Shown shown = f.prompt.Messages().at(0);
+    QCOMPARE(shown.icon, message == 1 ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning);
+    QVERIFY2(shown.text.contains(typed.isEmpty() ? QStringLiteral("empty") : typed),
+             qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(message == 1 ? QStringLiteral("155.000 to 163.575 MHz")
+                                              : QStringLiteral("taken as 156.800 MHz")),
+             qPrintable(shown.text));
+    if (message == 2) {
+        return;
+    }
+    // The entry is back in a box with the keyboard, to be corrected.
+    QTRY_VERIFY(qobject_cast<HChannelEdit*>(QApplication::focusWidget()) != nullptr);
+    box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QCOMPARE(box->text(), typed);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("156,85"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(exp.GetValue(0, rows.txFrequency), 156'850'000);
+    QCOMPARE(f.prompt.Messages().size(), 1);
 }
 
 void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {

@@ -23,7 +23,8 @@ void HCommitEdit::SetRules(Rule error, Rule warning) {
 
 bool HCommitEdit::FilterChar(QChar ch) const {
     if (Format().filter == HCharFilter::kDecimal) {
-        return HCharFilter::IsDecimal(ch.unicode());
+        // A decimal comma is read as the point.
+        return HCharFilter::IsDecimal(ch.unicode()) || ch == u',';
     }
     return true;
 }
@@ -40,7 +41,7 @@ void HCommitEdit::focusOutEvent(QFocusEvent* event) {
 bool HCommitEdit::Admits(const std::string& typed) {
     const std::string error = m_error ? m_error(typed) : std::string();
     if (error.empty()) {
-        m_refused.clear();
+        m_refused.reset();
         return true;
     }
     if (typed != m_refused) {

@@ -3,6 +3,7 @@
 #include "controls/HValueEdit.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // An edit box that also commits when it loses the focus, so a page reads what
@@ -28,7 +29,7 @@ class HCommitEdit : public HValueEdit {
     void entryMessage(const QString& text, bool refused);
 
   protected:
-    // Filter 7: digits and "."; anything for the other values.
+    // Filter 7: digits, "." and ","; anything for the other values.
     bool FilterChar(QChar ch) const override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -41,6 +42,6 @@ class HCommitEdit : public HValueEdit {
   private:
     Rule m_error;
     Rule m_warning;
-    // The entry refused last.
-    std::string m_refused;
+    // The entry refused last; an emptied box may be one.
+    std::optional<std::string> m_refused;
 };

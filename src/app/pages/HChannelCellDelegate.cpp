@@ -7,9 +7,13 @@
 #include "params/HChannelData.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
+#include "params/HFrequencyEntry.h"
+#include "prompt/HUserPrompt.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +61,16 @@ QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
     case Field::TxFrequency: {
         auto* edit = new HChannelEdit(parent);
         edit->SetFormat(HEditFormats::Frequency());
+        edit->SetRules(&HFrequencyEntry::ErrorOf, &HFrequencyEntry::WarningOf);
+        // Told after the editor has closed: a message box would take the
+        // keyboard from it, and that closes it in the middle of the commit.
+        connect(edit, &HCommitEdit::entryMessage, this,
+                [this, edit, cell = QPersistentModelIndex(index), channel](const QString& text,
+                                                                           bool refused) {
+                    const QString typed = edit->text();
+                    QTimer::singleShot(0, this,
+                                       [=, this] { Tell(cell, channel, text, refused, typed); });
+                });
         return edit;
     }
     case Field::Power:
@@ -97,6 +111,10 @@ void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
             edit->SetNumber(rules.Value(field));
         }
         edit->selectAll();
+        if (m_retyped) {
+            // The box's value stays the channel's until the entry is taken.
+            edit->setText(*m_retyped);
+        }
     }
     HShownState::Remember(editor);
 }
@@ -161,3 +179,19 @@ bool HChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
+void HChannelCellDelegate::Tell(const QPersistentModelIndex& cell, const HChannelData* channel,
+                                const QString& text, bool refused, const QString& typed) const {
+    HUserPrompt::Current().Message(&m_view, text,
+                                   refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
+                                   HUserPrompt::Buttons::Ok);
+    // Only while the grid still shows the channel: the user may have moved on.
+    QTableWidget* grid = m_view.Grid();
+    if (!refused || !cell.isValid() || !grid->isVisible() ||
+        m_view.ChannelOfRow(cell.row()) != channel) {
+        return;
+    }
+    m_retyped = typed;
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    m_retyped.reset();
+}
