@@ -133,6 +133,7 @@ class HChannelGridEditingTest : public QObject {
     void bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse();
     void ctrlASelectsEveryRow();
     void copyFromUsaAndPasteIntoIntl();
+    void copiedBlockWithDisabledChannelsPastesBack();
     void pasteWithOneInvalidRowAppliesNothing();
     void pasteOfExpRowsWithFrequencies_data();
     void pasteOfExpRowsWithFrequencies();
@@ -516,6 +517,66 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
     QVERIFY(intl.GetNumberText(to[0]) != usa.GetNumberText(from[0]) ||
             intl.GetTxFreqText(to[0]) == usa.GetTxFreqText(from[0]));
     QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Paste 2 Rows"));
+}
+
+// USA 01A to 04 hold disabled channels; copied with the keys, they paste at
+// 05A, each target taking its source's values, enabled or not.
+void HChannelGridEditingTest::copiedBlockWithDisabledChannelsPastesBack() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    const auto indexOf = [&usa](const char* number) {
+        for (int i = 0; i < usa.GetChannelCount(); ++i) {
+            if (usa.GetNumberText(i) == number) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int first = indexOf("01A");
+    const int last = indexOf("04");
+    const int target = indexOf("05A");
+    QVERIFY(first >= 0 && last > first && target > last);
+    std::vector<int> from(static_cast<std::size_t>(last - first + 1));
+    std::iota(from.begin(), from.end(), first);
+    QVERIFY(std::any_of(from.begin(), from.end(), [&usa](int i) { return !usa.IsUsed(i); }));
+    QVERIFY(std::any_of(from.begin(), from.end(), [&usa](int i) { return usa.IsUsed(i); }));
+    // Each source row differs from its target in a value the paste must bring.
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        usa.SetText(from[k], HChannelData::kNameText, "PORT OPS " + std::to_string(k));
+    }
+    const auto shown = [&usa](int i) {
+        QStringList cells;
+        for (int column :
+             {HChannelColumn::kName, HChannelColumn::kUsed, HChannelColumn::kPower,
+              HChannelColumn::kDuplex, HChannelColumn::kScan, HChannelColumn::kScramble}) {
+            cells << QString::fromStdString(HChannelColumn::Text(column, usa, i));
+        }
+        return cells.join(QLatin1Char('|'));
+    };
+    QStringList expected;
+    for (int i : from) {
+        expected << shown(i);
+    }
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+    Fixture::ClickRow(grid, first);
+    for (int i = first; i < last; ++i) {
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    QCOMPARE(page->SelectedChannels(), from);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    Fixture::ClickRow(grid, target);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+
+    QVERIFY2(f.prompt.Messages().isEmpty(), qPrintable(f.prompt.Messages().value(0).text));
+    QStringList pasted;
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        pasted << shown(target + static_cast<int>(k));
+    }
+    QCOMPARE(pasted, expected);
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(),
+             QStringLiteral("&Undo Paste %1 Rows").arg(from.size()));
 }
 
 void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {
