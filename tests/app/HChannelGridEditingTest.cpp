@@ -21,8 +21,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <numeric>
@@ -95,6 +97,9 @@ struct CellEdit {
     Refusal (*apply)(HChannelRules& rules);
 };
 
+// The TX frequency of the EXP channel the frequency entries start from.
+constexpr int kExpTx = 157'000'000;
+
 // CANADA index 0 of the radio image: its scramble code is none the list offers.
 constexpr int kRadioChannel = 0;
 
@@ -116,6 +121,10 @@ class HChannelGridEditingTest : public QObject {
   private slots:
     void inPlaceEditReachesTheSavedFile_data();
     void inPlaceEditReachesTheSavedFile();
+    void inPlaceEditLeavesTheKeyboardOnTheCell_data();
+    void inPlaceEditLeavesTheKeyboardOnTheCell();
+    void typedFrequencyIsTakenOrRefusedWithAMessage_data();
+    void typedFrequencyIsTakenOrRefusedWithAMessage();
     void cellsTheChannelFixesGetNoEditor();
     void enableCheckBoxSwitchesAChannelOnAndOff();
     void bulkPowerChangeOnASelection();
@@ -124,6 +133,7 @@ class HChannelGridEditingTest : public QObject {
     void bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse();
     void ctrlASelectsEveryRow();
     void copyFromUsaAndPasteIntoIntl();
+    void copiedBlockWithDisabledChannelsPastesBack();
     void pasteWithOneInvalidRowAppliesNothing();
     void pasteOfExpRowsWithFrequencies_data();
     void pasteOfExpRowsWithFrequencies();
@@ -175,6 +185,124 @@ void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
     CPL46Doc reopened(f.bridge, elsewhere.Root());
     QVERIFY(reopened.LoadFile(path.toStdString()));
     QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+}
+
+void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("TX Power list") << 4;
+    QTest::newRow("Scramble Code list") << 5;
+    QTest::newRow("Scan Memory list") << 7;
+    QTest::newRow("Channel Name box") << 1;
+}
+
+// F2, another entry (Down in a list), Enter: the value is taken and the next
+// key moves in the grid, not through the pages of the tree.
+void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell() {
+    QFETCH(int, column);
+    Fixture f;
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    const int channel = Fixture::Enabled(f.document.Usa())[4];
+    QVERIFY(grid->item(channel + 1, 0) != nullptr);
+    const QString before = grid->item(channel, column)->text();
+    grid->setFocus();
+    grid->setCurrentCell(channel, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    const QPointer<QWidget> editor = QApplication::focusWidget();
+    QVERIFY(editor != grid && grid->isAncestorOf(editor));
+    if (auto* list = qobject_cast<QComboBox*>(editor.data())) {
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        QTest::keyClicks(editor, QStringLiteral("tug"));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_VERIFY2(grid->item(channel, column)->text() != before, qPrintable(before));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentRow(), channel);
+    QCOMPARE(grid->currentColumn(), column);
+    QVERIFY2(f.Command(HCommandId::kEditUndo)->text().startsWith(QStringLiteral("&Undo Edit ")),
+             qPrintable(f.Command(HCommandId::kEditUndo)->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
+    QCOMPARE(grid->currentRow(), channel + 1);
+    QCOMPARE(grid->currentColumn(), column);
+}
+
+void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage_data() {
+    QTest::addColumn<bool>("inGrid");
+    QTest::addColumn<QString>("typed");
+    // The TX frequency stored afterwards; the channel's own when refused.
+    QTest::addColumn<int>("hertz");
+    QTest::addColumn<int>("message"); // 0 none, 1 refused, 2 taken with a warning
+    for (const bool grid : {false, true}) {
+        const char* where = grid ? "grid" : "channel page";
+        QTest::addRow("%s, decimal comma", where) << grid << "156,8" << 156'800'000 << 0;
+        QTest::addRow("%s, comma left out", where) << grid << "1568" << kExpTx << 1;
+        QTest::addRow("%s, below the band", where) << grid << "150" << kExpTx << 1;
+        QTest::addRow("%s, emptied", where) << grid << "" << kExpTx << 1;
+        QTest::addRow("%s, off the channel step", where) << grid << "156,8125" << 156'800'000 << 2;
+    }
+}
+
+// A typed frequency is taken as typed, or with a message saying what became
+// of it; one outside the band is refused and stays to be corrected.
+void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage() {
+    QFETCH(bool, inGrid);
+    QFETCH(QString, typed);
+    QFETCH(int, hertz);
+    QFETCH(int, message);
+    Fixture f;
+    HEXPChannelParams& exp = f.document.Exp();
+    const HChannelRowIndex& rows = exp.Layout().index;
+    exp.SetValue(0, rows.used, 1);
+    exp.SetValue(0, rows.txFrequency, kExpTx);
+    f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
+    f.frame->UpdateAllViews();
+    if (inGrid) {
+        QTableWidget* grid = f.Grid(HPageId::kExpChannel)->Grid();
+        grid->setFocus();
+        grid->setCurrentCell(0, 3);
+        QTest::keyClick(grid, Qt::Key_F2);
+    } else {
+        FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstExpChannel);
+        static_cast<HChannelIndividualView*>(FramePage(*f.frame, HPageKind::ChannelIndividual))
+            ->TxEdit()
+            ->setFocus();
+    }
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QTRY_COMPARE(exp.GetValue(0, rows.txFrequency), hertz);
+    QTRY_COMPARE(f.prompt.Messages().size(), message == 0 ? 0 : 1);
+    if (message == 0) {
+        return;
+    }
+    const HScriptedPrompt::Shown shown = f.prompt.Messages().at(0);
+    QCOMPARE(shown.icon, message == 1 ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning);
+    QVERIFY2(shown.text.contains(typed.isEmpty() ? QStringLiteral("empty") : typed),
+             qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(message == 1 ? QStringLiteral("155.000 to 163.575 MHz")
+                                              : QStringLiteral("taken as 156.800 MHz")),
+             qPrintable(shown.text));
+    if (message == 2) {
+        return;
+    }
+    // The entry is back in a box with the keyboard, to be corrected.
+    QTRY_VERIFY(qobject_cast<HChannelEdit*>(QApplication::focusWidget()) != nullptr);
+    box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QCOMPARE(box->text(), typed);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("156,85"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(exp.GetValue(0, rows.txFrequency), 156'850'000);
+    QCOMPARE(f.prompt.Messages().size(), 1);
 }
 
 void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {
@@ -389,6 +517,66 @@ void HChannelGridEditingTest::copyFromUsaAndPasteIntoIntl() {
     QVERIFY(intl.GetNumberText(to[0]) != usa.GetNumberText(from[0]) ||
             intl.GetTxFreqText(to[0]) == usa.GetTxFreqText(from[0]));
     QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Paste 2 Rows"));
+}
+
+// USA 01A to 04 hold disabled channels; copied with the keys, they paste at
+// 05A, each target taking its source's values, enabled or not.
+void HChannelGridEditingTest::copiedBlockWithDisabledChannelsPastesBack() {
+    Fixture f;
+    HUSAChannelParams& usa = f.document.Usa();
+    const auto indexOf = [&usa](const char* number) {
+        for (int i = 0; i < usa.GetChannelCount(); ++i) {
+            if (usa.GetNumberText(i) == number) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int first = indexOf("01A");
+    const int last = indexOf("04");
+    const int target = indexOf("05A");
+    QVERIFY(first >= 0 && last > first && target > last);
+    std::vector<int> from(static_cast<std::size_t>(last - first + 1));
+    std::iota(from.begin(), from.end(), first);
+    QVERIFY(std::any_of(from.begin(), from.end(), [&usa](int i) { return !usa.IsUsed(i); }));
+    QVERIFY(std::any_of(from.begin(), from.end(), [&usa](int i) { return usa.IsUsed(i); }));
+    // Each source row differs from its target in a value the paste must bring.
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        usa.SetText(from[k], HChannelData::kNameText, "PORT OPS " + std::to_string(k));
+    }
+    const auto shown = [&usa](int i) {
+        QStringList cells;
+        for (int column :
+             {HChannelColumn::kName, HChannelColumn::kUsed, HChannelColumn::kPower,
+              HChannelColumn::kDuplex, HChannelColumn::kScan, HChannelColumn::kScramble}) {
+            cells << QString::fromStdString(HChannelColumn::Text(column, usa, i));
+        }
+        return cells.join(QLatin1Char('|'));
+    };
+    QStringList expected;
+    for (int i : from) {
+        expected << shown(i);
+    }
+    HChannelsView* page = f.Grid(HPageId::kUsa);
+    QTableWidget* grid = page->Grid();
+    grid->setFocus();
+    Fixture::ClickRow(grid, first);
+    for (int i = first; i < last; ++i) {
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    QCOMPARE(page->SelectedChannels(), from);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    Fixture::ClickRow(grid, target);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+
+    QVERIFY2(f.prompt.Messages().isEmpty(), qPrintable(f.prompt.Messages().value(0).text));
+    QStringList pasted;
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        pasted << shown(target + static_cast<int>(k));
+    }
+    QCOMPARE(pasted, expected);
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(),
+             QStringLiteral("&Undo Paste %1 Rows").arg(from.size()));
 }
 
 void HChannelGridEditingTest::pasteWithOneInvalidRowAppliesNothing() {

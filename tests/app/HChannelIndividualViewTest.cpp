@@ -251,28 +251,40 @@ void HChannelIndividualViewTest::duplexClickMovesTheReceiveFrequency() {
 
 void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid_data() {
     QTest::addColumn<QString>("typed");
+    // -1: refused, the channel keeps its own.
     QTest::addColumn<int>("hertz");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cut to 25 kHz") << "156.8124" << 156'800'000 << "156.800";
-    QTest::newRow("two decimals") << "156.81" << 156'800'000 << "156.800";
-    QTest::newRow("on the grid") << "157.025" << 157'025'000 << "157.025";
-    QTest::newRow("above the band") << "170" << 163'575'000 << "163.575";
-    QTest::newRow("below the band") << "150" << 155'000'000 << "155.000";
+    // One a box: a refusal, or a warning for a frequency taken altered.
+    QTest::addColumn<int>("messages");
+    QTest::newRow("cut to 25 kHz") << "156.8124" << 156'800'000 << "156.800" << 2;
+    QTest::newRow("two decimals") << "156.81" << 156'800'000 << "156.800" << 2;
+    QTest::newRow("on the grid") << "157.025" << 157'025'000 << "157.025" << 0;
+    QTest::newRow("decimal comma") << "157,025" << 157'025'000 << "157.025" << 0;
+    QTest::newRow("above the band") << "170" << -1 << "170" << 2;
+    QTest::newRow("below the band") << "150" << -1 << "150" << 2;
 }
 
 void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid() {
     QFETCH(QString, typed);
     QFETCH(int, hertz);
     QFETCH(QString, shown);
+    QFETCH(int, messages);
     Harness h;
+    const HChannelRowIndex& rows = Rows(h.Doc(), kEXP);
+    const int tx = h.Doc().Exp().GetValue(0, rows.txFrequency);
+    const int rx = h.Doc().Exp().GetValue(0, rows.rxFrequency);
     h.ShowChannel(kEXP, 0);
     TypeAndEnter(h.page.TxEdit(), typed);
     QCOMPARE(h.page.TxEdit()->text(), shown);
     TypeAndEnter(h.page.RxEdit(), typed);
     h.Leave();
-    const HChannelRowIndex& rows = Rows(h.Doc(), kEXP);
-    QCOMPARE(h.Doc().Exp().GetValue(0, rows.txFrequency), hertz);
-    QCOMPARE(h.Doc().Exp().GetValue(0, rows.rxFrequency), hertz);
+    QCOMPARE(h.Doc().Exp().GetValue(0, rows.txFrequency), hertz < 0 ? tx : hertz);
+    QCOMPARE(h.Doc().Exp().GetValue(0, rows.rxFrequency), hertz < 0 ? rx : hertz);
+    QCOMPARE(h.prompt.Messages().size(), messages);
+    for (const HScriptedPrompt::Shown& message : h.prompt.Messages()) {
+        QCOMPARE(message.icon, hertz < 0 ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning);
+        QVERIFY2(message.text.contains(typed), qPrintable(message.text));
+    }
 }
 
 void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {

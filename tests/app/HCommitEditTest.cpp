@@ -207,7 +207,7 @@ void HCommitEditTest::codeBoxTakesOnlyWholeCodes() {
         box->SetRules(&HATISParams::ATISCodeError, &HATISParams::ATISCodeWarning);
         break;
     }
-    QSignalSpy messages(box, &HCodeEdit::codeMessage);
+    QSignalSpy messages(box, &HCommitEdit::entryMessage);
     box->SetRawText("999");
     QVERIFY(form.Open());
     form.Type(typed);

@@ -39,6 +39,8 @@ class HFormPageEditTest : public QObject {
     void editCountsAtOnceAndCtrlZUndoesIt();
     void visitWithoutAnEditChangesNothing_data();
     void visitWithoutAnEditChangesNothing();
+    void refusedCodeKeepsTheEntryAndTheKeyboard_data();
+    void refusedCodeKeepsTheEntryAndTheKeyboard();
 };
 
 namespace {
@@ -249,6 +251,29 @@ const Visit kVisits[] = {
     {"Available CH Group", HPageId::kAvailableSetup, kBothImages},
 };
 
+// An identity code typed short, then completed.
+struct ShortCode {
+    const char* name;
+    int pageId;
+    HCodeEdit* (*box)(const CMainFrame& frame);
+    const char* typed;
+    const char* rest;
+};
+
+const ShortCode kShortCodes[] = {
+    {"User MMSI of 8 digits", HPageId::kDscSetup,
+     [](const CMainFrame& frame) { return Shown<HDSCView>(frame, HPageKind::DSC)->MmsiEdit(); },
+     "36612345", "6"},
+    {"ATIS code of 9 digits", HPageId::kAtisSetup,
+     [](const CMainFrame& frame) { return Shown<HATISView>(frame, HPageKind::ATIS)->CodeEdit(); },
+     "912345678", "9"},
+    {"SAME code of 5 digits", HPageId::kSameSetup,
+     [](const CMainFrame& frame) {
+         return Shown<HSameCodeView>(frame, HPageKind::SameCode)->CodeEdit(1);
+     },
+     "12345", "6"},
+};
+
 // Tabs through the shown page: each box the focus leaves takes in what it shows.
 void TabThrough(const CMainFrame& frame) {
     FramePart<HPageSplitter>(frame)->ShownView()->setFocus();
@@ -375,6 +400,55 @@ void HFormPageEditTest::visitWithoutAnEditChangesNothing() {
     QVERIFY2(!f.frame->windowTitle().contains(QLatin1Char('*')),
              qPrintable(f.frame->windowTitle()));
     QVERIFY2(!undo->isEnabled(), qPrintable(undo->text()));
+}
+
+void HFormPageEditTest::refusedCodeKeepsTheEntryAndTheKeyboard_data() {
+    QTest::addColumn<int>("code");
+    // The key that takes the keyboard away: F6 to the tree, Tab to the next control.
+    QTest::addColumn<int>("key");
+    for (int k = 0; k < static_cast<int>(std::size(kShortCodes)); ++k) {
+        QTest::addRow("%s, F6", kShortCodes[k].name) << k << int(Qt::Key_F6);
+        QTest::addRow("%s, Tab", kShortCodes[k].name) << k << int(Qt::Key_Tab);
+    }
+}
+
+// A refused entry is not thrown away: after the message the keyboard is back
+// in the box, which still holds the entry, and finishing it takes the code.
+void HFormPageEditTest::refusedCodeKeepsTheEntryAndTheKeyboard() {
+    QFETCH(int, code);
+    QFETCH(int, key);
+    const ShortCode& c = kShortCodes[code];
+    HFrameFixture f(false, KH350S);
+    f.ShowActive();
+    HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
+    tree->SelectPage(c.pageId);
+    HCodeEdit* box = c.box(*f.frame);
+    const HImageBytes before = f.document.Image();
+    const QString typed = QString::fromLatin1(c.typed);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key(key));
+
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    QVERIFY2(f.prompt.Messages().at(0).text.contains(typed),
+             qPrintable(f.prompt.Messages().at(0).text));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), typed);
+    QVERIFY(f.document.Image() == before);
+    QVERIFY(!f.document.IsModified());
+
+    box->end(false);
+    QTest::keyClicks(box, QString::fromLatin1(c.rest));
+    QTest::keyClick(box, Qt::Key_Return);
+    const QString whole = typed + QString::fromLatin1(c.rest);
+    QCOMPARE(box->text(), whole);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QVERIFY(f.document.IsModified());
+    tree->SelectPage(HPageId::kGeneral);
+    tree->SelectPage(c.pageId);
+    QCOMPARE(c.box(*f.frame)->text(), whole);
 }
 
 QTEST_MAIN(HFormPageEditTest)

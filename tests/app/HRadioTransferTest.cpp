@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,6 +77,7 @@ class HRadioTransferTest : public QObject {
 
   private slots:
     void uploadReplacesTheDocument();
+    void uploadBelongsToNoFileUntilSaved();
     void downloadSendsWhatTheCommandLineSends_data();
     void downloadSendsWhatTheCommandLineSends();
     void historyStartsAfreshWhenAnUploadReplacesTheDocument_data();
@@ -127,6 +129,50 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
         QCOMPARE(item->text(0), QString::fromStdString(node.label));
     }
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
+}
+
+// The radio's settings never silently replace the file that was open: the
+// title says where they came from, and Save asks where to write them.
+void HRadioTransferTest::uploadBelongsToNoFileUntilSaved() {
+    Fixture f;
+    const QString opened = f.dir.Path(QStringLiteral("boat.L46"));
+    QVERIFY(f.OpenImage(RadioImage(KH250S), QStringLiteral("boat.L46")));
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray openedBefore = contents(opened);
+    QCOMPARE(openedBefore.size(), kImageSize);
+    const QByteArray radioImage = RadioImage(KH350S);
+    f.StartRadio(radioImage, {"--clone-mode"});
+
+    f.Transfer(HCommandId::kToolUpload);
+    QCOMPARE(f.prompt.Messages().size(), 1);
+    QCOMPARE(f.prompt.Messages().at(0).text, QStringLiteral("Upload Complete!"));
+    QCOMPARE(f.DocumentImage(), radioImage);
+    QVERIFY2(f.frame->windowTitle().startsWith(QStringLiteral("Read from the radio* - ")),
+             qPrintable(f.frame->windowTitle()));
+    QVERIFY(f.document.IsModified());
+    // The question before the document is replaced names it the same way.
+    f.prompt.SetNextAnswer(Answer::Cancel);
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFileNew)->trigger();
+    QCOMPARE(f.prompt.SaveChangesPaths(), QStringList{QStringLiteral("Read from the radio")});
+    QCOMPARE(f.DocumentImage(), radioImage);
+
+    // File > Save asks where to write; cancelled, nothing is written.
+    QAction* save = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kFileSave);
+    f.prompt.SetNextFileName(QString());
+    save->trigger();
+    QCOMPARE(contents(opened), openedBefore);
+    QVERIFY(f.frame->windowTitle().startsWith(QStringLiteral("Read from the radio*")));
+    const QString chosen = f.dir.Path(QStringLiteral("from-radio.L46"));
+    f.prompt.SetNextFileName(chosen);
+    save->trigger();
+    QCOMPARE(contents(opened), openedBefore);
+    QCOMPARE(contents(chosen), f.DocumentImage());
+    QVERIFY(!f.document.IsModified());
+    QCOMPARE(f.frame->windowTitle(), chosen + QStringLiteral(" - ") + CMainFrame::kTitle);
+    QCOMPARE(f.prompt.Unanswered(), 0);
 }
 
 void HRadioTransferTest::historyStartsAfreshWhenAnUploadReplacesTheDocument_data() {

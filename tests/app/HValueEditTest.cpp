@@ -48,7 +48,8 @@ void HValueEditTest::typedCharactersPassTheFilter_data() {
     row("5 signed", Box::Value, 5, integer, "-1.2a", "-12");
     row("5 signed in a real box", Box::Value, 5, real, "-1.2,a", "-1.2,");
     row("7 in a plain box takes all", Box::Value, 7, real, "a1.", "a1.");
-    row("7 in a commit box", Box::Commit, 7, real, "a1.b2,", "1.2");
+    // "," is taken for the decimal point as well.
+    row("7 in a commit box", Box::Commit, 7, real, "a1.b2,", "1.2,");
     row("9 in a commit box takes all", Box::Commit, 9, text, "a$#", "a$#");
     row("7 in a channel box", Box::Channel, 7, real, "156.8x-", "156.8");
     row("9 channel name", Box::Channel, 9, text, "Ab 1%*+-/<>[]_$#@!.,", "Ab 1%*+-/<>[]_");

@@ -160,6 +160,38 @@ TEST_F(DocumentTest, OpeningTheOpenFileAgainAsksTwice) {
     EXPECT_EQ(doc->CurrentFilePath(), (dir / "a.L46").string());
 }
 
+// A radio's image belongs to no file: Save asks where to write it and leaves
+// the file that was open alone; opening that file again reads it afresh.
+TEST_F(DocumentTest, ImageFromARadioIsSavedOnlyWhereTheUserChooses) {
+    auto doc = StartDocument();
+    const auto opened = RandomBytes(5);
+    WriteBytes(dir / "boat.L46", opened);
+    ASSERT_EQ(doc->Open(dir / "boat.L46"), CPL46Doc::OpenResult::Opened);
+    doc->TakeRadioImage(RandomImage(6));
+    EXPECT_EQ(doc->CurrentFilePath(), CPL46Doc::kNoFile);
+    EXPECT_EQ(doc->Title(), CPL46Doc::kFromRadioTitle);
+    EXPECT_TRUE(doc->IsModified());
+
+    prompts.saveAsPaths = {std::nullopt};
+    EXPECT_FALSE(doc->Save());
+    EXPECT_EQ(prompts.saveAsAsked, 1);
+    EXPECT_EQ(ReadBytes(dir / "boat.L46"), opened);
+    EXPECT_EQ(doc->Title(), CPL46Doc::kFromRadioTitle);
+
+    prompts.saveAsPaths = {(dir / "radio.L46").string()};
+    ASSERT_TRUE(doc->Save());
+    EXPECT_EQ(doc->Title(), (dir / "radio.L46").string());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(ReadBytes(dir / "boat.L46"), opened);
+
+    doc->TakeRadioImage(RandomImage(6));
+    prompts.saveChanges = {Answer::No};
+    ASSERT_EQ(doc->Open(dir / "boat.L46"), CPL46Doc::OpenResult::Opened);
+    EXPECT_EQ(prompts.saveChangesAsked, 1);
+    EXPECT_EQ(doc->Title(), (dir / "boat.L46").string());
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(DocumentTest, SavingAFreshDocumentAsksForAPathAndKeepsItWhole) {
     auto doc = StartDocument();
     std::filesystem::create_directories(dir / "a-rather-long-folder-name-for-the-boat-files");

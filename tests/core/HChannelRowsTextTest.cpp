@@ -1,6 +1,7 @@
 #include "exchange/HChannelRowsText.h"
 
 #include "ExchangeFixture.h"
+#include "exchange/HChannelColumn.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -181,6 +182,51 @@ TEST(ChannelRowsCopyTest, ACopiedGroupPastesBackUnchanged) {
     HImageBytes image = original;
     model->Encode(image);
     EXPECT_TRUE(image == original);
+}
+
+// A copied block with disabled channels among it pastes onto other rows of
+// its group, whichever of them are enabled: each target then shows what its
+// source showed (numbers and frequencies stay a standard group's own).
+TEST(ChannelRowsCopyTest, ABlockWithDisabledChannelsPastesOntoOtherRows) {
+    const auto model = std::make_unique<HImageModel>(DefaultImage(KH350S));
+    for (HChannelParams* table :
+         {static_cast<HChannelParams*>(&model->usa), static_cast<HChannelParams*>(&model->exp)}) {
+        const HChannelRowIndex& rows = table->Layout().index;
+        const std::vector<int> from{0, 1, 2, 3, 4};
+        const std::vector<int> to{10, 11, 12, 13, 14};
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            const int i = from[k];
+            // Disabled sources at 1 and 3, onto an enabled and a disabled target.
+            table->SetValue(i, rows.used, k % 2 == 0 ? 1 : 0);
+            table->SetValue(to[k], rows.used, k == 3 ? 0 : 1);
+            table->SetText(i, HChannelData::kNameText, "SOURCE " + std::to_string(k));
+            for (int p = 0; p < rows.powerCount; ++p) {
+                table->SetValue(i, rows.firstPower + p, static_cast<int>(k % 3));
+            }
+            table->SetValue(i, rows.scramble, static_cast<int>(k % 5));
+            table->SetValue(i, rows.duplex, 0);
+            table->SetValue(to[k], rows.duplex, 0);
+            table->SetValue(i, rows.scan, k % 2 == 0 ? 1 : 0);
+            table->SetValue(i, rows.txFrequency, 156'000'000 + static_cast<int>(k) * 25'000);
+            table->SetValue(i, rows.rxFrequency, 160'600'000 + static_cast<int>(k) * 25'000);
+        }
+        const std::string text = HChannelRowsText::Copy(*table, from);
+        const HChannelRowsText::Result result = HChannelRowsText::Paste(*table, KH350S, to, text);
+        EXPECT_TRUE(result.refused.empty()) << testing::PrintToString(result.refused);
+        EXPECT_EQ(result.applied, 5);
+        const bool standard = table->GetGroupId() != kGroupEXP;
+        for (int column = HChannelColumn::kNumber; column < HChannelColumn::kCount; ++column) {
+            const bool own =
+                standard && (column == HChannelColumn::kNumber ||
+                             column == HChannelColumn::kTxMHz || column == HChannelColumn::kRxMHz);
+            for (std::size_t k = 0; k < from.size() && !own; ++k) {
+                EXPECT_EQ(HChannelColumn::Text(column, *table, to[k]),
+                          HChannelColumn::Text(column, *table, from[k]))
+                    << HChannelColumn::Name(column) << " of row " << k << ", group "
+                    << table->GetGroupId();
+            }
+        }
+    }
 }
 
 } // namespace

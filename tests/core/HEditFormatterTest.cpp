@@ -115,14 +115,16 @@ TEST(EditFormatterCut, StopsAtTheFirstSuffixCharacter) {
     EXPECT_EQ(HEditFormatter(Format(EditFormat::kReal, "%d")).CutAtSuffix("1 2 s"), "1 2 s");
 }
 
+// "," is a decimal point as well.
 TEST(EditFormatterLeadingNumber, ReadsPlainDecimalsOnly) {
     struct {
         const char* text;
         double value;
     } cases[] = {
-        {"156.81", 156.81}, {"  -12abc", -12}, {"+5", 5},  {".5", 0.5}, {"12.", 12}, {"156,8", 156},
-        {"1e3", 1},         {"abc", 0},        {"", 0},    {"-", 0},    {".", 0},    {"inf", 0},
-        {"nan", 0},         {"0x1A", 0},       {"- 5", 0}, {"007", 7},
+        {"156.81", 156.81}, {"  -12abc", -12}, {"+5", 5},      {".5", 0.5}, {"12.", 12},
+        {"156,8", 156.8},   {"1e3", 1},        {"abc", 0},     {"", 0},     {"-", 0},
+        {".", 0},           {"inf", 0},        {"nan", 0},     {"0x1A", 0}, {"- 5", 0},
+        {"007", 7},         {"7,", 7},         {"1,2.3", 1.2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HEditFormatter::LeadingNumber(c.text), c.value) << c.text;

@@ -8,9 +8,15 @@ HChannelEdit::HChannelEdit(QWidget* parent) : HCommitEdit(parent) {}
 HChannelEdit::~HChannelEdit() = default;
 
 void HChannelEdit::CommitNumber() {
-    const double typed = HEditFormatter::LeadingNumber(TakeBoxText());
-    SetNumber(
-        HEditFormatter(Format()).FromShownExact(HEditFormatter::TruncateToChannelStep(typed)));
+    const HEditFormatter formatter(Format());
+    const std::string typed = formatter.CutAtSuffix(BoxText());
+    if (!Admits(typed)) {
+        return;
+    }
+    TakeBoxText();
+    SetNumber(formatter.FromShownExact(
+        HEditFormatter::TruncateToChannelStep(HEditFormatter::LeadingNumber(typed))));
+    NoteOn(typed);
 }
 
 bool HChannelEdit::FilterChar(QChar ch) const {

@@ -34,7 +34,7 @@ HATISView::HATISView(QWidget* parent)
     m_code->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 16);
     form.AddRow(QStringLiteral("ATIS Code"), m_code);
     m_code->SetRules(&HATISParams::ATISCodeError, &HATISParams::ATISCodeWarning);
-    ShowCodeMessages(m_code);
+    ShowEntryMessages(m_code);
     CommitEachEdit();
 }
 

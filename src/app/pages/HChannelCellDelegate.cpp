@@ -7,6 +7,13 @@
 #include "params/HChannelData.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
+#include "params/HFrequencyEntry.h"
+#include "prompt/HUserPrompt.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -14,6 +21,14 @@ using Field = HChannelRules::Field;
 
 int TextKind(Field field) {
     return field == Field::Name ? HChannelData::kNameText : HChannelData::kNumberText;
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -46,6 +61,16 @@ QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
     case Field::TxFrequency: {
         auto* edit = new HChannelEdit(parent);
         edit->SetFormat(HEditFormats::Frequency());
+        edit->SetRules(&HFrequencyEntry::ErrorOf, &HFrequencyEntry::WarningOf);
+        // Told after the editor has closed: a message box would take the
+        // keyboard from it, and that closes it in the middle of the commit.
+        connect(edit, &HCommitEdit::entryMessage, this,
+                [this, edit, cell = QPersistentModelIndex(index), channel](const QString& text,
+                                                                           bool refused) {
+                    const QString typed = edit->text();
+                    QTimer::singleShot(0, this,
+                                       [=, this] { Tell(cell, channel, text, refused, typed); });
+                });
         return edit;
     }
     case Field::Power:
@@ -86,6 +111,10 @@ void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
             edit->SetNumber(rules.Value(field));
         }
         edit->selectAll();
+        if (m_retyped) {
+            // The box's value stays the channel's until the entry is taken.
+            edit->setText(*m_retyped);
+        }
     }
     HShownState::Remember(editor);
 }
@@ -136,4 +165,33 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     if (refusal == HChannelRules::Refusal::None) {
         m_view.CellEdited(index.row(), index.column());
     }
+}
+
+bool HChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // A list opens on Enter on a page; in the grid Enter ends the edit, while
+    // the editor still has the keyboard, so that it goes back to the grid's cell.
+    auto* list = qobject_cast<HListCombo*>(watched);
+    if (list != nullptr && IsEnterKey(event) && !list->view()->isVisible()) {
+        emit commitData(list);
+        emit closeEditor(list, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+void HChannelCellDelegate::Tell(const QPersistentModelIndex& cell, const HChannelData* channel,
+                                const QString& text, bool refused, const QString& typed) const {
+    HUserPrompt::Current().Message(&m_view, text,
+                                   refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
+                                   HUserPrompt::Buttons::Ok);
+    // Only while the grid still shows the channel: the user may have moved on.
+    QTableWidget* grid = m_view.Grid();
+    if (!refused || !cell.isValid() || !grid->isVisible() ||
+        m_view.ChannelOfRow(cell.row()) != channel) {
+        return;
+    }
+    m_retyped = typed;
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    m_retyped.reset();
 }

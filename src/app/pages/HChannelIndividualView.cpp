@@ -9,6 +9,7 @@
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
+#include "params/HFrequencyEntry.h"
 
 #include <QCheckBox>
 #include <initializer_list>
@@ -32,6 +33,10 @@ HChannelIndividualView::HChannelIndividualView(QWidget* parent)
     setObjectName(QStringLiteral("HChannelIndividualView"));
     BuildForm();
     InstallFormats();
+    for (HChannelEdit* frequency : {m_tx, m_rx}) {
+        frequency->SetRules(&HFrequencyEntry::ErrorOf, &HFrequencyEntry::WarningOf);
+        ShowEntryMessages(frequency);
+    }
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
     CommitEachEdit();

@@ -37,7 +37,7 @@ HDSCView::HDSCView(QWidget* parent)
     m_remain->setFocusPolicy(Qt::NoFocus);
     connect(m_clear, &QPushButton::clicked, this, &HDSCView::OnClear);
     m_mmsi->SetRules(&HDSCParams::MMSIError, &HDSCParams::MMSIWarning);
-    ShowCodeMessages(m_mmsi);
+    ShowEntryMessages(m_mmsi);
 
     HPageForm form(this);
     form.AddRow(QStringLiteral("User MMSI"), m_mmsi);

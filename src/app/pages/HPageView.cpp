@@ -1,6 +1,6 @@
 #include "pages/HPageView.h"
 
-#include "controls/HCodeEdit.h"
+#include "controls/HCommitEdit.h"
 #include "controls/HValueEdit.h"
 #include "document/HMessages.h"
 #include "log/HLogPrint.h"
@@ -75,11 +75,24 @@ void HPageView::FinishTyping(bool keepFocus) {
     }
 }
 
-void HPageView::ShowCodeMessages(HCodeEdit* box) {
-    connect(box, &HCodeEdit::codeMessage, this, [this](const QString& text, bool refused) {
+void HPageView::ShowEntryMessages(HCommitEdit* box) {
+    connect(box, &HCommitEdit::entryMessage, this, [this, box](const QString& text, bool refused) {
         HUserPrompt::Current().Message(
             this, text, refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
             HUserPrompt::Buttons::Ok);
+        if (!refused) {
+            return;
+        }
+        // The box is still giving the focus away (F6, Tab, a click elsewhere):
+        // it takes it back once that is done. A page being left is hidden by then.
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (box->isVisible() && box->isEnabled()) {
+                    box->setFocus(Qt::OtherFocusReason);
+                }
+            },
+            Qt::QueuedConnection);
     });
 }
 

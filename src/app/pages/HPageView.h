@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class CPL46Doc;
-class HCodeEdit;
+class HCommitEdit;
 
 // The one contract between the main frame and a page of the right pane: load
 // from the image when shown, store into the image when left, commit before a
@@ -63,8 +63,9 @@ class HPageView : public QWidget {
 
     // The refusal of an edit: "It is Illegal action." with the stop icon.
     void ShowIllegalAction();
-    // Shows what an identity code box says about an entry, as a message box.
-    void ShowCodeMessages(HCodeEdit* box);
+    // Shows what a box's rules say about an entry, as a message box; after a
+    // refusal the keyboard goes back to the box, which keeps the entry.
+    void ShowEntryMessages(HCommitEdit* box);
     // For form pages, once their controls are built and connected: each
     // change the user makes commits the page at once and counts as an edit,
     // so that Undo and the unsaved-changes mark see it. An edit box changes

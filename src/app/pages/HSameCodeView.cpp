@@ -18,7 +18,7 @@ HSameCodeView::HSameCodeView(QWidget* parent)
         m_codes[static_cast<std::size_t>(i)] = edit;
         form.AddRow(QStringLiteral("SAME Place Code %1").arg(i + 1), edit);
         edit->SetRules(&HSameCodeParams::SameCodeError);
-        ShowCodeMessages(edit);
+        ShowEntryMessages(edit);
     }
     CommitEachEdit();
 }

@@ -89,7 +89,7 @@ void HRadioTransfer::Run(int direction) {
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
         // Only a completed upload changes the document; a failed one never does.
         if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
-            m_document.Image() = dialog.DocumentImage();
+            m_document.TakeRadioImage(dialog.DocumentImage());
             replaced = true;
         }
         if (verify && TransferSucceeded(dialog.Outcome())) {

@@ -95,6 +95,7 @@ void CPL46Doc::CreateDefaultFile(int productType) {
 
 void CPL46Doc::Rebuild(int productType, const std::filesystem::path& file) {
     ResetObjects(productType);
+    m_fromRadio = false;
     m_currentFilePath = kNoFile;
     if (!file.empty() && IsReadable(file)) {
         m_currentFilePath = file.string();
@@ -122,6 +123,7 @@ void CPL46Doc::BuildDocument(int productType) {
 
 bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
     ResetObjects(KH250S);
+    m_fromRadio = false;
     m_currentFilePath = path.string();
     m_lastOpenedPath = path.string();
     const bool read = ReadIntoImage(path, KH250S);
@@ -155,7 +157,22 @@ bool CPL46Doc::SaveAs() {
         return false;
     }
     m_currentFilePath = *path;
+    m_fromRadio = false;
     return true;
+}
+
+void CPL46Doc::TakeRadioImage(const HImageBytes& image) {
+    m_image = image;
+    DecodeAll();
+    m_currentFilePath = kNoFile;
+    // Opening the file that was open before reads it afresh.
+    m_lastOpenedPath.clear();
+    m_fromRadio = true;
+    SetModified(true);
+}
+
+std::string CPL46Doc::Title() const {
+    return m_fromRadio && m_currentFilePath == kNoFile ? kFromRadioTitle : m_currentFilePath;
 }
 
 bool CPL46Doc::SaveTo(const std::string& path) {
@@ -186,7 +203,7 @@ bool CPL46Doc::SaveModified() {
     if (!IsModified()) {
         return true;
     }
-    switch (m_prompts.AskSaveChanges(m_currentFilePath)) {
+    switch (m_prompts.AskSaveChanges(Title())) {
     case HDocumentPrompts::Answer::No:
         return true;
     case HDocumentPrompts::Answer::Yes:

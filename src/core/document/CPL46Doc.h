@@ -22,6 +22,8 @@ class HUSAChannelParams;
 class CPL46Doc {
   public:
     static constexpr const char* kNoFile = "<none>";
+    // The title of a document read from a radio and not saved yet.
+    static constexpr const char* kFromRadioTitle = "Read from the radio";
 
     enum class OpenResult { Opened, Refused, Cancelled };
 
@@ -65,9 +67,14 @@ class CPL46Doc {
     bool CheckBeforeOpen(const std::filesystem::path& path);
     // The checks of File Open, the question, then the file.
     OpenResult Open(const std::filesystem::path& path);
+    // The image a radio sent becomes the document. It belongs to no file, so
+    // that Save asks where to write it instead of replacing the file that was
+    // open; it counts as changed until it is saved.
+    void TakeRadioImage(const HImageBytes& image);
 
     const std::string& CurrentFilePath() const { return m_currentFilePath; }
-    const std::string& Title() const { return m_currentFilePath; }
+    // The file's path, or what the document is without one.
+    std::string Title() const;
     int GetProductType() const;
 
     HImageBytes& Image() { return m_image; }
@@ -100,4 +107,6 @@ class CPL46Doc {
     // The settings as they were loaded or saved, encoded, to tell a change.
     HImageBytes m_cleanImage{};
     bool m_modified = false;
+    // Read from a radio and not saved since.
+    bool m_fromRadio = false;
 };

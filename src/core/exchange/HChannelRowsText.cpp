@@ -27,6 +27,7 @@ constexpr std::array<Field, kCount> kFields{Field::Number,      Field::Name,  Fi
                                             Field::Duplex,      Field::Scan,  Field::Enable};
 
 // Enabling comes first: the other values change only on an enabled channel.
+// A row of a disabled channel switches it off last, once its values are in.
 constexpr std::array<Column, kCount> kApplyOrder{kEnable, kNumber,   kName,   kTx,  kRx,
                                                  kPower,  kScramble, kDuplex, kScan};
 
@@ -194,12 +195,24 @@ class Paster {
             return;
         }
         HChannelRules rules(*m_table.GetChannel(channel), m_productType);
-        for (const Column column : kApplyOrder) {
+        const auto cellOf = [&](Column column) -> const std::string* {
             const auto at = std::find(m_columns.begin(), m_columns.end(), column);
-            if (at == m_columns.end()) {
+            return at == m_columns.end() ? nullptr
+                                         : &cells[static_cast<std::size_t>(at - m_columns.begin())];
+        };
+        const std::string* enable = cellOf(kEnable);
+        const std::optional<bool> used =
+            enable != nullptr ? HCellText::ParseYesNo(*enable) : std::nullopt;
+        const bool disabledRow = used.has_value() && !*used;
+        if (disabledRow) {
+            rules.ApplyUsed(true);
+        }
+        for (const Column column : kApplyOrder) {
+            const std::string* at = cellOf(column);
+            if (at == nullptr || (disabledRow && column == kEnable)) {
                 continue;
             }
-            const std::string& cell = cells[static_cast<std::size_t>(at - m_columns.begin())];
+            const std::string& cell = *at;
             const bool fixedByGroup =
                 rules.IsStandard() && (column == kNumber || column == kRx || column == kTx);
             if (fixedByGroup || (cell.empty() && column != kName)) {
@@ -210,6 +223,9 @@ class Paster {
                 Refuse(label + kTitles[static_cast<std::size_t>(column)] + " \"" + cell +
                        "\" is refused: " + rule + ".");
             }
+        }
+        if (disabledRow) {
+            rules.ApplyUsed(false);
         }
         ++m_result.applied;
     }

@@ -20,7 +20,10 @@ class HChannelRowsText {
     // line in any order, or all of them in Copy's order without one. A
     // standard group keeps its own numbers and frequencies: rows land on
     // other channels there. An empty cell keeps the channel's value, except
-    // a name, which a row without one clears. When any row cannot be taken,
+    // a name, which a row without one clears. A row of a disabled channel
+    // (CH Enable No) takes its values as an enabled channel would, then
+    // switches the channel off, so that a copied block pastes back whole.
+    // When any row cannot be taken,
     // nothing is changed and the result names each refused row and why.
     struct Result {
         int applied = 0;

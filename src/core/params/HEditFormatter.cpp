@@ -121,22 +121,24 @@ double HEditFormatter::LeadingNumber(const std::string& text) {
         ++pos;
     }
     // Only plain decimals: no exponent, no "inf" or "nan", whatever the locale.
-    const std::size_t first = pos;
+    std::string number;
     while (pos < text.size() && IsDigit(text[pos])) {
-        ++pos;
+        number += text[pos++];
     }
-    if (pos < text.size() && text[pos] == '.') {
+    // The boxes take "," for the decimal point as well.
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        number += '.';
         ++pos;
         while (pos < text.size() && IsDigit(text[pos])) {
-            ++pos;
+            number += text[pos++];
         }
     }
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data() + first, text.data() + pos, value, std::chars_format::fixed);
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         value = std::numeric_limits<double>::max();
-    } else if (error != std::errc() || end == text.data() + first) {
+    } else if (error != std::errc() || stop == number.data()) {
         return 0;
     }
     return negative ? -value : value;

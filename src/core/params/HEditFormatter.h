@@ -26,7 +26,8 @@ class HEditFormatter {
 
     // The text before the first character that occurs in the suffix.
     std::string CutAtSuffix(const std::string& text) const;
-    // Leading decimal number of a text, 0 when it starts with none.
+    // Leading decimal number of a text, "." or "," its decimal point; 0
+    // when it starts with none.
     static double LeadingNumber(const std::string& text);
     // Shown number -> stored number, truncated to a whole number where the
     // conversion makes one.
