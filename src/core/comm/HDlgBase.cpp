@@ -306,7 +306,7 @@ int HDlgBase::ReadIniInt(const std::string& section, const std::string& key, int
         PL46_FUNC_OUT();
         return -1;
     }
-    const int value = HIniFile::ParseLeadingInt(text);
+    const int value = HIniReader::ParseLeadingInt(text);
     PL46_FUNC_OUT();
     if (upper != 0 && value > upper) {
         return upper;

@@ -39,8 +39,6 @@ class HIniFile {
 
     const std::filesystem::path& Path() const { return m_path; }
 
-    static int ParseLeadingInt(std::string_view text) { return HIniReader::ParseLeadingInt(text); }
-
   private:
     std::filesystem::path m_path;
 };

@@ -52,7 +52,7 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void LoadKey(const Key& key, const HIniReader& ini, HAppSettings& settings) {
-    const HAppSettings defaults;
+    static const HAppSettings defaults;
     std::visit(Overloaded{
                    [&](int HAppSettings::*member) {
                        const int value =
