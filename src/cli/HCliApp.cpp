@@ -43,7 +43,7 @@ int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         CLI::App* sub =
             app.add_subcommand(std::string(command->Name()), std::string(command->Summary()));
         sub->group("Commands");
-        command->Declare(*sub);
+        command->DeclareWithOutputMode(*sub);
         commandOf[sub] = command.get();
     }
     // Added after the commands, which would take them over otherwise.
@@ -57,7 +57,7 @@ int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (const auto done = HCliParser::Parse(app, args, out, err)) {
         return *done;
     }
-    return commandOf.at(app.get_subcommands().front())->Execute(out, err);
+    return commandOf.at(app.get_subcommands().front())->ExecuteParsed(out, err);
 }
 
 int HCliApp::Main(const std::vector<std::string>& args, HReportCommand::PdfWriter pdfWriter,
