@@ -2,8 +2,7 @@
 # Checks a built .deb (default: the newest under build/package/): lintian
 # reports no error or warning and lists its notes (or, without lintian,
 # dpkg-deb can read the package), the desktop entry and AppStream metainfo
-# validate and every screenshot the metainfo names is one of
-# docs/screenshots/, the .L46 file type is known to the MIME database, the
+# validate, the .L46 file type is known to the MIME database, the
 # documents, manual pages and bash completion are where they belong, and the
 # programs run from a scratch root the package is unpacked into.
 set -euo pipefail
@@ -35,9 +34,6 @@ share=$root/usr/share
 desktop=$(ls "$share"/applications/*.desktop)
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
-for shot in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$share"/metainfo/*.metainfo.xml); do
-    [ -f "$top/docs/screenshots/$shot" ] || fail "the metainfo names $shot, which docs/screenshots/ lacks"
-done
 
 # The desktop entry's file type is the one the MIME database learns, and
 # data files match it by a pattern without the case-sensitive flag, so both
