@@ -37,11 +37,21 @@ void HCliCommand::DeclareWithOutputMode(CLI::App& app) {
     Declare(app);
     m_quiet = false;
     m_verbose = false;
-    CLI::Option* quiet = app.add_flag(
-        "-q,--quiet", m_quiet, "print only errors and the result: no instructions,\nno progress");
-    app.add_flag("-v,--verbose", m_verbose,
+    DeclareOutputMode(app, m_quiet, m_verbose);
+}
+
+void HCliCommand::DeclareOutputMode(CLI::App& app, bool& quiet, bool& verbose) {
+    CLI::Option* quietOption = app.add_flag(
+        "-q,--quiet", quiet, "print only errors and the result: no instructions,\nno progress");
+    app.add_flag("-v,--verbose", verbose,
                  "also write the diagnostic log's records to standard\nerror")
-        ->excludes(quiet);
+        ->excludes(quietOption);
+}
+
+bool HCliCommand::TakeOutputMode(bool quiet, bool verbose) {
+    m_quiet = m_quiet || quiet;
+    m_verbose = m_verbose || verbose;
+    return !(m_quiet && m_verbose);
 }
 
 int HCliCommand::ExecuteParsed(std::ostream& out, std::ostream& err) {

@@ -31,6 +31,11 @@ class HCliCommand {
 
     // Declare, and the options every command takes: --quiet and --verbose.
     void DeclareWithOutputMode(CLI::App& app);
+    // --quiet and --verbose, which exclude each other, bound to the flags.
+    static void DeclareOutputMode(CLI::App& app, bool& quiet, bool& verbose);
+    // Takes --quiet and --verbose given before the command's name; false
+    // when they and the command's own exclude each other.
+    bool TakeOutputMode(bool quiet, bool verbose);
     // Execute, with the diagnostic log's records on `err` under --verbose.
     int ExecuteParsed(std::ostream& out, std::ostream& err);
 

@@ -3,6 +3,7 @@
 // phase; --quiet keeps errors and the result, --verbose adds the diagnostic
 // log's records. Also the log that INI_LOG.ini turns on.
 #include "ChildProcess.h"
+#include "CliRun.h"
 #include "CommTestSupport.h"
 #include "FileTestUtil.h"
 #include "HDownloadCommand.h"
@@ -139,6 +140,30 @@ TEST(CliOutputMode, QuietAndVerboseChangeOnlyWhatIsTold) {
         EXPECT_EQ(sim.Finish(), 0);
     }
     ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(CliOutputMode, TheModeMayComeBeforeTheCommand) {
+    TempDir dir;
+    const std::string file = (dir / "new.L46").string();
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* told; // on stderr
+    } cases[] = {
+        // A transfer logs from its start, even when the port will not open.
+        {{"-v", "upload", "--port", (dir / "no-such-port").string(), "-o", file}, 1, "FUNC_IN"},
+        {{"--quiet", "new", "-o", file}, 0, ""},
+        {{"-q", "new", "-o", file, "--force", "--verbose"}, 2, "--quiet excludes --verbose"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args[0] << " " << c.args[1] << run.err;
+        if (*c.told == '\0') {
+            EXPECT_EQ(run.err, "") << c.args[1];
+        } else {
+            EXPECT_THAT(run.err, HasSubstr(c.told)) << c.args[1];
+        }
+    }
 }
 
 TEST(CliOutputMode, AnIniLogInTheCurrentDirectoryTurnsTheLogOn) {

@@ -47,7 +47,8 @@ expect() {
 # Commands, by prefix and all.
 expect "pl46 d" "diff download"
 expect "pl46 " "check new show set diff export import report upload download ports"
-expect "pl46 --v" "--version"
+expect "pl46 --v" "--verbose --version"
+expect "pl46 -q " "check new show set diff export import report upload download ports"
 # Options of the command named, with the ones every command takes.
 expect "pl46 upload --k" "--kli30"
 expect "pl46 download --v" "--verify --verbose"
