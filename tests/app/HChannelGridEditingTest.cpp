@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -87,6 +88,17 @@ struct Fixture : HFrameFixture {
     }
 
     QAction* Command(int id) const { return FramePart<HFrameCommands>(*frame)->Action(id); }
+
+    // Saves the document as `name` and opens the file in a document of its own.
+    std::unique_ptr<CPL46Doc> SaveAndReopen(const QString& name) {
+        const QString path = dir.Path(name);
+        prompt.SetNextFileName(path);
+        Command(HCommandId::kFileSaveAs)->trigger();
+        auto saved = std::make_unique<CPL46Doc>(bridge, elsewhere.Root());
+        return saved->LoadFile(path.toStdString()) ? std::move(saved) : nullptr;
+    }
+
+    HTestDirectory elsewhere;
 };
 
 using Refusal = HChannelRules::Refusal;
@@ -186,13 +198,9 @@ void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
                  .startsWith(QStringLiteral("&Undo Edit Channel Name of Channel ")),
              qPrintable(f.Command(HCommandId::kEditUndo)->text()));
 
-    const QString path = f.dir.Path(QStringLiteral("grid.L46"));
-    f.prompt.SetNextFileName(path);
-    f.Command(HCommandId::kFileSaveAs)->trigger();
-    HTestDirectory elsewhere;
-    CPL46Doc reopened(f.bridge, elsewhere.Root());
-    QVERIFY(reopened.LoadFile(path.toStdString()));
-    QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+    const std::unique_ptr<CPL46Doc> reopened = f.SaveAndReopen(QStringLiteral("grid.L46"));
+    QVERIFY(reopened != nullptr);
+    QCOMPARE(reopened->Usa().GetNameText(channel), std::string("PIER 7"));
 }
 
 void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell_data() {
@@ -891,14 +899,10 @@ void HChannelGridEditingTest::receiveCellOfASimplexExpChannelAgreesWithThePageAn
     QCOMPARE(page->RxEdit()->text(), QStringLiteral("157.000"));
     QCOMPARE(page->TxEdit()->text(), QStringLiteral("163.575"));
 
-    const QString path = f.dir.Path(QStringLiteral("rx.L46"));
-    f.prompt.SetNextFileName(path);
-    f.Command(HCommandId::kFileSaveAs)->trigger();
-    HTestDirectory elsewhere;
-    CPL46Doc saved(f.bridge, elsewhere.Root());
-    QVERIFY(saved.LoadFile(path.toStdString()));
-    QCOMPARE(saved.Exp().GetValue(0, rows.rxFrequency), 157'000'000);
-    QCOMPARE(saved.Exp().GetValue(0, rows.txFrequency), 163'575'000);
+    const std::unique_ptr<CPL46Doc> saved = f.SaveAndReopen(QStringLiteral("rx.L46"));
+    QVERIFY(saved != nullptr);
+    QCOMPARE(saved->Exp().GetValue(0, rows.rxFrequency), 157'000'000);
+    QCOMPARE(saved->Exp().GetValue(0, rows.txFrequency), 163'575'000);
 }
 
 void HChannelGridEditingTest::f2OnAFixedCellSaysWhyInTheStatusBar_data() {
