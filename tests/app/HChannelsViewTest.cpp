@@ -376,6 +376,8 @@ void HChannelsViewTest::valuesNoEditorOffersAreMarked() {
                                                "163.575 MHz")),
              qPrintable(tip(0, 3)));
     QVERIFY(!model->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+    // A screen reader hears it too.
+    QCOMPARE(model->index(0, 3).data(Qt::AccessibleDescriptionRole).toString(), tip(0, 3));
     QVERIFY2(tip(0, 5).contains(QStringLiteral("scramble value 13")), qPrintable(tip(0, 5)));
     QVERIFY(!model->index(0, 5).data(Qt::DecorationRole).value<QIcon>().isNull());
     // Values an editor offers carry neither.

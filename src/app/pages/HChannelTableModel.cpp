@@ -182,7 +182,8 @@ QVariant HChannelTableModel::data(const QModelIndex& index, int role) const {
         return used ? QVariant()
                     : QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     case Qt::DecorationRole:
-    case Qt::ToolTipRole: {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
         const std::string note = RulesAt(index).RangeNote(field);
         if (note.empty()) {
             return {};
