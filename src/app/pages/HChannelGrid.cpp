@@ -54,8 +54,9 @@ void HChannelGrid::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void HChannelGrid::keyPressEvent(QKeyEvent* event) {
+    // An editor's own keys stay its own.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier &&
-        m_menu != nullptr) {
+        m_menu != nullptr && state() != QAbstractItemView::EditingState) {
         PopUpMenuAtCurrentCell();
         event->accept();
         return;
