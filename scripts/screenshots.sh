@@ -6,6 +6,7 @@
 # screen with a window manager, against the simulated radio.
 #
 #   scripts/screenshots.sh [BUILD] [DISPLAY_NUMBER]
+#   SCREENS=1280x800 SCALES=2 scripts/screenshots.sh   # one of them
 #
 # Needs Xvfb, openbox, xdotool and ImageMagick's import
 # (apt-get install xvfb openbox xdotool imagemagick).
@@ -36,10 +37,11 @@ trap 'stop_all; rm -rf "$work"' EXIT
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 
-# Waits until a window whose title holds $1 is shown, and prints its id.
+# Waits until a window whose title matches $1 is shown (at most $2 tenths of
+# a second, 100 unless told), and prints its id.
 window_named() {
     local id=""
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)
         [[ -n $id ]] && { echo "$id"; return; }
         sleep 0.1
@@ -56,8 +58,8 @@ shoot() { # name
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
-for screen in 1280x800 1920x1080; do
-    for scale in 1 2; do
+for screen in ${SCREENS:-1280x800 1920x1080}; do
+    for scale in ${SCALES:-1 2}; do
         tag="${screen}-x${scale}"
         echo "$tag"
         Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp &
@@ -75,17 +77,21 @@ for screen in 1280x800 1920x1080; do
         for _ in $(seq 50); do [[ -e $run/radio ]] && break; sleep 0.1; done
         printf '[Initialize]\nDEVICE=%s\nBAUDRATE=9600\n' "$run/radio" >"$run/PL46Win.ini"
 
-        (cd "$run" && QT_SCALE_FACTOR=$scale exec "$program") &
+        # Backups of what is read go to the run's folder, not the home folder.
+        (cd "$run" && XDG_DATA_HOME="$run/data" QT_SCALE_FACTOR=$scale exec "$program") &
         app=$!
         pids+=($app)
         main=$(window_named "PL46Win for")
         xdotool windowactivate --sync "$main"
         sleep 1
 
-        # The channel grid: the tree's Programmable Channel node, opened, then USA.
-        key F6
+        # The channel grid: a click in the tree's empty lower part gives it the
+        # keyboard; then Programmable Channel, opened, and its USA node.
+        eval "$(xdotool getwindowgeometry --shell "$main")"
+        xdotool mousemove --window "$main" 20 $((HEIGHT * 3 / 4)) click 1
+        sleep 0.3
         key Home
-        key p
+        key Down
         key Right
         key Down
         shoot "main-grid-$tag"
@@ -105,17 +111,20 @@ for screen in 1280x800 1920x1080; do
         # Radio > Compare With Radio: the differences in a view that scrolls.
         key alt+r
         key c
-        window_named "PL46Win" >/dev/null
-        sleep 9
+        window_named "^Compare With Radio$" >/dev/null
+        sleep 1
+        shoot "compare-reading-$tag"
+        window_named "^PL46Win$" 600 >/dev/null
         shoot "compare-with-radio-$tag"
         key Escape
 
-        # An upload, caught half way.
+        # An upload, caught half way, and its result.
         key alt+r
         key u
-        sleep 2.5
+        window_named "^Upload$" >/dev/null
+        sleep 2
         shoot "upload-$tag"
-        sleep 9
+        window_named "^PL46Win$" 600 >/dev/null
         shoot "upload-done-$tag"
         key Return
 
