@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -195,6 +196,7 @@ class HAccessibilityTest : public QObject {
     void tabFollowsTheReadingOrderOfEachPage_data();
     void tabFollowsTheReadingOrderOfEachPage();
     void configurationTabsDownTheGroupsToTheButtons();
+    void treeShowsEveryLabelWhole();
     void pageMnemonicsNeitherClashNorTakeTheMenuBars_data();
     void pageMnemonicsNeitherClashNorTakeTheMenuBars();
 };
@@ -225,10 +227,6 @@ void HAccessibilityTest::everyControlOfAPageHasItsName() {
     PageFixture f(pageId);
     // The whole window: menu bar, toolbar, page tree, the page shown.
     const QStringList faults = HReaderWalk(f.frame.get()).Faults();
-    // Missing on the channel grid until its table model lands (the grid's
-    // part of this work): a name for the table, its column headings in place
-    // of "1".."10", and no hidden key column.
-    QEXPECT_FAIL("channel table", "the channel grid's name, headings and key column", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -323,6 +321,22 @@ void HAccessibilityTest::configurationTabsDownTheGroupsToTheButtons() {
             dialog.VerifyCheckBox(), dialog.OkButton(), dialog.CancelButton(), dialog.UsbCheckBox()
     };
     QCOMPARE(TabStops(dialog.UsbCheckBox(), &dialog, static_cast<int>(expected.size())), expected);
+}
+
+void HAccessibilityTest::treeShowsEveryLabelWhole() {
+    PageFixture f(HPageId::kFirstUsaChannel);
+    auto* tree = FramePart<HLeftTreeView>(*f.frame);
+    tree->expandAll();
+    QApplication::processEvents();
+    // The deepest labels (a channel's, with "[Enable]") end inside the tree.
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        const QRect row = tree->visualItemRect(*it);
+        const int end = row.left() + tree->fontMetrics().horizontalAdvance((*it)->text(0));
+        QVERIFY2(end <= tree->viewport()->width(),
+                 qPrintable(
+                     (*it)->text(0) +
+                     QStringLiteral(" ends at %1 of %2").arg(end).arg(tree->viewport()->width())));
+    }
 }
 
 void HAccessibilityTest::pageMnemonicsNeitherClashNorTakeTheMenuBars_data() {
