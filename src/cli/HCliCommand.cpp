@@ -17,7 +17,7 @@ int HCliCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
 void HCliCommand::DeclareOutput(CLI::App& app, std::string& output, bool& force) {
     output.clear();
     force = false;
-    app.add_option("-o,--output", output, "the data file to write")
+    app.add_option("-o,--output", output, "the data file to write ('-': standard output)")
         ->required()
         ->type_name("FILE")
         ->check(HCliParser::NotEmpty());

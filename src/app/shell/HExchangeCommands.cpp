@@ -3,6 +3,7 @@
 #include "document/CPL46Doc.h"
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
+#include "exchange/HCsvImport.h"
 #include "exchange/HImageDiff.h"
 #include "navigation/HPageId.h"
 #include "params/HImageModel.h"
@@ -31,6 +32,15 @@ QString Lines(const std::vector<std::string>& lines) {
 
 void Tell(HDocumentWindow& window, const QString& text, HUserPrompt::Icon icon) {
     HUserPrompt::Current().Message(window.DialogParent(), text, icon, HUserPrompt::Buttons::Ok);
+}
+
+// A CHIRP list may hold rows the radio cannot take; the user may leave them out.
+bool AskToSkip(HDocumentWindow& window, const QString& path, const HImportOutcome& outcome) {
+    const QString text =
+        QStringLiteral("These rows of %1 hold channels the radio cannot take:").arg(path) +
+        Lines(outcome.problems) + QStringLiteral("\n\nImport the other rows without them?");
+    return HUserPrompt::Current().Message(window.DialogParent(), text, HUserPrompt::Icon::Question,
+                                          HUserPrompt::Buttons::YesNo) == HUserPrompt::Answer::Yes;
 }
 
 } // namespace
@@ -76,15 +86,24 @@ void HExchangeCommands::ImportCsv() {
              HUserPrompt::Icon::Error);
         return;
     }
-    const QByteArray csv = file.readAll();
+    const QByteArray bytes = file.readAll();
+    const std::string_view csv(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     HImageBytes image = m_document.Image();
-    std::vector<std::string> problems;
-    if (!HChannelCsv::Import(
-            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
-            problems)) {
-        Tell(m_window, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
+    HImportOutcome outcome;
+    bool imported = HCsvImport::Import(csv, image, false, outcome);
+    if (!imported && outcome.OnlyInvalidRows() && AskToSkip(m_window, path, outcome)) {
+        imported = HCsvImport::Import(csv, image, true, outcome);
+    }
+    if (!imported) {
+        Tell(m_window,
+             QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(outcome.problems),
              HUserPrompt::Icon::Error);
         return;
+    }
+    if (!outcome.notices.empty()) {
+        Tell(m_window,
+             QStringLiteral("Imported from %1, with notes:").arg(path) + Lines(outcome.notices),
+             HUserPrompt::Icon::Information);
     }
     m_document.Image() = image;
     m_document.DecodeAll();
