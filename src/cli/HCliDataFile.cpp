@@ -158,7 +158,11 @@ bool HCliDataFile::ReadStandardInput(HImageBytes& image, std::ostream& err) {
         return false;
     }
     if (result != HInputFile::kOk || bytes.size() != static_cast<std::size_t>(kImageSize)) {
-        err << CheckMessage(HDataFile::kWrongSize, name) << "\n";
+        err << CheckMessage(HDataFile::kWrongSize, name) << "\n"
+            << "pl46: " << name << " holds "
+            << (result == HInputFile::kOk ? std::to_string(bytes.size())
+                                          : "more than " + std::to_string(kImageSize))
+            << " bytes; a data file holds exactly " << kImageSize << "\n";
         return false;
     }
     std::copy(bytes.begin(), bytes.end(), image.begin());

@@ -155,6 +155,24 @@ class HExchangeCommandsTest : public QObject {
         QVERIFY(!f.document.Exp().IsUsed(1));
     }
 
+    void exportWritesChirpsCsvWhenThatFilterIsChosen() {
+        Fixture f;
+        const QString csv = f.dir.Path(QStringLiteral("exp.csv"));
+        f.prompt.SetNextFilter(QStringLiteral("CHIRP CSV, the used EXP channels (*.csv)"));
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileExportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QVERIFY(f.Read(csv).startsWith("Location,Name,Frequency,Duplex,Offset,"));
+        QVERIFY(f.Read(csv).contains("\r\n1,,156.000000,,0.000000,"));
+
+        // Read back through Import, which tells the format by the header.
+        const QByteArray before = f.Image();
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QCOMPARE(f.Image(), before);
+    }
+
     void compareWithListsTheDifferingSettings() {
         Fixture f;
         HImageBytes other = f.document.Image();

@@ -169,7 +169,8 @@ TEST_F(CliExchangeTest, DashReadsAndWritesDataFilesOnStandardStreams) {
 
     const CliRun shortInput({"report", "-"}, CliInput{image.substr(1)});
     EXPECT_EQ(shortInput.code, 1);
-    EXPECT_THAT(shortInput.err, HasSubstr("standard input"));
+    EXPECT_THAT(shortInput.err,
+                HasSubstr("standard input holds 13311 bytes; a data file holds exactly 13312"));
 }
 
 TEST_F(CliExchangeTest, ChirpExportImportsBackAndInvalidRowsNeedSkipping) {

@@ -3,6 +3,7 @@
 #include "document/CPL46Doc.h"
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
+#include "exchange/HChirpCsv.h"
 #include "exchange/HCsvImport.h"
 #include "exchange/HImageDiff.h"
 #include "navigation/HPageId.h"
@@ -21,6 +22,7 @@
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kChirpFilter = QStringLiteral("CHIRP CSV, the used EXP channels (*.csv)");
 
 QString Lines(const std::vector<std::string>& lines) {
     QString text;
@@ -57,12 +59,17 @@ void HExchangeCommands::StoreEdits() {
 
 void HExchangeCommands::ExportCsv() {
     StoreEdits();
+    // The format goes by the filter chosen: the program's own, or CHIRP's.
+    QString chosen = kCsvFilter;
     const QString path = HUserPrompt::Current().SaveFileName(
-        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter + QStringLiteral(";;") + kChirpFilter,
+                                  QStringLiteral("csv"), QString(), &chosen});
     if (path.isEmpty()) {
         return;
     }
-    const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(m_document.Image()));
+    const auto model = std::make_unique<HImageModel>(m_document.Image());
+    const std::string csv =
+        chosen == kChirpFilter ? HChirpCsv::Export(*model) : HChannelCsv::Export(*model);
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
         Tell(m_window,

@@ -21,6 +21,8 @@ class HScriptedPrompt final : public HUserPrompt {
     void SetNextAnswer(Answer answer) { m_answers.enqueue(answer); }
     // An empty name answers the file dialog with Cancel.
     void SetNextFileName(const QString& name) { m_fileNames.enqueue(name); }
+    // The filter the next save dialog answers as chosen, where it asks for one.
+    void SetNextFilter(const QString& filter) { m_filters.enqueue(filter); }
 
     const QList<Shown>& Messages() const { return m_messages; }
     int SaveChangesAsked() const { return m_saveChangesAsked; }
@@ -39,6 +41,7 @@ class HScriptedPrompt final : public HUserPrompt {
 
     QQueue<Answer> m_answers;
     QQueue<QString> m_fileNames;
+    QQueue<QString> m_filters;
     QList<Shown> m_messages;
     QStringList m_saveChangesPaths;
     int m_saveChangesAsked = 0;
