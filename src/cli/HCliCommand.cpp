@@ -1,10 +1,13 @@
 #include "HCliCommand.h"
 
 #include "HCliParser.h"
+#include "HCliStandardStreams.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 int HCliCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const HCliStandardStreams streams(std::cin, out);
     CLI::App app(std::string(Summary()), "pl46 " + std::string(Name()));
     HCliParser::Style(app);
     Declare(app);

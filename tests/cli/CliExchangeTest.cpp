@@ -152,6 +152,36 @@ TEST_F(CliExchangeTest, ExportPipedIntoImportGivesTheSameFile) {
                 HasSubstr("usa.9: used=1 number=\"06\" name=\"+A1*100\""));
 }
 
+// A real spreadsheet opens the export and saves it again: numbers lose their
+// zeros ("06" as 6, 156.3000 as 156.3), and the names marked as text lose
+// their mark. Gnumeric's ssconvert plays the spreadsheet, with "," and with
+// ";" as the separator.
+TEST_F(CliExchangeTest, AnExportSavedByASpreadsheetImportsToTheSameFile) {
+    if (RunShellCommand("command -v ssconvert >/dev/null").code != 0) {
+        GTEST_SKIP() << "ssconvert (gnumeric) is not installed";
+    }
+    const std::string plus = (dir / "plus.L46").string();
+    WriteText(dir / "plus.csv", "Group,Index,Name\nUSA,9,+A1*100\nINTL,5,007\n");
+    ASSERT_EQ(CliRun({"import", a, (dir / "plus.csv").string(), "-o", plus}).code, 0);
+    const std::string csv = (dir / "export.csv").string();
+    ASSERT_EQ(CliRun({"export", plus, "-o", csv}).code, 0);
+    const std::string sheet = (dir / "sheet.gnumeric").string();
+    ASSERT_EQ(RunShellCommand("ssconvert '" + csv + "' '" + sheet + "' 2>&1").code, 0);
+    for (const std::string separator : {",", ";"}) {
+        const std::string saved = (dir / "saved.csv").string();
+        const ShellResult save = RunShellCommand(
+            "ssconvert --overwrite -T Gnumeric_stf:stf_assistant -O 'separator=" + separator +
+            "' '" + sheet + "' '" + saved + "' 2>&1");
+        ASSERT_EQ(save.code, 0) << save.output;
+        ASSERT_THAT(ReadText(saved), HasSubstr("\nUSA" + separator + "9" + separator + "6" +
+                                               separator + "+A1*100" + separator));
+        const std::string out = (dir / "out.L46").string();
+        const CliRun run({"import", plus, saved, "-o", out, "--force"});
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(ReadBytes(out), ReadBytes(plus)) << separator;
+    }
+}
+
 TEST_F(CliExchangeTest, DashReadsAndWritesDataFilesOnStandardStreams) {
     const std::string image = ReadText(a);
     const CliRun show({"show", "-"}, CliInput{image});

@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"a;b\",c\n1;2,3\n",
                  {{"a;b", "c"}, {"1;2", "3"}},
                  {1, 2}},
+        ReadCase{"tab_named_by_separator_line", "sep=\t\na\t\tb\n", {{"a", "", "b"}}, {2}},
         ReadCase{"separator_line", "\xEF\xBB\xBFsep=;\r\na;b,c\r\n", {{"a", "b,c"}}, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,9 +33,9 @@ constexpr std::array<const char*, 21> kHeader = {
     "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
 
-constexpr int kPowerNormal = 0;
-constexpr int kPowerLow = 1;
-constexpr int kPowerTxInhibit = 3;
+constexpr int kPowerNormal = HChannelParams::kPowerNormal;
+constexpr int kPowerLow = HChannelParams::kPowerLow;
+constexpr int kPowerTxInhibit = HChannelParams::kPowerTxInhibit;
 constexpr int kLargestNumber = 999;
 
 std::string Megahertz(long long hertz) {
@@ -80,8 +80,6 @@ class RowReader {
         }
     }
 
-    bool Has(Column column) const { return m_fields[column] >= 0; }
-
     Channel Read(const HCsvRecord& record, std::vector<std::string>& notices) const {
         Channel channel;
         channel.line = record.line;
@@ -119,16 +117,16 @@ class RowReader {
             return "Frequency and Offset are MHz, such as 156.800000";
         }
         channel.rxHz = *rx;
-        const std::string duplex = Lower(Cell(record, kDuplex));
+        const std::string_view duplex = Cell(record, kDuplex);
+        const bool off = HCellText::SameLetters(duplex, "off");
         if (duplex == "+" || duplex == "-") {
             channel.txHz = duplex == "+" ? *rx + *offset : *rx - *offset;
-        } else if (duplex == "split") {
+        } else if (HCellText::SameLetters(duplex, "split")) {
             channel.txHz = *offset;
-        } else if (duplex.empty() || duplex == "off") {
+        } else if (duplex.empty() || off) {
             channel.txHz = *rx;
         } else {
-            return "Duplex \"" + std::string(Cell(record, kDuplex)) +
-                   "\" is none of \"\", +, -, split and off";
+            return "Duplex \"" + std::string(duplex) + "\" is none of \"\", +, -, split and off";
         }
         if (!InBand(channel.rxHz) || !InBand(channel.txHz)) {
             const EditFormat format = HEditFormats::Frequency();
@@ -140,12 +138,13 @@ class RowReader {
         if (!tone.empty()) {
             return "Tone \"" + std::string(tone) + "\": the radio has no CTCSS or DTCS tones";
         }
-        const std::string mode = Lower(Cell(record, kMode));
-        if (!mode.empty() && mode != "fm" && mode != "nfm") {
-            return "Mode \"" + std::string(Cell(record, kMode)) + "\": the radio works in FM only";
+        const std::string_view mode = Cell(record, kMode);
+        if (!mode.empty() && !HCellText::SameLetters(mode, "FM") &&
+            !HCellText::SameLetters(mode, "NFM")) {
+            return "Mode \"" + std::string(mode) + "\": the radio works in FM only";
         }
-        channel.scan = Lower(Cell(record, kSkip)) != "s";
-        channel.power = duplex == "off"                               ? kPowerTxInhibit
+        channel.scan = !HCellText::SameLetters(Cell(record, kSkip), "S");
+        channel.power = off                                           ? kPowerTxInhibit
                         : HChirpCsv::IsLowPower(Cell(record, kPower)) ? kPowerLow
                                                                       : kPowerNormal;
         return {};
@@ -160,28 +159,14 @@ class RowReader {
             name += HCharFilter::IsChannelName(static_cast<unsigned char>(upper)) ? upper : '_';
         }
         const auto length = static_cast<std::size_t>(HEditFormats::ChannelName().maxLength);
-        if (name.size() > length) {
-            name.resize(length);
-        }
-        while (!name.empty() && name.back() == ' ') {
-            name.pop_back();
-        }
+        name = WithoutTrailingBlanks(name.substr(0, length));
         if (!HCellText::SameLetters(name, cell)) {
-            notices.push_back(FormatText("line %d: name \"%s\" is taken as \"%s\" (at most %d "
-                                         "characters: letters, digits, space and %% * + - / < > "
-                                         "[ ] _)",
-                                         record.line, std::string(cell).c_str(), name.c_str(),
-                                         static_cast<int>(length)));
+            notices.push_back(FormatText(
+                "line %d: name \"%s\" is taken as \"%s\" (%s)", record.line,
+                std::string(cell).c_str(), name.c_str(),
+                HChannelRules::Text(HChannelRules::Refusal::NameText, Field::Name).c_str()));
         }
         return name;
-    }
-
-    static std::string Lower(std::string_view text) {
-        std::string lower(text);
-        for (char& ch : lower) {
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        }
-        return lower;
     }
 
     std::array<int, kReadColumns.size()> m_fields{};

@@ -75,7 +75,7 @@ class Scanner {
 
   private:
     void SkipBlanks() {
-        while (!AtEnd() && IsBlank(m_text[m_at])) {
+        while (!AtEnd() && IsBlank(m_text[m_at]) && m_text[m_at] != m_separator) {
             ++m_at;
         }
     }
