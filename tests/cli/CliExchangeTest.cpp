@@ -168,10 +168,10 @@ TEST_F(CliExchangeTest, AnExportSavedByASpreadsheetImportsToTheSameFile) {
     const std::string sheet = (dir / "sheet.gnumeric").string();
     ASSERT_EQ(RunShellCommand("ssconvert '" + csv + "' '" + sheet + "' 2>&1").code, 0);
     for (const std::string separator : {",", ";"}) {
-        const std::string saved = (dir / "saved.csv").string();
-        const ShellResult save = RunShellCommand(
-            "ssconvert --overwrite -T Gnumeric_stf:stf_assistant -O 'separator=" + separator +
-            "' '" + sheet + "' '" + saved + "' 2>&1");
+        const std::string saved = (dir / ("saved" + separator + ".csv")).string();
+        const ShellResult save =
+            RunShellCommand("ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=" + separator +
+                            "' '" + sheet + "' '" + saved + "' 2>&1");
         ASSERT_EQ(save.code, 0) << save.output;
         ASSERT_THAT(ReadText(saved), HasSubstr("\nUSA" + separator + "9" + separator + "6" +
                                                separator + "+A1*100" + separator));
