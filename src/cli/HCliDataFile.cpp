@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
-std::string HCliDataFile::CheckMessage(int checkResult, const std::string& path) {
+std::string HCliDataFile::CheckMessage(HDataFile::CheckResult checkResult,
+                                       const std::string& path) {
     return HCliText::ForTerminal(HDataFile::RefusalText(checkResult, HCliText::Name(path)));
 }
 
@@ -20,8 +21,8 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
         return false;
     }
     // The file may have changed since the check; only a whole image will do.
-    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
-    if (result != HDataFile::kUsable) {
+    const HDataFile::CheckResult result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
+    if (result != HDataFile::CheckResult::kUsable) {
         err << CheckMessage(result, path) << "\n";
         return false;
     }

@@ -106,16 +106,16 @@ void HChannelsViewTest::columnWidthsFollowTwipsAndKeyColumnIsHidden() {
 }
 
 void HChannelsViewTest::everyChannelHasARowWithItsEnableBox_data() {
-    QTest::addColumn<int>("productType");
+    QTest::addColumn<HProductType>("productType");
     QTest::addColumn<int>("groupId");
-    QTest::newRow("USA") << int{KH250S} << 0;
-    QTest::newRow("INTL") << int{KH350S} << 1;
-    QTest::newRow("CANADA") << int{KH350S} << 2;
-    QTest::newRow("EXP") << int{KH250S} << 4;
+    QTest::newRow("USA") << HProductType::KH250S << 0;
+    QTest::newRow("INTL") << HProductType::KH350S << 1;
+    QTest::newRow("CANADA") << HProductType::KH350S << 2;
+    QTest::newRow("EXP") << HProductType::KH250S << 4;
 }
 
 void HChannelsViewTest::everyChannelHasARowWithItsEnableBox() {
-    QFETCH(int, productType);
+    QFETCH(HProductType, productType);
     QFETCH(int, groupId);
     Harness h(productType);
     HChannelParams& table = *h.Doc().Table(groupId);

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view csv(reinterpret_cast<const char*>(data), size);
-    const HImageBytes original = *HDefaultImages::Find(KH350S);
+    const HImageBytes original = *HDefaultImages::Find(HProductType::KH350S);
     HImageBytes image = original;
     std::vector<std::string> problems;
     const bool applied = HChannelCsv::Import(csv, image, problems);

@@ -56,7 +56,7 @@ class HChannelsView final : public HPageView {
     // a column edits, the document's product type, and the edit done.
     HChannelData* ChannelOfRow(int row) const;
     static HChannelRules::Field FieldOfColumn(int column);
-    int ProductType() const;
+    HProductType ProductType() const;
     void CellEdited(int row, int column);
 
   protected:
