@@ -11,7 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
-std::string HCliDataFile::CheckMessage(int checkResult, const std::string& path) {
+std::string HCliDataFile::CheckMessage(HDataFile::CheckResult checkResult,
+                                       const std::string& path) {
     return HCliText::ForTerminal(HDataFile::RefusalText(checkResult, HCliText::Name(path)));
 }
 
@@ -25,8 +26,8 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
         return false;
     }
     // The file may have changed since the check; only a whole image will do.
-    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
-    if (result != HDataFile::kUsable) {
+    const HDataFile::CheckResult result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
+    if (result != HDataFile::CheckResult::kUsable) {
         err << CheckMessage(result, path) << "\n";
         return false;
     }
@@ -158,7 +159,7 @@ bool HCliDataFile::ReadStandardInput(HImageBytes& image, std::ostream& err) {
         return false;
     }
     if (result != HInputFile::kOk || bytes.size() != static_cast<std::size_t>(kImageSize)) {
-        err << CheckMessage(HDataFile::kWrongSize, name) << "\n"
+        err << CheckMessage(HDataFile::CheckResult::kWrongSize, name) << "\n"
             << "pl46: " << name << " holds "
             << (result == HInputFile::kOk ? std::to_string(bytes.size())
                                           : "more than " + std::to_string(kImageSize))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/HDataFile.h"
 #include "image/HMemoryImage.h"
 #include "platform/HAtomicFileWriter.h"
 
@@ -17,7 +18,7 @@
 class HCliDataFile {
   public:
     // The message for a result of HDataFile::CheckDataFile; empty when usable.
-    static std::string CheckMessage(int checkResult, const std::string& path);
+    static std::string CheckMessage(HDataFile::CheckResult checkResult, const std::string& path);
 
     // Checks the file and reads it into `image`; false (with the message on
     // `err`) when the file is refused or cannot be read whole.

@@ -59,7 +59,7 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
     }
 
     HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
-    const HCommParam done = RunTransfer(HPL46Communication::kDownload, document, progress, out);
+    const HCommParam done = RunTransfer(HTransferDirection::Download, document, progress, out);
     if (TransferSucceeded(done.outcome)) {
         if (m_verify) {
             return Verify(done.radioImage, out, err);
@@ -82,7 +82,7 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
 
 bool HDownloadCommand::ReadRadio(HImageBytes& radio, std::ostream& out, std::ostream& err) {
     HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
-    const HCommParam done = RunTransfer(HPL46Communication::kUpload, radio, progress, out);
+    const HCommParam done = RunTransfer(HTransferDirection::Upload, radio, progress, out);
     if (!TransferSucceeded(done.outcome)) {
         PrintFailure(err, done);
         return false;

@@ -2,21 +2,28 @@
 
 #include "HCliDataFile.h"
 #include "params/HDefaultImages.h"
+#include "radio/HRadioModel.h"
 
 #include <CLI/CLI.hpp>
-#include <map>
+#include <vector>
 
 namespace {
 
-const std::map<std::string, int> kProductTypes = {{"KH250S", KH250S}, {"KH350S", KH350S}};
+std::vector<std::string> ModelNames() {
+    std::vector<std::string> names;
+    for (const HRadioModel& model : HRadioModels::All()) {
+        names.emplace_back(model.name);
+    }
+    return names;
+}
 
 } // namespace
 
 void HNewCommand::Declare(CLI::App& app) {
-    m_type = "KH250S";
+    m_type = HRadioModels::Default().name;
     app.add_option("-t,--type", m_type, "the product type")
         ->type_name("TYPE")
-        ->transform(CLI::IsMember(kProductTypes, CLI::ignore_case))
+        ->transform(CLI::IsMember(ModelNames(), CLI::ignore_case))
         ->capture_default_str();
     DeclareOutput(app, m_output, m_force);
     app.footer("Writes the built-in default image of the product type into the data file FILE.\n"
@@ -27,7 +34,8 @@ int HNewCommand::Execute(std::ostream&, std::ostream& err) {
     if (HCliDataFile::RefuseOutput(Name(), m_output, m_force, {}, err)) {
         return kFailure;
     }
-    return HCliDataFile::Write(m_output, *HDefaultImages::Find(kProductTypes.at(m_type)), err)
+    return HCliDataFile::Write(m_output, *HDefaultImages::Find(HRadioModels::Find(m_type)->type),
+                               err)
                ? kSuccess
                : kFailure;
 }

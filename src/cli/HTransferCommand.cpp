@@ -99,10 +99,10 @@ void HTransferCommand::DeclareNoBackup(CLI::App& app) {
                  "write the radio even when its image cannot be kept as a backup");
 }
 
-HCommParam HTransferCommand::RunTransfer(int direction, const HImageBytes& documentImage,
-                                         HCliProgress& progress, std::ostream& out) {
+HCommParam HTransferCommand::RunTransfer(HTransferDirection direction,
+                                         const HImageBytes& documentImage, HCliProgress& progress,
+                                         std::ostream& out) {
     HCommParam record;
-    record.eventNumber = direction;
     record.portType = m_line.kli30 ? HSerialPort::kKli30 : HSerialPort::kComPort;
     record.baudRate = m_line.baud;
     m_device = HSerialDevices::ResolveDeviceArgument(m_line.port);

@@ -4,6 +4,7 @@
 #include "comm/HCloneTiming.h"
 #include "comm/HCommParam.h"
 #include "comm/HSerialTimeouts.h"
+#include "comm/HTransferDirection.h"
 #include "image/HMemoryImage.h"
 
 #include <optional>
@@ -38,8 +39,8 @@ class HTransferCommand : public HCliCommand {
     // Runs the transfer on this thread and names the backup kept of the
     // radio's image on `out` as soon as it is kept; the finished record
     // holds the outcome and, after an upload, the image read.
-    HCommParam RunTransfer(int direction, const HImageBytes& documentImage, HCliProgress& progress,
-                           std::ostream& out);
+    HCommParam RunTransfer(HTransferDirection direction, const HImageBytes& documentImage,
+                           HCliProgress& progress, std::ostream& out);
 
     // Prints the failed transfer's own text; for a port that would not open,
     // the reason and what to do follow on the next line.

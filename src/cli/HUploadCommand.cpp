@@ -24,7 +24,7 @@ int HUploadCommand::Execute(std::ostream& out, std::ostream& err) {
     }
 
     HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
-    const HCommParam done = RunTransfer(HPL46Communication::kUpload, HImageBytes{}, progress, out);
+    const HCommParam done = RunTransfer(HTransferDirection::Upload, HImageBytes{}, progress, out);
     if (!TransferSucceeded(done.outcome)) {
         if (done.outcome == HTransferOutcome::kCancelled) {
             err << "Stopped after " << progress.BlocksRead() << " of 104 blocks read; " << name

@@ -75,8 +75,8 @@ void CMainFrameTest::pagesExistWithTheirViewNumbers() {
 }
 
 void CMainFrameTest::pageFirstShownAfterAnOpenShowsTheOpenedFile() {
-    HFrameFixture f(false, KH250S, false);
-    QVERIFY(f.OpenImage(RadioImage(KH350S)));
+    HFrameFixture f(false, HProductType::KH250S, false);
+    QVERIFY(f.OpenImage(RadioImage(HProductType::KH350S)));
     HDSCParams expected;
     expected.Load(f.document.Image());
     QVERIFY(!expected.GetMMSIText().empty());
@@ -90,7 +90,7 @@ void CMainFrameTest::pageFirstShownAfterAnOpenShowsTheOpenedFile() {
 }
 
 void CMainFrameTest::editMenuListsTheGridsEditsBeforeTheGridWasShown() {
-    HFrameFixture f(false, KH350S, false);
+    HFrameFixture f(false, HProductType::KH350S, false);
     f.frame->show();
     QMenu* edit = FramePart<HFrameCommands>(*f.frame)->EditMenu();
     edit->popup(f.frame->mapToGlobal(QPoint(0, 0)));

@@ -136,7 +136,7 @@ std::vector<HSerialDevices::Device> TwoDevices() {
 
 // The main window over a KH350S, so that every page is there, showing one page.
 struct PageFixture : HFrameFixture {
-    explicit PageFixture(int pageId) : HFrameFixture(false, KH350S, false) {
+    explicit PageFixture(int pageId) : HFrameFixture(false, HProductType::KH350S, false) {
         ShowActive();
         FramePart<HLeftTreeView>(*frame)->SelectPage(pageId);
         QApplication::processEvents();
@@ -251,7 +251,7 @@ void HAccessibilityTest::everyControlOfADialogHasItsName_data() {
                                               QDialogButtonBox::Ok, parent);
     });
     QTest::newRow("transfer") << WindowMaker([](QWidget* parent) {
-        return std::make_unique<HPL46CommunicationDialog>(HRadioTransfer::kUpload, parent);
+        return std::make_unique<HPL46CommunicationDialog>(HTransferDirection::Upload, parent);
     });
 }
 

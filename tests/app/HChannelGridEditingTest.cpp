@@ -37,7 +37,7 @@ namespace {
 
 // The main window on a KH350S document with the channel grid of a group shown.
 struct Fixture : HFrameFixture {
-    Fixture() : HFrameFixture(false, KH350S) { ShowActive(); }
+    Fixture() : HFrameFixture(false, HProductType::KH350S) { ShowActive(); }
 
     HChannelsView* Grid(int groupPage) {
         FramePart<HLeftTreeView>(*frame)->SelectPage(groupPage);
@@ -457,7 +457,8 @@ void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKey
     Fixture f;
     HUSAChannelParams& usa = f.document.Usa();
     const auto valueOf = [&](int channel) {
-        return HChannelRules(*usa.GetChannel(channel), KH350S).Value(HChannelRules::Field(field));
+        return HChannelRules(*usa.GetChannel(channel), HProductType::KH350S)
+            .Value(HChannelRules::Field(field));
     };
     std::vector<int> before;
     for (int channel = 0; channel < usa.GetChannelCount(); ++channel) {
@@ -808,7 +809,7 @@ void HChannelGridEditingTest::undoAndRedoAcrossAPageSwitch() {
 void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced_data() {
     QTest::addColumn<int>("command");
     QTest::newRow("New") << HCommandId::kFileNew;
-    QTest::newRow("Product Type") << HCommandId::kProductKH250S;
+    QTest::newRow("Product Type") << HCommandId::ProductTypeCommand(HProductType::KH250S);
     QTest::newRow("Open") << HCommandId::kFileOpen;
 }
 
@@ -817,7 +818,7 @@ void HChannelGridEditingTest::historyStartsAfreshWhenTheDocumentIsReplaced() {
     Fixture f;
     if (command == HCommandId::kFileOpen) {
         const QString path = f.dir.Path(QStringLiteral("saved.L46"));
-        QVERIFY(WriteDataFile(path, RadioImage(KH350S)));
+        QVERIFY(WriteDataFile(path, RadioImage(HProductType::KH350S)));
         f.prompt.SetNextFileName(path);
     }
     HChannelsView* page = f.Grid(HPageId::kUsa);
@@ -846,13 +847,13 @@ void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited() {
     QFETCH(int, edit);
     const CellEdit& e = kCellEdits[edit];
     Fixture f;
-    QVERIFY(f.OpenImage(RadioImage(KH350S)));
+    QVERIFY(f.OpenImage(RadioImage(HProductType::KH350S)));
     HTestDirectory elsewhere;
     CPL46Doc expected(f.bridge, elsewhere.Root());
     QVERIFY(expected.LoadFile(f.document.CurrentFilePath()));
     const HImageBytes unedited = SavedImage(expected);
     if (e.apply != nullptr) {
-        HChannelRules rules(*expected.Canada().GetChannel(kRadioChannel), KH350S);
+        HChannelRules rules(*expected.Canada().GetChannel(kRadioChannel), HProductType::KH350S);
         QCOMPARE(e.apply(rules), Refusal::None);
         QVERIFY(SavedImage(expected) != unedited);
     }

@@ -105,27 +105,29 @@ class HChannelIndividualViewTest : public QObject {
 };
 
 void HChannelIndividualViewTest::enableRules_data() {
-    QTest::addColumn<int>("productType");
+    QTest::addColumn<HProductType>("productType");
     QTest::addColumn<int>("groupId");
     QTest::addColumn<int>("index");
     // display, name, tx, rx, power, scramble, duplex, scan
     QTest::addColumn<QString>("enabled");
 
-    QTest::newRow("USA channel 09") << int{KH350S} << kUSA << kChannel09 << "-+--++++";
-    QTest::newRow("USA index 20, channel 16") << int{KH350S} << kUSA << 20 << "-+--+-++";
-    QTest::newRow("USA index 55, channel 70") << int{KH350S} << kUSA << 55 << "-+-----+";
-    QTest::newRow("USA duplex not permitted") << int{KH350S} << kUSA << kChannel01A << "-+--++-+";
-    QTest::newRow("USA not used") << int{KH350S} << kUSA << kUnusedChannel02 << "--------";
-    QTest::newRow("USA on KH250S: no scrambler") << int{KH250S} << kUSA << kChannel09 << "-+--+-++";
-    QTest::newRow("INTL index 20") << int{KH350S} << 1 << 20 << "-+--+-++";
-    QTest::newRow("CANADA index 55") << int{KH350S} << 2 << 55 << "-+-----+";
-    QTest::newRow("EXP used: all editable") << int{KH350S} << kEXP << 0 << "++++++++";
-    QTest::newRow("EXP on KH250S") << int{KH250S} << kEXP << 0 << "+++++-++";
-    QTest::newRow("EXP not used") << int{KH350S} << kEXP << 5 << "--------";
+    QTest::newRow("USA channel 09") << HProductType::KH350S << kUSA << kChannel09 << "-+--++++";
+    QTest::newRow("USA index 20, channel 16") << HProductType::KH350S << kUSA << 20 << "-+--+-++";
+    QTest::newRow("USA index 55, channel 70") << HProductType::KH350S << kUSA << 55 << "-+-----+";
+    QTest::newRow("USA duplex not permitted")
+        << HProductType::KH350S << kUSA << kChannel01A << "-+--++-+";
+    QTest::newRow("USA not used") << HProductType::KH350S << kUSA << kUnusedChannel02 << "--------";
+    QTest::newRow("USA on KH250S: no scrambler")
+        << HProductType::KH250S << kUSA << kChannel09 << "-+--+-++";
+    QTest::newRow("INTL index 20") << HProductType::KH350S << 1 << 20 << "-+--+-++";
+    QTest::newRow("CANADA index 55") << HProductType::KH350S << 2 << 55 << "-+-----+";
+    QTest::newRow("EXP used: all editable") << HProductType::KH350S << kEXP << 0 << "++++++++";
+    QTest::newRow("EXP on KH250S") << HProductType::KH250S << kEXP << 0 << "+++++-++";
+    QTest::newRow("EXP not used") << HProductType::KH350S << kEXP << 5 << "--------";
 }
 
 void HChannelIndividualViewTest::enableRules() {
-    QFETCH(int, productType);
+    QFETCH(HProductType, productType);
     QFETCH(int, groupId);
     QFETCH(int, index);
     QFETCH(QString, enabled);
@@ -146,7 +148,7 @@ void HChannelIndividualViewTest::enableRules() {
 }
 
 void HChannelIndividualViewTest::duplexPermissionStaysHidden() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     h.ShowChannel(kUSA, kChannel09);
     QVERIFY(!h.page.DuplexPermissionBox()->isVisible());
     QVERIFY(!h.page.DuplexPermissionBox()->isEnabled());
@@ -154,7 +156,7 @@ void HChannelIndividualViewTest::duplexPermissionStaysHidden() {
 }
 
 void HChannelIndividualViewTest::tabVisitsTheFieldsInReadingOrder() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     h.ShowChannel(kEXP, 0);
     const QWidget* expected[] = {h.page.DisplayEdit(), h.page.NameEdit(),  h.page.TxEdit(),
                                  h.page.RxEdit(),      h.page.PowerList(), h.page.ScrambleList(),
@@ -187,7 +189,7 @@ void HChannelIndividualViewTest::lastUsedChannelCannotBeSwitchedOff() {
 }
 
 void HChannelIndividualViewTest::switchingAChannelOffClearsScanAndLocksItsControls() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     HChannelParams& usa = *h.Doc().Table(kUSA);
     const HChannelRowIndex& rows = Rows(h.Doc(), kUSA);
     usa.SetValue(kChannel09, rows.scan, 1);
@@ -232,7 +234,7 @@ void HChannelIndividualViewTest::switchingAChannelOffClearsScanAndLocksItsContro
 }
 
 void HChannelIndividualViewTest::duplexClickMovesTheReceiveFrequency() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     HChannelParams& usa = *h.Doc().Table(kUSA);
     h.ShowChannel(kUSA, kChannel09);
     QCOMPARE(h.page.TxEdit()->text(), QStringLiteral("156.450"));
@@ -288,7 +290,7 @@ void HChannelIndividualViewTest::expFrequenciesFollowTheChannelGrid() {
 }
 
 void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     const int index = 7;
     h.Doc().Exp().SetValue(index, Rows(h.Doc(), kEXP).used, 1);
     h.ShowChannel(kEXP, index);
@@ -322,7 +324,7 @@ void HChannelIndividualViewTest::expEditsSurviveSaveAndReopen() {
 }
 
 void HChannelIndividualViewTest::standardEditsSurviveSaveAndReopen() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     h.ShowChannel(kUSA, kChannel09);
     TypeAndEnter(h.page.NameEdit(), QStringLiteral("call <1>"));
     h.page.PowerList()->setCurrentIndex(h.page.PowerList()->findText(QStringLiteral("Power Up")));
@@ -356,7 +358,7 @@ void HChannelIndividualViewTest::channelOfAReplacedDocumentIsNotUsed() {
     Harness h;
     h.ShowChannel(kUSA, kChannel09);
     // New, Open and the product type build new channel objects.
-    h.Doc().BuildDocument(KH350S);
+    h.Doc().BuildDocument(HProductType::KH350S);
     h.page.DocumentUpdated();
     QCOMPARE(h.page.Channel(), h.Doc().Table(kUSA)->GetChannel(kChannel09));
     TypeAndEnter(h.page.NameEdit(), QStringLiteral("AFTER"));
@@ -376,9 +378,9 @@ void HChannelIndividualViewTest::radioImageKeepsAllButTheEditedField_data() {
 void HChannelIndividualViewTest::radioImageKeepsAllButTheEditedField() {
     QFETCH(int, edit);
     const ChannelEdit& e = kChannelEdits[edit];
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     const std::string path = h.document.PathOf("radio.L46");
-    QVERIFY(WriteDataFile(QString::fromStdString(path), RadioImage(KH350S)));
+    QVERIFY(WriteDataFile(QString::fromStdString(path), RadioImage(HProductType::KH350S)));
     QVERIFY(h.Doc().LoadFile(path));
 
     // The same file, edited by the channel rules alone.
@@ -386,7 +388,7 @@ void HChannelIndividualViewTest::radioImageKeepsAllButTheEditedField() {
     QVERIFY(expected.LoadFile(path));
     const HImageBytes unedited = SavedImage(expected);
     if (e.apply != nullptr) {
-        HChannelRules rules(*expected.Table(e.groupId)->GetChannel(e.index), KH350S);
+        HChannelRules rules(*expected.Table(e.groupId)->GetChannel(e.index), HProductType::KH350S);
         QCOMPARE(e.apply(rules), Refusal::None);
         QVERIFY(SavedImage(expected) != unedited);
     }

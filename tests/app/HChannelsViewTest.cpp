@@ -105,7 +105,7 @@ void HChannelsViewTest::headerHasTwoRowsWithMergedCells() {
 }
 
 void HChannelsViewTest::columnsKeepTheirWidthsAndFitTheirTexts() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     HChannelParams& exp = *h.Doc().Table(4);
     // The longest texts a cell may show.
     exp.SetValue(2, exp.Layout().index.used, 1);
@@ -144,16 +144,16 @@ void HChannelsViewTest::columnsKeepTheirWidthsAndFitTheirTexts() {
 }
 
 void HChannelsViewTest::everyChannelHasARowWithItsEnableBox_data() {
-    QTest::addColumn<int>("productType");
+    QTest::addColumn<HProductType>("productType");
     QTest::addColumn<int>("groupId");
-    QTest::newRow("USA") << int{KH250S} << 0;
-    QTest::newRow("INTL") << int{KH350S} << 1;
-    QTest::newRow("CANADA") << int{KH350S} << 2;
-    QTest::newRow("EXP") << int{KH250S} << 4;
+    QTest::newRow("USA") << HProductType::KH250S << 0;
+    QTest::newRow("INTL") << HProductType::KH350S << 1;
+    QTest::newRow("CANADA") << HProductType::KH350S << 2;
+    QTest::newRow("EXP") << HProductType::KH250S << 4;
 }
 
 void HChannelsViewTest::everyChannelHasARowWithItsEnableBox() {
-    QFETCH(int, productType);
+    QFETCH(HProductType, productType);
     QFETCH(int, groupId);
     Harness h(productType);
     HChannelParams& table = *h.Doc().Table(groupId);
@@ -361,7 +361,7 @@ void HChannelsViewTest::contextMenuOpensFromTheKeyboard() {
 // An image read from a radio may hold values no editor offers; they show as
 // read, with a mark and a tooltip that says what is wrong.
 void HChannelsViewTest::valuesNoEditorOffersAreMarked() {
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     HChannelParams& exp = *h.Doc().Table(4);
     const HChannelRowIndex& rows = exp.Layout().index;
     exp.SetValue(0, rows.txFrequency, 3'256'000);
@@ -397,7 +397,7 @@ void HChannelsViewTest::listEditorShowsItsLongestEntry_data() {
 
 void HChannelsViewTest::listEditorShowsItsLongestEntry() {
     QFETCH(int, column);
-    Harness h(KH350S);
+    Harness h(HProductType::KH350S);
     HChannelParams& exp = *h.Doc().Table(4);
     exp.SetValue(0, exp.Layout().index.duplexPermitted, 1);
     h.ShowTable(4);

@@ -135,7 +135,8 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
     Fixture f;
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
     const HImageBytes before = f.document.Image();
-    for (int command : {HCommandId::kFileOpen, HCommandId::kFileNew, HCommandId::kProductKH350S}) {
+    for (int command : {HCommandId::kFileOpen, HCommandId::kFileNew,
+                        HCommandId::ProductTypeCommand(HProductType::KH350S)}) {
         if (command == HCommandId::kFileOpen) {
             f.prompt.SetNextFileName(path);
         }
@@ -146,7 +147,9 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         QVERIFY(f.document.Image() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
-    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)
+                ->Action(HCommandId::ProductTypeCommand(HProductType::KH250S))
+                ->isChecked());
 }
 
 void HDocumentCommandsTest::saveAsKeepsALongPathWhole() {
@@ -236,7 +239,7 @@ void HDocumentCommandsTest::anUnchangedDocumentIsReplacedUnasked() {
     f.Trigger(HCommandId::kFileOpen);
     QCOMPARE(f.Title(), path);
     f.Trigger(HCommandId::kFileNew);
-    f.Trigger(HCommandId::kProductKH350S);
+    f.Trigger(HCommandId::ProductTypeCommand(HProductType::KH350S));
     QVERIFY(f.frame->close());
     QCOMPARE(f.prompt.SaveChangesAsked(), 0);
 }
@@ -266,12 +269,16 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstUsaChannel);
     f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
-    f.Trigger(HCommandId::kProductKH350S);
+    f.Trigger(HCommandId::ProductTypeCommand(HProductType::KH350S));
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
-    QCOMPARE(f.document.GetProductType(), 1);
+    QCOMPARE(f.document.GetProductType(), HProductType::KH350S);
     QCOMPARE(int(f.document.Image()[0x0007]), 0xFF);
-    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
-    QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)
+                ->Action(HCommandId::ProductTypeCommand(HProductType::KH350S))
+                ->isChecked());
+    QVERIFY(!FramePart<HFrameCommands>(*f.frame)
+                 ->Action(HCommandId::ProductTypeCommand(HProductType::KH250S))
+                 ->isChecked());
     // The tree shows the page that is shown.
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 
@@ -279,8 +286,10 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
     f.Trigger(HCommandId::kFileNew);
-    QCOMPARE(f.document.GetProductType(), 0);
-    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    QCOMPARE(f.document.GetProductType(), HProductType::KH250S);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)
+                ->Action(HCommandId::ProductTypeCommand(HProductType::KH250S))
+                ->isChecked());
 }
 
 void HDocumentCommandsTest::cancelledProductTypeKeepsTreeAndPageInStep() {
@@ -288,9 +297,11 @@ void HDocumentCommandsTest::cancelledProductTypeKeepsTreeAndPageInStep() {
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kCommonSetup);
     f.Edit();
     f.prompt.SetNextAnswer(Answer::Cancel);
-    f.Trigger(HCommandId::kProductKH350S);
-    QCOMPARE(f.document.GetProductType(), 0);
-    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH250S)->isChecked());
+    f.Trigger(HCommandId::ProductTypeCommand(HProductType::KH350S));
+    QCOMPARE(f.document.GetProductType(), HProductType::KH250S);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)
+                ->Action(HCommandId::ProductTypeCommand(HProductType::KH250S))
+                ->isChecked());
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kGeneral);
 }

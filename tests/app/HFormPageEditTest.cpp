@@ -285,7 +285,7 @@ void TabThrough(const CMainFrame& frame) {
 
 // Opens a data file of the image a KH350S radio sent, as File > Open does.
 bool OpenRadioImage(HFrameFixture& f) {
-    return f.OpenImage(RadioImage(KH350S));
+    return f.OpenImage(RadioImage(HProductType::KH350S));
 }
 
 // Opening the Edit menu takes the shown page's edits in.
@@ -315,7 +315,7 @@ void HFormPageEditTest::editCountsAtOnceAndCtrlZUndoesIt() {
     QFETCH(bool, radioImage);
     const FormEdit& e = kEdits[edit];
     // A KH350S, so that the DSC and SAME boxes take input.
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     f.ShowActive();
     if (radioImage) {
         QVERIFY(OpenRadioImage(f));
@@ -382,7 +382,7 @@ void HFormPageEditTest::visitWithoutAnEditChangesNothing_data() {
 void HFormPageEditTest::visitWithoutAnEditChangesNothing() {
     QFETCH(int, pageId);
     QFETCH(bool, radioImage);
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     f.ShowActive();
     if (radioImage) {
         QVERIFY(OpenRadioImage(f));
@@ -419,7 +419,7 @@ void HFormPageEditTest::refusedCodeKeepsTheEntryAndTheKeyboard() {
     QFETCH(int, code);
     QFETCH(int, key);
     const ShortCode& c = kShortCodes[code];
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     f.ShowActive();
     HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     tree->SelectPage(c.pageId);

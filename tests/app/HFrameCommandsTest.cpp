@@ -97,8 +97,10 @@ void HFrameCommandsTest::menuCommands_data() {
         {"&Radio", kDownload, "&Download", "", "Program radio with data", "Download"},
         {"&Radio", kRadioCompare, "&Compare With Radio", "",
          "List the settings in which the radio differs", "Compare With Radio"},
-        {"&Product Type", kProductKH250S, "KH&250S", "", "", "KH250S"},
-        {"&Product Type", kProductKH350S, "KH&350S", "", "", "KH350S"},
+        {"&Product Type", HCommandId::ProductTypeCommand(HProductType::KH250S), "KH&250S", "", "",
+         "KH250S"},
+        {"&Product Type", HCommandId::ProductTypeCommand(HProductType::KH350S), "KH&350S", "", "",
+         "KH350S"},
         {"&Help", kHelpTopics, "&Help Topics", "", "List Help topics", "Help Topics"},
         {"&Help", kGetStarted, "&Get Started", "", "Overview features and options on PL46",
          "Get Started"},
@@ -161,7 +163,7 @@ void CheckMenuLetters(const QList<QAction*>& items, const QString& where) {
 
 void HFrameCommandsTest::eachMenuLetterReachesOneItem() {
     // A KH350S on its USA channel table, so that the grid's commands are in the Edit menu.
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kUsa);
     CheckMenuLetters(f.frame->menuBar()->actions(), QStringLiteral("menu bar"));
 }
@@ -206,7 +208,9 @@ void HFrameCommandsTest::statusBarShowsTheProductType() {
     HFrameStatusBar* bar = FramePart<HFrameStatusBar>(*f.frame);
     QCOMPARE(bar->ShownProductType(), QStringLiteral("KH250S"));
     f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
-    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->trigger();
+    FramePart<HFrameCommands>(*f.frame)
+        ->Action(HCommandId::ProductTypeCommand(HProductType::KH350S))
+        ->trigger();
     QCOMPARE(bar->ShownProductType(), QStringLiteral("KH350S"));
 }
 
@@ -335,7 +339,7 @@ void HFrameCommandsTest::f1OpensTheHelpOfTheShownPage() {
     QFETCH(int, pageId);
     QFETCH(QString, page);
     QFETCH(QString, title);
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     f.ShowActive();
     HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     // Another page's help first: the same window then turns to this page's.
@@ -385,7 +389,7 @@ void HFrameCommandsTest::helpClosesOnItsKeysAndFitsTheScreen() {
 }
 
 void HFrameCommandsTest::editCopyAndPasteActOnTheFocusedTextBox() {
-    HFrameFixture f(false, KH350S);
+    HFrameFixture f(false, HProductType::KH350S);
     f.ShowActive();
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kSameSetup);
     auto* page = static_cast<HSameCodeView*>(FramePage(*f.frame, HPageKind::SameCode));

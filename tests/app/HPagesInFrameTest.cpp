@@ -33,7 +33,7 @@ constexpr int kChannel09 = 13;
 
 // The main window of HFrameFixture over a KH350S document, on screen.
 struct Fixture : HFrameFixture {
-    Fixture() : HFrameFixture(false, KH350S) { ShowActive(); }
+    Fixture() : HFrameFixture(false, HProductType::KH350S) { ShowActive(); }
 
     HPageView* ShownPage() const { return FramePart<HPageSplitter>(*frame)->ShownView(); }
     template <typename Page> Page* PageOf(HPageKind kind) const {

@@ -105,7 +105,7 @@ class HRadioTransferTest : public QObject {
 
 void HRadioTransferTest::uploadReplacesTheDocument() {
     Fixture f;
-    const QByteArray radioImage = RadioImage(1);
+    const QByteArray radioImage = RadioImage(HProductType::KH350S);
     f.StartRadio(radioImage, {"--clone-mode"});
     QVERIFY(!f.radio->Device().empty());
     f.frame->SwitchPage(HPageId::kCommonSetup);
@@ -133,8 +133,10 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::None);
     QCOMPARE(f.DocumentImage(), radioImage);
     // Decoded and shown: the radio's product type is checked, General is shown.
-    QCOMPARE(f.document.GetProductType(), 1);
-    QVERIFY(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kProductKH350S)->isChecked());
+    QCOMPARE(f.document.GetProductType(), HProductType::KH350S);
+    QVERIFY(FramePart<HFrameCommands>(*f.frame)
+                ->Action(HCommandId::ProductTypeCommand(HProductType::KH350S))
+                ->isChecked());
     QCOMPARE(FramePart<HPageSplitter>(*f.frame)->ShownView()->objectName(),
              QStringLiteral("HGeneralView"));
     // The tree was built afresh from the uploaded settings.
@@ -153,14 +155,14 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
 void HRadioTransferTest::uploadBelongsToNoFileUntilSaved() {
     Fixture f;
     const QString opened = f.dir.Path(QStringLiteral("boat.L46"));
-    QVERIFY(f.OpenImage(RadioImage(KH250S), QStringLiteral("boat.L46")));
+    QVERIFY(f.OpenImage(RadioImage(HProductType::KH250S), QStringLiteral("boat.L46")));
     const auto contents = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const QByteArray openedBefore = contents(opened);
     QCOMPARE(openedBefore.size(), kImageSize);
-    const QByteArray radioImage = RadioImage(KH350S);
+    const QByteArray radioImage = RadioImage(HProductType::KH350S);
     f.StartRadio(radioImage, {"--clone-mode"});
 
     f.Transfer(HCommandId::kToolUpload);
@@ -209,7 +211,7 @@ void HRadioTransferTest::historyStartsAfreshWhenAnUploadReplacesTheDocument() {
     QFETCH(bool, replaced);
     Fixture f;
     const QByteArray radioImage =
-        sameAsUnedited ? f.DocumentImage() : RadioImage(KH250S, productNumber);
+        sameAsUnedited ? f.DocumentImage() : RadioImage(HProductType::KH250S, productNumber);
     f.StartRadio(radioImage, {"--clone-mode"});
     EnableFirstUsaChannel(f);
     QAction* undo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditUndo);
@@ -246,7 +248,7 @@ void HRadioTransferTest::uploadAsksBeforeItReplacesEdits() {
     QFETCH(int, answer);
     QFETCH(bool, uploaded);
     Fixture f;
-    const QByteArray radioImage = RadioImage(1);
+    const QByteArray radioImage = RadioImage(HProductType::KH350S);
     f.StartRadio(radioImage, {"--clone-mode"});
     f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
     f.prompt.SetNextAnswer(Answer(answer));
@@ -270,7 +272,7 @@ void HRadioTransferTest::downloadSendsWhatTheCommandLineSends() {
     QFETCH(int, file);
     const StaleCurrentGroupCase& c = kStaleCurrentGroupCases[file];
     const HImageBytes stale = StaleCurrentGroupImage(c);
-    const HImageBytes& start = *HDefaultImages::Find(KH250S);
+    const HImageBytes& start = *HDefaultImages::Find(HProductType::KH250S);
     const auto bytes = [](const HImageBytes& image) {
         return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
     };
@@ -305,7 +307,7 @@ void HRadioTransferTest::downloadSendsWhatTheCommandLineSends() {
 void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
     Fixture f;
     f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
-    const QByteArray radioImage = RadioImage(0);
+    const QByteArray radioImage = RadioImage(HProductType::KH250S);
     f.StartRadio(radioImage, {"--switch-on-after", "50"});
     const QByteArray before = f.DocumentImage();
 
@@ -350,7 +352,7 @@ void HRadioTransferTest::refusedTransfers() {
     QFETCH(QString, text);
     QFETCH(bool, errorIcon);
     Fixture f;
-    const QByteArray radioImage = RadioImage(productType, productNumber);
+    const QByteArray radioImage = RadioImage(static_cast<HProductType>(productType), productNumber);
     f.StartRadio(radioImage, {"--clone-mode"});
     const QByteArray before = f.DocumentImage();
     f.Transfer(command);
@@ -394,7 +396,7 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
     timing.mergePause = std::chrono::milliseconds(1);
     FramePart<HRadioTransfer>(*f.frame)->SetTiming(timing);
     f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
-    const QByteArray radioImage = RadioImage(0);
+    const QByteArray radioImage = RadioImage(HProductType::KH250S);
     f.StartRadio(radioImage, {"--clone-mode"});
 
     bool cancelled = false;
@@ -437,7 +439,7 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
 
 void HRadioTransferTest::cancelWhileWaitingForTheRadioWritesNothing() {
     Fixture f;
-    const QByteArray radioImage = RadioImage(0);
+    const QByteArray radioImage = RadioImage(HProductType::KH250S);
     // The radio is switched on only after the cancel.
     f.StartRadio(radioImage, {"--switch-on-after", "5000"});
     QString wait;
@@ -475,7 +477,7 @@ void HRadioTransferTest::keyboardReturnsToTheMainWindowAfterATransfer() {
     QFETCH(QString, told);
     Fixture f;
     if (radio) {
-        f.StartRadio(RadioImage(KH250S), {"--clone-mode"});
+        f.StartRadio(RadioImage(HProductType::KH250S), {"--clone-mode"});
     } else {
         f.settings.DevicePath = f.dir.Path(QStringLiteral("ttyUSB7")).toStdString();
     }
@@ -569,7 +571,7 @@ void HRadioTransferTest::verifiedDownloadReadsTheRadioBack() {
     for (const QString& option : radioOptions) {
         options.push_back(option.toStdString());
     }
-    f.StartRadio(RadioImage(0), options, RadioSimProcess::kMany);
+    f.StartRadio(RadioImage(HProductType::KH250S), options, RadioSimProcess::kMany);
 
     QStringList titles;
     f.Transfer(HCommandId::kDownload, [&](HPL46CommunicationDialog* dialog) {

@@ -82,7 +82,7 @@ void HSettingsPagesTest::commonEditsSurviveSaveAndReopen() {
 }
 
 void HSettingsPagesTest::dscRemainAndClear() {
-    HPageHarness<HDSCView> h(KH350S);
+    HPageHarness<HDSCView> h(HProductType::KH350S);
     HDSCParams params = Read<HDSCParams>(h.Doc().Image());
     params.SetValue(HDSCParams::kEntryCount, 2);
     params.Store(h.Doc().Image());
@@ -99,14 +99,14 @@ void HSettingsPagesTest::dscRemainAndClear() {
 }
 
 void HSettingsPagesTest::dscAndSameFollowTheProductType_data() {
-    QTest::addColumn<int>("productType");
-    QTest::newRow("KH250S") << int{KH250S};
-    QTest::newRow("KH350S") << int{KH350S};
+    QTest::addColumn<HProductType>("productType");
+    QTest::newRow("KH250S") << HProductType::KH250S;
+    QTest::newRow("KH350S") << HProductType::KH350S;
 }
 
 void HSettingsPagesTest::dscAndSameFollowTheProductType() {
-    QFETCH(int, productType);
-    const bool enabled = productType == KH350S;
+    QFETCH(HProductType, productType);
+    const bool enabled = productType == HProductType::KH350S;
     HPageHarness<HDSCView> dsc(productType);
     dsc.Show();
     QCOMPARE(dsc.page.MmsiEdit()->isEnabled(), enabled);
@@ -129,7 +129,7 @@ void HSettingsPagesTest::dscAndSameFollowTheProductType() {
 }
 
 void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
-    HPageHarness<HDSCView> h(KH350S);
+    HPageHarness<HDSCView> h(HProductType::KH350S);
     h.Show();
     // Digits only.
     TypeAndEnter(h.page.MmsiEdit(), QStringLiteral("36x6912345"));
@@ -159,7 +159,7 @@ struct TypedCode {
 template <typename Page>
 TypedCode TypeAndLeave(HCodeEdit* (*box)(Page&), const QString& typed,
                        std::string (*stored)(const HImageBytes&)) {
-    HPageHarness<Page> h(KH350S);
+    HPageHarness<Page> h(HProductType::KH350S);
     h.Show();
     TypedCode result;
     result.before = stored(h.Doc().Image());
@@ -239,7 +239,7 @@ void HSettingsPagesTest::unusualCodesAreTakenWithAWarning() {
 
 // Pasted or dropped text passes the same character filter as typing.
 void HSettingsPagesTest::pasteAndDropAreFiltered() {
-    HPageHarness<HDSCView> h(KH350S);
+    HPageHarness<HDSCView> h(HProductType::KH350S);
     h.Show();
     HCodeEdit* box = h.page.MmsiEdit();
     box->setFocus();
@@ -261,14 +261,14 @@ void HSettingsPagesTest::pasteAndDropAreFiltered() {
 
 void HSettingsPagesTest::disabledPagesStillCommit() {
     // A KH250S cannot edit these pages, but what they hold still goes back.
-    HPageHarness<HSameCodeView> same(KH250S);
+    HPageHarness<HSameCodeView> same(HProductType::KH250S);
     same.Show();
     QVERIFY(!same.page.CodeEdit(2)->isEnabled());
     same.page.CodeEdit(2)->SetRawText("123456");
     same.Leave();
     QCOMPARE(Read<HSameCodeParams>(same.Doc().Image()).GetSameCode(2), std::string("123456"));
 
-    HPageHarness<HDSCView> dsc(KH250S);
+    HPageHarness<HDSCView> dsc(HProductType::KH250S);
     HDSCParams params = Read<HDSCParams>(dsc.Doc().Image());
     params.SetValue(HDSCParams::kEntryCount, 1);
     params.Store(dsc.Doc().Image());
@@ -282,7 +282,7 @@ void HSettingsPagesTest::disabledPagesStillCommit() {
 }
 
 void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
-    HPageHarness<HATISView> h(KH350S);
+    HPageHarness<HATISView> h(HProductType::KH350S);
     h.Show();
     ClickBox(h.page.GroupBox(0));
     ClickBox(h.page.GroupBox(3));
@@ -301,7 +301,7 @@ void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
 }
 
 void HSettingsPagesTest::sameCodesSurviveSaveAndReopen() {
-    HPageHarness<HSameCodeView> h(KH350S);
+    HPageHarness<HSameCodeView> h(HProductType::KH350S);
     h.Show();
     TypeAndEnter(h.page.CodeEdit(0), QStringLiteral("120000"));
     QCOMPARE(h.page.CodeEdit(0)->text(), QStringLiteral("120000"));

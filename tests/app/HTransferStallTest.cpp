@@ -1,9 +1,9 @@
 #include "HScriptedPrompt.h"
 #include "HTestDirectory.h"
 #include "HTransferFixture.h"
-#include "comm/HDlgBase.h"
 #include "comm/HPlCommonCommunication.h"
 #include "comm/HThreadKeeper.h"
+#include "comm/HWorker.h"
 #include "shell/CPL46App.h"
 #include "shell/HCommandId.h"
 
@@ -69,7 +69,7 @@ void HTransferStallTest::closingTheWindowStopsTheTransfer_data() {
 void HTransferStallTest::closingTheWindowStopsTheTransfer() {
     QFETCH(int, command);
     HTransferFixture f;
-    const QByteArray radioImage = RadioImage(0);
+    const QByteArray radioImage = RadioImage(HProductType::KH250S);
     f.StartRadio(radioImage, HangingRadio(command));
     const QByteArray before = f.DocumentImage();
     bool closed = false;
@@ -98,7 +98,7 @@ void HTransferStallTest::closingTheWindowStopsTheTransfer() {
                 .arg(kHungBlock));
         QVERIFY2(pattern.match(text).hasMatch(), qPrintable(text));
     }
-    QVERIFY(HThreadKeeper::Instance().WaitUntilEmpty(HDlgBase::kStopTimeout));
+    QVERIFY(HThreadKeeper::Instance().WaitUntilEmpty(HWorker::kStopTimeout));
     VerifyRadioKeptAllFromTheHungBlockOn(*f.radio, radioImage);
 }
 
@@ -111,7 +111,7 @@ void HTransferStallTest::quittingEndsTheProgramOnceTheTransferHasStopped() {
     HTestDirectory dir;
     qputenv("XDG_DATA_HOME", dir.Path(QStringLiteral("data")).toLocal8Bit());
     HScriptedPrompt prompt;
-    const QByteArray radioImage = RadioImage(0);
+    const QByteArray radioImage = RadioImage(HProductType::KH250S);
     const auto radio = StartRadioSim(QString::fromStdString(dir.Root().string()), radioImage,
                                      HangingRadio(command));
 

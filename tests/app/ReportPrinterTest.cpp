@@ -65,7 +65,7 @@ struct Report {
 
     // The channel tables and group settings are edited as the document holds
     // them; what the report decodes afresh goes into the image.
-    Report(int productType, Setup setup, const std::string& path) {
+    Report(HProductType productType, Setup setup, const std::string& path) {
         image = *HDefaultImages::Find(productType);
         decoded = std::make_unique<HImageModel>(image);
         setup(*decoded);
@@ -223,7 +223,8 @@ void ReportPrinterTest::pdfPagesHoldTheReportLines() {
     QFETCH(int, firstPage);
     QFETCH(int, linesOnLastPage);
 
-    const Report report(productType, setup, "/some/folder/" + fileName.toStdString());
+    const Report report(static_cast<HProductType>(productType), setup,
+                        "/some/folder/" + fileName.toStdString());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     const QPageLayout page = PageOf(paper);
@@ -283,7 +284,7 @@ void ReportPrinterTest::reportFontIsFixedPitch() {
 }
 
 void ReportPrinterTest::unwritableFileFailsTheJob() {
-    const Report report(0, kUnchanged, "known.L46");
+    const Report report(HProductType::KH250S, kUnchanged, "known.L46");
     QPdfWriter writer(QStringLiteral("/nonexistent-folder/report.pdf"));
     const HReportJob::Result result = HReportJob::Run(writer, *report.layout);
     QVERIFY(!result.ok);

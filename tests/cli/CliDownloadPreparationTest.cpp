@@ -33,7 +33,7 @@ class CliDownloadPreparationTest : public ::testing::Test {
     // Downloads the file into a fresh simulated radio holding the default
     // image; what the radio holds afterwards.
     Bytes RadioAfterDownload(const std::string& file) {
-        const auto start = *HDefaultImages::Find(KH250S);
+        const auto start = *HDefaultImages::Find(HProductType::KH250S);
         WriteBytes(dir / "radio.l46", Bytes(start.begin(), start.end()));
         RadioSimProcess sim({"--clone-mode", "-i", (dir / "radio.l46").string()});
         HDownloadCommand command;

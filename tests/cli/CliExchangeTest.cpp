@@ -32,7 +32,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 class CliExchangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const HImageBytes& image = *HDefaultImages::Find(KH350S);
+        const HImageBytes& image = *HDefaultImages::Find(HProductType::KH350S);
         WriteBytes(a, Bytes(image.begin(), image.end()));
     }
 

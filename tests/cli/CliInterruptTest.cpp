@@ -48,7 +48,7 @@ class CliStopSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(CliStopSignal, StopsTheDownloadAndNamesTheBackupAtOnce) {
     TempDir dir;
-    const HImageBytes& image = *HDefaultImages::Find(KH250S);
+    const HImageBytes& image = *HDefaultImages::Find(HProductType::KH250S);
     const std::vector<std::uint8_t> radio(image.begin(), image.end());
     const auto file = dir / "radio.L46";
     WriteBytes(file, radio);

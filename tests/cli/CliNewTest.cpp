@@ -12,7 +12,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-std::vector<std::uint8_t> DefaultBytes(int productType) {
+std::vector<std::uint8_t> DefaultBytes(HProductType productType) {
     const HImageBytes* image = HDefaultImages::Find(productType);
     return {image->begin(), image->end()};
 }
@@ -21,13 +21,13 @@ TEST(CliNew, WritesTheBuiltInImageOfTheChosenType) {
     TempDir dir;
     struct Case {
         std::vector<std::string> typeArgs;
-        int productType;
+        HProductType productType;
     };
     const Case cases[] = {
-        {{}, KH250S},
-        {{"--type", "KH250S"}, KH250S},
-        {{"--type", "KH350S"}, KH350S},
-        {{"-t", "kh350s"}, KH350S},
+        {{}, HProductType::KH250S},
+        {{"--type", "KH250S"}, HProductType::KH250S},
+        {{"--type", "KH350S"}, HProductType::KH350S},
+        {{"-t", "kh350s"}, HProductType::KH350S},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -59,7 +59,7 @@ TEST(CliNew, KeepsAnExistingFileUnlessForced) {
 
     CliRun forced({"new", "--type", "KH350S", "-o", path.string(), "--force"});
     EXPECT_EQ(forced.code, 0) << forced.err;
-    EXPECT_EQ(ReadBytes(path), DefaultBytes(KH350S));
+    EXPECT_EQ(ReadBytes(path), DefaultBytes(HProductType::KH350S));
 }
 
 TEST(CliNew, ReportsAFileItCannotCreate) {
@@ -93,7 +93,7 @@ TEST(CliNew, ForcedWritesReplaceFilesOnly) {
     CliRun link({"new", "-f", "-o", (dir / "link.L46").string()});
     EXPECT_EQ(link.code, 0) << link.err;
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.L46"));
-    EXPECT_EQ(ReadBytes(dir / "real.L46"), DefaultBytes(KH250S));
+    EXPECT_EQ(ReadBytes(dir / "real.L46"), DefaultBytes(HProductType::KH250S));
 }
 
 TEST(CliNew, UsageErrors) {

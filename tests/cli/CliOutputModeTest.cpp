@@ -92,7 +92,7 @@ TEST(CliOutputMode, UploadIntoAPipeShowsTheInstructionsAndProgressLines) {
 TEST(CliOutputMode, QuietAndVerboseChangeOnlyWhatIsTold) {
     TempDir dir;
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    const HImageBytes& image = *HDefaultImages::Find(KH250S);
+    const HImageBytes& image = *HDefaultImages::Find(HProductType::KH250S);
     const std::string file = (dir / "radio.L46").string();
     WriteBytes(file, std::vector<std::uint8_t>(image.begin(), image.end()));
     const struct {

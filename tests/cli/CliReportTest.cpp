@@ -59,7 +59,7 @@ TEST(CliReport, DefaultKH250SMatchesTheReviewedText) {
 }
 
 TEST(CliReport, AFullGroupTakesTwoPagesAndNamesArePrintedWhole) {
-    HImageBytes image = *HDefaultImages::Find(KH350S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     {
         HImageModel decoded(image);
         for (Row row : {Row::kINTLEnable, Row::kCANADAEnable, Row::kEXPEnable, Row::kWXEnable}) {

@@ -29,21 +29,24 @@ std::string Megahertz(int kHz) {
     return text;
 }
 
-class CliShowDefaults : public ::testing::TestWithParam<int> {};
+class CliShowDefaults : public ::testing::TestWithParam<HProductType> {};
 
 TEST_P(CliShowDefaults, ListsTheFactorySettings) {
-    const int productType = GetParam();
+    const HProductType productType = GetParam();
     TempDir dir;
     const std::string path = (dir / "default.L46").string();
-    ASSERT_EQ(
-        CliRun({"new", "--type", productType == KH250S ? "KH250S" : "KH350S", "-o", path}).code, 0);
+    ASSERT_EQ(CliRun({"new", "--type", productType == HProductType::KH250S ? "KH250S" : "KH350S",
+                      "-o", path})
+                  .code,
+              0);
     const CliRun run({"show", path});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const ShowListing show(run.out);
     EXPECT_TRUE(show.wellFormed);
 
-    EXPECT_EQ(show.Value("product.type"), productType == KH250S ? "KH250S" : "KH350S");
+    EXPECT_EQ(show.Value("product.type"),
+              productType == HProductType::KH250S ? "KH250S" : "KH350S");
     EXPECT_EQ(show.Value("product.number"), "0x0003");
 
     struct Setting {
@@ -143,11 +146,12 @@ TEST_P(CliShowDefaults, ListsTheFactorySettings) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothProductTypes, CliShowDefaults, ::testing::Values(KH250S, KH350S));
+INSTANTIATE_TEST_SUITE_P(BothProductTypes, CliShowDefaults,
+                         ::testing::Values(HProductType::KH250S, HProductType::KH350S));
 
 TEST(CliShow, KeysComeInTheDocumentedSectionOrder) {
     TempDir dir;
-    const std::string path = WriteImage(dir, "a.L46", *HDefaultImages::Find(KH350S));
+    const std::string path = WriteImage(dir, "a.L46", *HDefaultImages::Find(HProductType::KH350S));
     const CliRun run({"show", path});
     ASSERT_EQ(run.code, 0);
     const ShowListing show(run.out);
@@ -179,7 +183,7 @@ TEST(CliShow, PriorityChannelsAreCheckedAgainstTheDecodedTables) {
     const auto priorityRows = HAvailableChannelParams::Rows();
     const HChannelLayout& exp = HChannelLayout::EXP();
 
-    HImageBytes image = *HDefaultImages::Find(KH250S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
     HFieldAccessor groups(priorityRows.data(), static_cast<int>(priorityRows.size()), image.data());
     groups.WriteValue(HAvailableChannelParams::kUSAPriority, 85);    // EXP channel 4
     groups.WriteValue(HAvailableChannelParams::kINTLPriority, 90);   // EXP channel 9, unused

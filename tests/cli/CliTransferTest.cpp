@@ -96,7 +96,7 @@ class CliTransferTest : public ::testing::Test {
 
     // A data file of the default KH250S image with a few settings changed.
     std::string EditedDataFile() {
-        HImageBytes image = *HDefaultImages::Find(KH250S);
+        HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
         HUSAChannelParams usa;
         HATISParams atis;
         HDSCParams dsc;
@@ -448,7 +448,7 @@ TEST(CliTransferUsage, PortThatCannotBeOpenedSaysWhyAndWhatToDo) {
     const std::string locked = (dir / "locked").string();
     WriteBytes(locked, {'x'});
     ::chmod(locked.c_str(), 0);
-    const HImageBytes& image = *HDefaultImages::Find(KH250S);
+    const HImageBytes& image = *HDefaultImages::Find(HProductType::KH250S);
     const std::string data = (dir / "settings.L46").string();
     WriteBytes(data, Bytes(image.begin(), image.end()));
     struct Case {

@@ -33,7 +33,7 @@ class DocumentTest : public ::testing::Test {
 
     std::unique_ptr<CPL46Doc> StartDocument() {
         auto doc = std::make_unique<CPL46Doc>(prompts, dir.Path());
-        doc->BuildDocument(KH250S);
+        doc->BuildDocument(HProductType::KH250S);
         return doc;
     }
 };
@@ -42,7 +42,7 @@ TEST_F(DocumentTest, FirstStartCreatesTheDefaultFileAndTheNextOpensIt) {
     auto first = StartDocument();
     EXPECT_EQ(first->CurrentFilePath(), "<none>");
     ASSERT_TRUE(std::filesystem::exists(dir / "default018.l46"));
-    const auto* builtIn = HDefaultImages::Find(KH250S);
+    const auto* builtIn = HDefaultImages::Find(HProductType::KH250S);
     EXPECT_EQ(ReadBytes(dir / "default018.l46"),
               std::vector<std::uint8_t>(builtIn->begin(), builtIn->end()));
 
@@ -52,8 +52,8 @@ TEST_F(DocumentTest, FirstStartCreatesTheDefaultFileAndTheNextOpensIt) {
 }
 
 TEST_F(DocumentTest, ProgramFolderDefaultFileIsUsedAsTheStartingImage) {
-    auto bytes = std::vector<std::uint8_t>(HDefaultImages::Find(KH250S)->begin(),
-                                           HDefaultImages::Find(KH250S)->end());
+    auto bytes = std::vector<std::uint8_t>(HDefaultImages::Find(HProductType::KH250S)->begin(),
+                                           HDefaultImages::Find(HProductType::KH250S)->end());
     bytes[0x1200] = 0x42; // a byte no setting names
     WriteBytes(dir / "default018.l46", bytes);
     auto doc = StartDocument();
@@ -64,26 +64,26 @@ TEST_F(DocumentTest, DefaultFileThatCannotBeCreatedIsReported) {
     TempDir programDir;
     std::filesystem::create_directory(dir / "default018.l46"); // a folder in the way
     CPL46Doc doc(prompts, programDir.Path());
-    doc.BuildDocument(KH250S);
+    doc.BuildDocument(HProductType::KH250S);
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].first,
               HMessages::Format(kMsgCreateFailed, "default018.l46") + "\r\n" +
                   HSaveFailure::Advice(HAtomicFileWriter::kNotRegularFile, 0));
     EXPECT_EQ(doc.CurrentFilePath(), "<none>");
-    EXPECT_EQ(doc.Image(), *HDefaultImages::Find(KH250S));
+    EXPECT_EQ(doc.Image(), *HDefaultImages::Find(HProductType::KH250S));
     EXPECT_EQ(doc.Usa().GetNumberText(20), "16") << "the built-in image is decoded";
 }
 
 TEST_F(DocumentTest, ProductTypeSwitchAndFileNew) {
     auto doc = StartDocument();
     prompts.saveChanges = {Answer::No, Answer::No};
-    ASSERT_TRUE(doc->ChangeProductType(KH350S));
+    ASSERT_TRUE(doc->ChangeProductType(HProductType::KH350S));
     EXPECT_EQ(doc->Image()[0x0007], 0xFF);
-    EXPECT_EQ(doc->GetProductType(), KH350S);
+    EXPECT_EQ(doc->GetProductType(), HProductType::KH350S);
     EXPECT_TRUE(std::filesystem::exists(dir / "default019.l46"));
     ASSERT_TRUE(doc->FileNew());
     EXPECT_EQ(doc->Image()[0x0007], 0x7F);
-    EXPECT_EQ(doc->GetProductType(), KH250S);
+    EXPECT_EQ(doc->GetProductType(), HProductType::KH250S);
 }
 
 TEST_F(DocumentTest, CancelAtTheSaveChangesQuestionLeavesEverything) {
@@ -95,7 +95,7 @@ TEST_F(DocumentTest, CancelAtTheSaveChangesQuestionLeavesEverything) {
     const std::string path = doc->CurrentFilePath();
     prompts.saveChanges = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
     EXPECT_FALSE(doc->FileNew());
-    EXPECT_FALSE(doc->ChangeProductType(KH350S));
+    EXPECT_FALSE(doc->ChangeProductType(HProductType::KH350S));
     EXPECT_EQ(doc->Open(dir / "other.L46"), CPL46Doc::OpenResult::Cancelled);
     EXPECT_EQ(doc->Image(), before);
     EXPECT_EQ(doc->CurrentFilePath(), path);
@@ -316,7 +316,7 @@ TEST_F(DocumentTest, TheSaveChangesQuestionComesOnlyAfterAChange) {
         using Command = std::function<bool(CPL46Doc&)>;
         const Command commands[] = {
             [](CPL46Doc& d) { return d.FileNew(); },
-            [](CPL46Doc& d) { return d.ChangeProductType(KH350S); },
+            [](CPL46Doc& d) { return d.ChangeProductType(HProductType::KH350S); },
             [this](CPL46Doc& d) {
                 return d.Open(dir / "other.L46") == CPL46Doc::OpenResult::Opened;
             },
@@ -344,8 +344,8 @@ TEST_F(DocumentTest, EditsReachTheSavedFile) {
 }
 
 std::vector<std::uint8_t> MarkedDefaults(std::uint8_t mark) {
-    auto bytes = std::vector<std::uint8_t>(HDefaultImages::Find(KH250S)->begin(),
-                                           HDefaultImages::Find(KH250S)->end());
+    auto bytes = std::vector<std::uint8_t>(HDefaultImages::Find(HProductType::KH250S)->begin(),
+                                           HDefaultImages::Find(HProductType::KH250S)->end());
     bytes[0x1200] = mark; // a byte no setting names
     return bytes;
 }
@@ -363,7 +363,7 @@ TEST_F(DocumentTest, DefaultFilesAreFoundWhereTheyAreWrittenAndNeverReplaced) {
     };
     constexpr std::uint8_t kProgramMark = 0x11;
     constexpr std::uint8_t kUserMark = 0x22;
-    const std::uint8_t builtIn = (*HDefaultImages::Find(KH250S))[0x1200];
+    const std::uint8_t builtIn = (*HDefaultImages::Find(HProductType::KH250S))[0x1200];
     const Case cases[] = {
         {"the user's own, current directory", false, true, "", kUserMark},
         {"the user's own, per-user folder", false, true, "share/PL46", kUserMark},
@@ -386,11 +386,11 @@ TEST_F(DocumentTest, DefaultFilesAreFoundWhereTheyAreWrittenAndNeverReplaced) {
             WriteBytes(written, MarkedDefaults(kUserMark));
         }
         CPL46Doc doc(prompts, programDir.Path(), dataDir);
-        doc.BuildDocument(KH250S);
+        doc.BuildDocument(HProductType::KH250S);
         EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
         prompts.saveChanges = {Answer::No, Answer::No};
         ASSERT_TRUE(doc.FileNew()) << c.name;
-        ASSERT_TRUE(doc.ChangeProductType(KH250S)) << c.name;
+        ASSERT_TRUE(doc.ChangeProductType(HProductType::KH250S)) << c.name;
         EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
         // Created only when there was none anywhere; a file there stays as it was.
         ASSERT_EQ(std::filesystem::exists(written), c.inDataFolder || !c.besideProgram) << c.name;

@@ -10,7 +10,7 @@
 
 // The built-in image of a product type, and one setting of an image as
 // `pl46 show` prints it.
-inline HImageBytes DefaultImage(int productType) {
+inline HImageBytes DefaultImage(HProductType productType) {
     return *HDefaultImages::Find(productType);
 }
 

@@ -26,7 +26,7 @@ using Params = HAvailableChannelParams;
 
 class AvailableGroupsTest : public ::testing::Test {
   protected:
-    HImageBytes image = *HDefaultImages::Find(0);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
     HUSAChannelParams usa;
     HINTLChannelParams intl;
     HCANADAChannelParams canada;
@@ -98,7 +98,7 @@ TEST_F(AvailableGroupsTest, AtLeastOneMainGroupStaysEnabled) {
         {0x20, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        image = *HDefaultImages::Find(0);
+        image = *HDefaultImages::Find(HProductType::KH250S);
         image[kEnables] = static_cast<std::uint8_t>((image[kEnables] & 0x8F) | c.disabledBits);
         LoadAll();
         EXPECT_EQ(groups.GetValue(Params::kUSAEnable), c.usa) << c.disabledBits;
@@ -148,7 +148,7 @@ TEST_F(AvailableGroupsTest, PriorityReferencesToUnusedChannelsBecomeNone) {
         {200, {255, 255, 255}}, {255, {255, 255, 255}}, {80, {80, 255, 255}},
     };
     for (const Case& c : cases) {
-        image = *HDefaultImages::Find(0);
+        image = *HDefaultImages::Find(HProductType::KH250S);
         for (int group = 0; group < 3; ++group) {
             image[static_cast<std::size_t>(kPriority[group])] =
                 static_cast<std::uint8_t>(c.reference);
@@ -193,7 +193,7 @@ TEST_F(AvailableGroupsTest, PriorityWatchFollowsTheCurrentGroupsPriority) {
         {1, 255, true, 1}, // USA is current and has its priority channel
     };
     for (const Case& c : cases) {
-        image = *HDefaultImages::Find(0);
+        image = *HDefaultImages::Find(HProductType::KH250S);
         image[kGroupByte] |= 0x10;
         LoadAll();
         groups.SetValue(Params::kUSAEnable, c.usaEnabled);
@@ -255,13 +255,13 @@ TEST_F(AvailableGroupsTest, FixedEntriesShowNothingWhenTheirChannelIsUnused) {
 }
 
 TEST_F(AvailableGroupsTest, ProductTypeIsReadOnly) {
-    image = *HDefaultImages::Find(1);
+    image = *HDefaultImages::Find(HProductType::KH350S);
     LoadAll();
-    EXPECT_EQ(groups.GetProductType(), 1);
+    EXPECT_EQ(groups.GetProductType(), HProductType::KH350S);
     groups.SetValue(Params::kProductType, 0);
     groups.Store(image);
     EXPECT_EQ(image[kProductTypeByte], 0xFF);
-    image = *HDefaultImages::Find(0);
+    image = *HDefaultImages::Find(HProductType::KH250S);
     groups.SetValue(Params::kProductType, 1);
     groups.Store(image);
     EXPECT_EQ(image[kProductTypeByte], 0x7F);

@@ -29,7 +29,7 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 TEST(ChannelCsvExportTest, HeaderAndChannelsAsThePagesShowThem) {
-    const std::string csv = Export(DefaultImage(KH350S));
+    const std::string csv = Export(DefaultImage(HProductType::KH350S));
     EXPECT_TRUE(
         csv.starts_with("Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble\r\n"));
     // A standard channel shows RX as TX while duplex is off; WX has no name,
@@ -46,7 +46,7 @@ TEST(ChannelCsvExportTest, HeaderAndChannelsAsThePagesShowThem) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 81 * 3 + 40 + 10);
 }
 
-class ChannelCsvRoundTripTest : public testing::TestWithParam<int> {};
+class ChannelCsvRoundTripTest : public testing::TestWithParam<HProductType> {};
 
 TEST_P(ChannelCsvRoundTripTest, AnUnchangedExportImportsToTheSameBytes) {
     const HImageBytes original = DefaultImage(GetParam());
@@ -56,7 +56,8 @@ TEST_P(ChannelCsvRoundTripTest, AnUnchangedExportImportsToTheSameBytes) {
     EXPECT_TRUE(image == original);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTypes, ChannelCsvRoundTripTest, testing::Values(KH250S, KH350S));
+INSTANTIATE_TEST_SUITE_P(BothTypes, ChannelCsvRoundTripTest,
+                         testing::Values(HProductType::KH250S, HProductType::KH350S));
 
 // What a spreadsheet writes back on saving an export it opened: numbers lose
 // leading and trailing zeros and take the locale's decimal point, the locale's
@@ -105,7 +106,7 @@ struct SpreadsheetCase {
 class ChannelCsvSpreadsheetTest : public testing::TestWithParam<SpreadsheetCase> {};
 
 TEST_P(ChannelCsvSpreadsheetTest, AnExportSavedByASpreadsheetImportsToTheSameBytes) {
-    HImageBytes original = DefaultImage(KH350S);
+    HImageBytes original = DefaultImage(HProductType::KH350S);
     std::vector<std::string> problems;
     // Names a spreadsheet would read as a formula or a number.
     ASSERT_TRUE(HChannelCsv::Import(
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ChannelCsvSpreadsheetTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelCsvImportTest, EditingOneNameChangesExactlyThatSetting) {
-    const HImageBytes original = DefaultImage(KH350S);
+    const HImageBytes original = DefaultImage(HProductType::KH350S);
     std::string csv = Export(original);
     const std::string row = "\r\nUSA,20,16,DISTRESS,";
     csv.replace(csv.find(row), row.size(), "\r\nUSA,20,16,MAYDAY,");
@@ -146,7 +147,7 @@ TEST(ChannelCsvImportTest, EditingOneNameChangesExactlyThatSetting) {
 
 struct ApplyCase {
     const char* name;
-    int productType;
+    HProductType productType;
     std::string csv;
     std::string key;
     std::string expected; // part of the key's show value afterwards
@@ -168,45 +169,50 @@ INSTANTIATE_TEST_SUITE_P(
     PageRules, ChannelCsvApplyTest,
     testing::Values(
         // Typed frequencies are cut down to the 25 kHz grid.
-        ApplyCase{"exp_tx_cut_to_grid", KH350S, "Index,Group,TxMHz\n0,EXP,156.8124\n", "exp.0",
-                  "rx=156.000 tx=156.800"},
-        ApplyCase{"exp_rx", KH350S, "Group,Index,RxMHz\nEXP,0,160.05\n", "exp.0", "rx=160.050"},
-        ApplyCase{"name_in_upper_case", KH350S, "Group,Index,Name\nUSA,9,boat 1\n", "usa.9",
-                  "name=\"BOAT 1\" name-length=6"},
-        ApplyCase{"used_before_scan", KH350S, "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1",
-                  "used=1 members=1,1,1"},
-        ApplyCase{"scan_on_newly_used", KH350S, "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1",
-                  "scan=SCAN"},
-        ApplyCase{"exp_power_to_all_codes", KH350S, "Group,Index,Power\nEXP,0,tx inh\n", "exp.0",
+        ApplyCase{"exp_tx_cut_to_grid", HProductType::KH350S, "Index,Group,TxMHz\n0,EXP,156.8124\n",
+                  "exp.0", "rx=156.000 tx=156.800"},
+        ApplyCase{"exp_rx", HProductType::KH350S, "Group,Index,RxMHz\nEXP,0,160.05\n", "exp.0",
+                  "rx=160.050"},
+        ApplyCase{"name_in_upper_case", HProductType::KH350S, "Group,Index,Name\nUSA,9,boat 1\n",
+                  "usa.9", "name=\"BOAT 1\" name-length=6"},
+        ApplyCase{"used_before_scan", HProductType::KH350S,
+                  "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1", "used=1 members=1,1,1"},
+        ApplyCase{"scan_on_newly_used", HProductType::KH350S,
+                  "Group,Index,Scan,Used\nEXP,1,Yes,Yes\n", "exp.1", "scan=SCAN"},
+        ApplyCase{"exp_power_to_all_codes", HProductType::KH350S,
+                  "Group,Index,Power\nEXP,0,tx inh\n", "exp.0",
                   "power=\"TX INH\" power-codes=3,3,3"},
-        ApplyCase{"scramble_and_duplex", KH350S, "Group,Index,Scramble,Duplex\nUSA,9,2,Yes\n",
-                  "usa.9", "duplex=Duplex scan=SKIP scramble=2"},
-        ApplyCase{"rows_in_any_order", KH350S, "Group,Index,Name\nUSA,12,B\nUSA,9,A\n", "usa.9",
-                  "name=\"A\""},
-        ApplyCase{"standard_rx_as_with_duplex", KH350S,
+        ApplyCase{"scramble_and_duplex", HProductType::KH350S,
+                  "Group,Index,Scramble,Duplex\nUSA,9,2,Yes\n", "usa.9",
+                  "duplex=Duplex scan=SKIP scramble=2"},
+        ApplyCase{"rows_in_any_order", HProductType::KH350S,
+                  "Group,Index,Name\nUSA,12,B\nUSA,9,A\n", "usa.9", "name=\"A\""},
+        ApplyCase{"standard_rx_as_with_duplex", HProductType::KH350S,
                   "Group,Index,Duplex,RxMHz\nUSA,9,Yes,160.9000\n", "usa.9", "duplex=Duplex"},
-        ApplyCase{"exp_number", KH350S, "Group,Index,Number\nEXP,0,12a\n", "exp.0",
+        ApplyCase{"exp_number", HProductType::KH350S, "Group,Index,Number\nEXP,0,12a\n", "exp.0",
                   "number=\"12A\""},
-        ApplyCase{"wx_scan", KH350S, "Group,Index,Scan\r\nWX,3,Yes\r\n", "wx.3", "scan=SCAN"},
-        ApplyCase{"frequency_with_decimal_comma", KH350S, "Group,Index,RxMHz\nEXP,0,\"156,8\"\n",
-                  "exp.0", "rx=156.800"},
-        ApplyCase{"group_in_any_case", KH350S, "Group,Index,Name\nusa,9,A\n", "usa.9",
+        ApplyCase{"wx_scan", HProductType::KH350S, "Group,Index,Scan\r\nWX,3,Yes\r\n", "wx.3",
+                  "scan=SCAN"},
+        ApplyCase{"frequency_with_decimal_comma", HProductType::KH350S,
+                  "Group,Index,RxMHz\nEXP,0,\"156,8\"\n", "exp.0", "rx=156.800"},
+        ApplyCase{"group_in_any_case", HProductType::KH350S, "Group,Index,Name\nusa,9,A\n", "usa.9",
                   "name=\"A\""},
-        ApplyCase{"fixed_number_without_leading_zero", KH350S,
+        ApplyCase{"fixed_number_without_leading_zero", HProductType::KH350S,
                   "Group,Index,Number,Name\nUSA,9,6,A\n", "usa.9", "number=\"06\" name=\"A\""},
-        ApplyCase{"exp_number_stays_free_text", KH350S, "Group,Index,Number\nEXP,0,1\n", "exp.0",
-                  "number=\"1\""},
-        ApplyCase{"marked_name_unmarked", KH350S, "Group,Index,Name\nUSA,9,'-5+2\n", "usa.9",
-                  "name=\"-5+2\""},
-        ApplyCase{"spreadsheet_padding", KH350S,
+        ApplyCase{"exp_number_stays_free_text", HProductType::KH350S,
+                  "Group,Index,Number\nEXP,0,1\n", "exp.0", "number=\"1\""},
+        ApplyCase{"marked_name_unmarked", HProductType::KH350S, "Group,Index,Name\nUSA,9,'-5+2\n",
+                  "usa.9", "name=\"-5+2\""},
+        ApplyCase{"spreadsheet_padding", HProductType::KH350S,
                   "Group;Index;Name;;\r\n;;;;\r\n wx ; 3 ;;;\r\nUSA; 9 ; Boat ;;\r\n", "usa.9",
                   "name=\"BOAT\""},
-        ApplyCase{"empty_cells_keep", KH250S, "Group,Index,Name,Power,Scramble\nUSA,20,,,\n",
-                  "usa.20", "name=\"DISTRESS\" name-length=8"}),
+        ApplyCase{"empty_cells_keep", HProductType::KH250S,
+                  "Group,Index,Name,Power,Scramble\nUSA,20,,,\n", "usa.20",
+                  "name=\"DISTRESS\" name-length=8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelCsvImportTest, ClearingUsedClearsScanAsTheEnableBoxDoes) {
-    HImageBytes image = DefaultImage(KH350S);
+    HImageBytes image = DefaultImage(HProductType::KH350S);
     std::vector<std::string> problems;
     ASSERT_TRUE(HChannelCsv::Import("Group,Index,Scan\nWX,3,Yes\n", image, problems));
     ASSERT_TRUE(HChannelCsv::Import("Group,Index,Used\nWX,3,No\n", image, problems))
@@ -217,7 +223,7 @@ TEST(ChannelCsvImportTest, ClearingUsedClearsScanAsTheEnableBoxDoes) {
 
 struct RefusedCase {
     const char* name;
-    int productType;
+    HProductType productType;
     std::string csv;
     std::vector<std::string> messages; // each a part of one message, in order
 
@@ -243,138 +249,139 @@ INSTANTIATE_TEST_SUITE_P(
     PageRules, ChannelCsvRefusedTest,
     testing::Values(
         RefusedCase{"frequency_above_band",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,TxMHz\nEXP,0,170.0\n",
                     {"line 2, column TxMHz: \"170.0\" is refused: a frequency in MHz with \".\" "
                      "as the decimal point, 155.000 to 163.575"}},
         RefusedCase{"frequency_not_a_number",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,RxMHz\nEXP,0,1.2.3\n",
                     {"column RxMHz: \"1.2.3\""}},
         // Only a mark export would write comes off.
         RefusedCase{"apostrophe_that_is_no_mark",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Number\nEXP,0,'12A\n",
                     {"line 2, column Number: \"'12A\" is refused: at most 3 characters"}},
         RefusedCase{"value_past_the_named_columns",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name,\nUSA,9,A,B\n",
                     {"line 2: 4 fields, but the header names 3"}},
         RefusedCase{"unknown_group",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index\nMARS,0\n",
                     {"line 2, column Group: \"MARS\" is refused: a group is USA, INTL, CANADA, "
                      "EXP or WX"}},
         RefusedCase{"index_out_of_range",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nEXP,40,A\n",
                     {"line 2, column Index: \"40\" is refused: group EXP has channels 0 to 39"}},
         RefusedCase{"index_not_a_number",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index\nUSA,1x\n",
                     {"line 2, column Index: \"1x\""}},
         RefusedCase{"name_too_long",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nUSA,9,ABCDEFGHIJKLM\n",
                     {"line 2, column Name: \"ABCDEFGHIJKLM\" is refused: at most 12 characters"}},
         RefusedCase{"name_character",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nUSA,9,HI!\n",
                     {"column Name: \"HI!\" is refused: at most 12 characters: letters, digits"}},
         RefusedCase{"number_character",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Number\nEXP,0,12B\n",
                     {"column Number: \"12B\" is refused: at most 3 characters: digits and A"}},
-        RefusedCase{"scramble_on_kh250s",
-                    KH250S,
-                    "Group,Index,Scramble\nUSA,9,1\n",
-                    {"line 2, column Scramble: \"1\" is refused: a KH250S has no scrambler"}},
+        RefusedCase{
+            "scramble_on_kh250s",
+            HProductType::KH250S,
+            "Group,Index,Scramble\nUSA,9,1\n",
+            {"line 2, column Scramble: \"1\" is refused: a KH250S has no scrambler"}},
         RefusedCase{"standard_tx_fixed",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,TxMHz\nUSA,9,157.0000\n",
                     {"column TxMHz: \"157.0000\" is refused: fixed in this group"}},
         RefusedCase{"standard_rx_follows",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,RxMHz\nUSA,9,157.0000\n",
                     {"column RxMHz: \"157.0000\" is refused: follows TxMHz and Duplex"}},
         RefusedCase{"standard_number_fixed",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Number\nUSA,9,07\n",
                     {"column Number: \"07\" is refused: fixed in this group"}},
         RefusedCase{"wx_name",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nWX,0,RAIN\n",
                     {"column Name: \"RAIN\" is refused: weather channels have no name"}},
         RefusedCase{"wx_power",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Power\nWX,0,Low\n",
                     {"column Power: \"Low\" is refused: fixed on this channel"}},
         RefusedCase{"power_of_channel_70",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Power\nUSA,55,Low\n",
                     {"line 2, column Power: \"Low\" is refused: fixed on this channel"}},
         RefusedCase{"scramble_of_channel_16",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Scramble\nUSA,20,1\n",
                     {"column Scramble: \"1\" is refused: fixed on this channel"}},
         RefusedCase{"duplex_not_permitted",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Duplex\nUSA,1,Yes\n",
                     {"column Duplex: \"Yes\" is refused: not permitted on this channel"}},
         RefusedCase{"unused_channel",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nEXP,1,A\n",
                     {"column Name: \"A\" is refused: the channel is not used; set Used to Yes"}},
         RefusedCase{"power_word",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Power\nEXP,0,High\n",
                     {"column Power: \"High\" is refused: Normal, Low, Power Up or TX INH"}},
         RefusedCase{"yes_or_no",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Scan\nEXP,0,1\n",
                     {"column Scan: \"1\" is refused: Yes or No"}},
         RefusedCase{"last_used_channel",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Used\nEXP,0,No\n",
                     {"line 2, column Used: no channel of group EXP is left used"}},
         RefusedCase{"channel_twice",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nUSA,9,A\nUSA,9,B\n",
                     {"line 3: channel USA 9 is already given on line 2"}},
         RefusedCase{"unknown_column",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Colour\nUSA,9,red\n",
                     {"line 1: unknown column \"Colour\"; the columns are Group,Index,Number"}},
         RefusedCase{"no_index_column",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Name\nUSA,A\n",
                     {"line 1: the header has no Index column"}},
         RefusedCase{"column_twice",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name,name\nUSA,9,A,B\n",
                     {"line 1: column Name is given twice"}},
         RefusedCase{"too_many_fields",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index\nUSA,9,A\n",
                     {"line 2: 3 fields, but the header names 2"}},
         // Cut short, the row's cells would still land in the columns they start.
         RefusedCase{"too_few_fields",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble\n"
                     "USA,1,01A,SHORTROW\n",
                     {"line 2: 4 fields, but the header names 11"}},
         RefusedCase{"one_short_row_among_whole_ones",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nUSA,9,A\nUSA,10\nUSA,12,B\n",
                     {"line 3: 2 fields, but the header names 3"}},
         RefusedCase{"broken_quote",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name\nUSA,9,\"OPEN\n",
                     {"line 2: the quote opened here is never closed"}},
-        RefusedCase{"empty", KH350S, "", {"the CSV is empty"}},
+        RefusedCase{"empty", HProductType::KH350S, "", {"the CSV is empty"}},
         // Every bad row is reported, and the good one is not written either.
         RefusedCase{"every_problem",
-                    KH350S,
+                    HProductType::KH350S,
                     "Group,Index,Name,TxMHz\nUSA,9,OK,\nUSA,10,TOO LONG A NAME,\nEXP,0,,999\n",
                     {"line 3, column Name", "line 4, column TxMHz"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -41,11 +41,11 @@ class ChannelRowsPasteTest : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(ChannelRowsPasteTest, TakesEveryColumnOrNothing) {
     const PasteCase& c = GetParam();
-    const HImageBytes original = DefaultImage(KH350S);
+    const HImageBytes original = DefaultImage(HProductType::KH350S);
     const auto model = std::make_unique<HImageModel>(original);
     HChannelParams& table = Table(*model, c.groupId);
     const HChannelRowsText::Result result =
-        HChannelRowsText::Paste(table, KH350S, c.targets, c.text);
+        HChannelRowsText::Paste(table, HProductType::KH350S, c.targets, c.text);
     ASSERT_EQ(result.refused.size(), c.refused.size()) << testing::PrintToString(result.refused);
     for (std::size_t k = 0; k < c.refused.size(); ++k) {
         EXPECT_THAT(result.refused[k], HasSubstr(c.refused[k]));
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelRowsCopyTest, ACopiedGroupPastesBackUnchanged) {
-    const HImageBytes original = DefaultImage(KH350S);
+    const HImageBytes original = DefaultImage(HProductType::KH350S);
     const auto model = std::make_unique<HImageModel>(original);
     for (HChannelParams* table :
          {static_cast<HChannelParams*>(&model->usa), static_cast<HChannelParams*>(&model->exp)}) {
@@ -175,7 +175,8 @@ TEST(ChannelRowsCopyTest, ACopiedGroupPastesBackUnchanged) {
         std::iota(all.begin(), all.end(), 0);
         const std::string text = HChannelRowsText::Copy(*table, all);
         EXPECT_TRUE(text.starts_with(kHeader));
-        const HChannelRowsText::Result result = HChannelRowsText::Paste(*table, KH350S, all, text);
+        const HChannelRowsText::Result result =
+            HChannelRowsText::Paste(*table, HProductType::KH350S, all, text);
         EXPECT_TRUE(result.refused.empty()) << testing::PrintToString(result.refused);
         EXPECT_EQ(result.applied, table->GetChannelCount());
     }
@@ -188,7 +189,7 @@ TEST(ChannelRowsCopyTest, ACopiedGroupPastesBackUnchanged) {
 // its group, whichever of them are enabled: each target then shows what its
 // source showed (numbers and frequencies stay a standard group's own).
 TEST(ChannelRowsCopyTest, ABlockWithDisabledChannelsPastesOntoOtherRows) {
-    const auto model = std::make_unique<HImageModel>(DefaultImage(KH350S));
+    const auto model = std::make_unique<HImageModel>(DefaultImage(HProductType::KH350S));
     for (HChannelParams* table :
          {static_cast<HChannelParams*>(&model->usa), static_cast<HChannelParams*>(&model->exp)}) {
         const HChannelRowIndex& rows = table->Layout().index;
@@ -211,7 +212,8 @@ TEST(ChannelRowsCopyTest, ABlockWithDisabledChannelsPastesOntoOtherRows) {
             table->SetValue(i, rows.rxFrequency, 160'600'000 + static_cast<int>(k) * 25'000);
         }
         const std::string text = HChannelRowsText::Copy(*table, from);
-        const HChannelRowsText::Result result = HChannelRowsText::Paste(*table, KH350S, to, text);
+        const HChannelRowsText::Result result =
+            HChannelRowsText::Paste(*table, HProductType::KH350S, to, text);
         EXPECT_TRUE(result.refused.empty()) << testing::PrintToString(result.refused);
         EXPECT_EQ(result.applied, 5);
         const bool standard = table->GetGroupId() != kGroupEXP;

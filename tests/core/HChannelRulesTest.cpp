@@ -14,7 +14,7 @@ using Field = HChannelRules::Field;
 using Refusal = HChannelRules::Refusal;
 
 // The built-in image of a product type, decoded.
-std::unique_ptr<HImageModel> Model(int productType) {
+std::unique_ptr<HImageModel> Model(HProductType productType) {
     return std::make_unique<HImageModel>(*HDefaultImages::Find(productType));
 }
 
@@ -31,7 +31,7 @@ HChannelParams& Table(HImageModel& model, int groupId) {
 
 struct CheckCase {
     const char* name;
-    int productType;
+    HProductType productType;
     int groupId;
     int index;
     bool used;
@@ -56,38 +56,46 @@ TEST_P(ChannelRulesCheckTest, SaysWhetherAFieldMayChange) {
 // Index 20 holds channel 16 and index 55 channel 70 of the marine plan.
 INSTANTIATE_TEST_SUITE_P(
     PageRules, ChannelRulesCheckTest,
-    testing::Values(
-        CheckCase{"standard_number", KH350S, kGroupUSA, 9, true, Field::Number,
-                  Refusal::FixedInGroup},
-        CheckCase{"standard_rx", KH350S, kGroupUSA, 9, true, Field::RxFrequency,
-                  Refusal::FixedInGroup},
-        CheckCase{"exp_number", KH350S, kGroupEXP, 0, true, Field::Number, Refusal::None},
-        CheckCase{"exp_tx", KH350S, kGroupEXP, 0, true, Field::TxFrequency, Refusal::None},
-        CheckCase{"power_of_70", KH350S, kGroupUSA, 55, true, Field::Power,
-                  Refusal::FixedOnChannel},
-        CheckCase{"duplex_of_70", KH350S, kGroupUSA, 55, true, Field::Duplex,
-                  Refusal::NotPermitted},
-        CheckCase{"scramble_of_70", KH350S, kGroupUSA, 55, true, Field::Scramble,
-                  Refusal::FixedOnChannel},
-        CheckCase{"scramble_of_16", KH350S, kGroupUSA, 20, true, Field::Scramble,
-                  Refusal::FixedOnChannel},
-        CheckCase{"power_of_16", KH350S, kGroupUSA, 20, true, Field::Power, Refusal::None},
-        CheckCase{"exp_scramble_at_20", KH350S, kGroupEXP, 20, true, Field::Scramble,
-                  Refusal::None},
-        CheckCase{"scramble_kh250s", KH250S, kGroupUSA, 9, true, Field::Scramble,
-                  Refusal::NoScrambler},
-        CheckCase{"scramble_kh250s_exp", KH250S, kGroupEXP, 0, true, Field::Scramble,
-                  Refusal::NoScrambler},
-        CheckCase{"duplex_permitted", KH350S, kGroupUSA, 9, true, Field::Duplex, Refusal::None},
-        CheckCase{"duplex_not_permitted", KH350S, kGroupUSA, 1, true, Field::Duplex,
-                  Refusal::NotPermitted},
-        CheckCase{"weather_name", KH350S, kGroupWX, 0, true, Field::Name, Refusal::NotInGroup},
-        CheckCase{"weather_power", KH350S, kGroupWX, 0, true, Field::Power,
-                  Refusal::FixedOnChannel},
-        CheckCase{"weather_scan", KH350S, kGroupWX, 0, true, Field::Scan, Refusal::None},
-        CheckCase{"disabled_name", KH350S, kGroupEXP, 3, false, Field::Name, Refusal::NotUsed},
-        CheckCase{"disabled_scan", KH350S, kGroupUSA, 9, false, Field::Scan, Refusal::NotUsed},
-        CheckCase{"disabled_enable", KH350S, kGroupUSA, 9, false, Field::Enable, Refusal::None}),
+    testing::Values(CheckCase{"standard_number", HProductType::KH350S, kGroupUSA, 9, true,
+                              Field::Number, Refusal::FixedInGroup},
+                    CheckCase{"standard_rx", HProductType::KH350S, kGroupUSA, 9, true,
+                              Field::RxFrequency, Refusal::FixedInGroup},
+                    CheckCase{"exp_number", HProductType::KH350S, kGroupEXP, 0, true, Field::Number,
+                              Refusal::None},
+                    CheckCase{"exp_tx", HProductType::KH350S, kGroupEXP, 0, true,
+                              Field::TxFrequency, Refusal::None},
+                    CheckCase{"power_of_70", HProductType::KH350S, kGroupUSA, 55, true,
+                              Field::Power, Refusal::FixedOnChannel},
+                    CheckCase{"duplex_of_70", HProductType::KH350S, kGroupUSA, 55, true,
+                              Field::Duplex, Refusal::NotPermitted},
+                    CheckCase{"scramble_of_70", HProductType::KH350S, kGroupUSA, 55, true,
+                              Field::Scramble, Refusal::FixedOnChannel},
+                    CheckCase{"scramble_of_16", HProductType::KH350S, kGroupUSA, 20, true,
+                              Field::Scramble, Refusal::FixedOnChannel},
+                    CheckCase{"power_of_16", HProductType::KH350S, kGroupUSA, 20, true,
+                              Field::Power, Refusal::None},
+                    CheckCase{"exp_scramble_at_20", HProductType::KH350S, kGroupEXP, 20, true,
+                              Field::Scramble, Refusal::None},
+                    CheckCase{"scramble_kh250s", HProductType::KH250S, kGroupUSA, 9, true,
+                              Field::Scramble, Refusal::NoScrambler},
+                    CheckCase{"scramble_kh250s_exp", HProductType::KH250S, kGroupEXP, 0, true,
+                              Field::Scramble, Refusal::NoScrambler},
+                    CheckCase{"duplex_permitted", HProductType::KH350S, kGroupUSA, 9, true,
+                              Field::Duplex, Refusal::None},
+                    CheckCase{"duplex_not_permitted", HProductType::KH350S, kGroupUSA, 1, true,
+                              Field::Duplex, Refusal::NotPermitted},
+                    CheckCase{"weather_name", HProductType::KH350S, kGroupWX, 0, true, Field::Name,
+                              Refusal::NotInGroup},
+                    CheckCase{"weather_power", HProductType::KH350S, kGroupWX, 0, true,
+                              Field::Power, Refusal::FixedOnChannel},
+                    CheckCase{"weather_scan", HProductType::KH350S, kGroupWX, 0, true, Field::Scan,
+                              Refusal::None},
+                    CheckCase{"disabled_name", HProductType::KH350S, kGroupEXP, 3, false,
+                              Field::Name, Refusal::NotUsed},
+                    CheckCase{"disabled_scan", HProductType::KH350S, kGroupUSA, 9, false,
+                              Field::Scan, Refusal::NotUsed},
+                    CheckCase{"disabled_enable", HProductType::KH350S, kGroupUSA, 9, false,
+                              Field::Enable, Refusal::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SetCase {
@@ -110,14 +118,14 @@ int Tx(const HChannelParams& t, int i) {
 // A channel read from a radio may hold different codes in its power rows; a
 // choice reaches every one of them, also when it equals the first.
 TEST(ChannelRulesPower, AChoiceReachesEveryCodeOfAMixedChannel) {
-    const auto model = Model(KH350S);
+    const auto model = Model(HProductType::KH350S);
     HChannelParams& table = model->exp;
     const HChannelRowIndex& rows = table.Layout().index;
     ASSERT_GT(rows.powerCount, 1);
     for (int k = 0; k < rows.powerCount; ++k) {
         table.SetValue(0, rows.firstPower + k, k == 0 ? 0 : 2);
     }
-    HChannelRules rules(*table.GetChannel(0), KH350S);
+    HChannelRules rules(*table.GetChannel(0), HProductType::KH350S);
     EXPECT_EQ(rules.SetPower(0), Refusal::None);
     for (int k = 0; k < rows.powerCount; ++k) {
         EXPECT_EQ(table.GetValue(0, rows.firstPower + k), 0) << "power row " << k;
@@ -128,9 +136,9 @@ class ChannelRulesSetTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(ChannelRulesSetTest, AppliesOrRefusesAndChangesNothing) {
     const SetCase& c = GetParam();
-    const auto model = Model(KH350S);
+    const auto model = Model(HProductType::KH350S);
     HChannelParams& table = Table(*model, c.groupId);
-    HChannelRules rules(*table.GetChannel(c.index), KH350S);
+    HChannelRules rules(*table.GetChannel(c.index), HProductType::KH350S);
     EXPECT_EQ(c.set(rules, Tx(table, c.index)), c.expected);
     EXPECT_TRUE(c.after(table, c.index));
 }
@@ -239,7 +247,7 @@ TEST(ChannelRulesRangeTest, NotesValuesNoEditorOffers) {
         {"weather_has_no_scramble", kGroupWX, Field::Scramble, 13, ""},
     };
     for (const RangeCase& c : cases) {
-        const auto model = Model(KH350S);
+        const auto model = Model(HProductType::KH350S);
         HChannelParams& table = Table(*model, c.groupId);
         const HChannelRowIndex& rows = table.Layout().index;
         const int row = c.field == Field::TxFrequency   ? rows.txFrequency
@@ -247,7 +255,7 @@ TEST(ChannelRulesRangeTest, NotesValuesNoEditorOffers) {
                         : c.field == Field::Power       ? rows.firstPower
                                                         : rows.scramble;
         table.SetValue(1, row, c.value);
-        const HChannelRules rules(*table.GetChannel(1), KH350S);
+        const HChannelRules rules(*table.GetChannel(1), HProductType::KH350S);
         EXPECT_EQ(rules.RangeNote(c.field), c.note) << c.name;
         if (c.groupId == kGroupUSA && c.field == Field::TxFrequency) {
             // The standard RX shown follows TX, whatever the RX row holds.

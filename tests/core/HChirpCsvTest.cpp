@@ -41,7 +41,7 @@ const std::string kMarine =
     ChirpRow("10,Split,157.000000,split,161.600000,,88.5,88.5,023,NN,FM,25.00,P,Mid,");
 
 TEST(ChirpCsvImportTest, MarineListBecomesTheEXPChannels) {
-    HImageBytes image = DefaultImage(KH350S);
+    HImageBytes image = DefaultImage(HProductType::KH350S);
     HImportOutcome outcome;
     ASSERT_TRUE(HCsvImport::Import(kMarine, image, false, outcome)) << AllLines(outcome.problems);
     const struct {
@@ -67,7 +67,7 @@ TEST(ChirpCsvImportTest, MarineListBecomesTheEXPChannels) {
 }
 
 TEST(ChirpCsvImportTest, NamesAreUpperCasedAndCutWithANotice) {
-    HImageBytes image = DefaultImage(KH250S);
+    HImageBytes image = DefaultImage(HProductType::KH250S);
     HImportOutcome outcome;
     const std::string csv = "Location,Name,Frequency\n7,Harbour master 1,156.6\n8,Ch.12,156.6\n";
     ASSERT_TRUE(HCsvImport::Import(csv, image, false, outcome)) << AllLines(outcome.problems);
@@ -94,7 +94,7 @@ TEST_P(ChirpCsvInvalidTest, ListedAndSkippedOnlyWhenAsked) {
     const std::string csv =
         kChirpHeader + ChirpRow("1,GOOD,156.800000,,0.000000,,88.5,88.5,023,NN,FM,25.00,,High,") +
         ChirpRow(GetParam().row);
-    const HImageBytes original = DefaultImage(KH350S);
+    const HImageBytes original = DefaultImage(HProductType::KH350S);
     HImageBytes image = original;
     HImportOutcome outcome;
     EXPECT_FALSE(HCsvImport::Import(csv, image, false, outcome));
@@ -135,7 +135,7 @@ TEST(ChirpCsvImportTest, MoreRowsThanEXPHoldsAreInvalidRows) {
     for (int k = 1; k <= 41; ++k) {
         csv += std::to_string(k) + ",156.8\n";
     }
-    HImageBytes image = DefaultImage(KH350S);
+    HImageBytes image = DefaultImage(HProductType::KH350S);
     HImportOutcome outcome;
     EXPECT_FALSE(HCsvImport::Import(csv, image, false, outcome));
     ASSERT_EQ(outcome.problems.size(), 1U) << AllLines(outcome.problems);
@@ -154,7 +154,7 @@ TEST(ChirpCsvImportTest, PowerRule) {
     }
 }
 
-class ChirpCsvRoundTripTest : public testing::TestWithParam<int> {};
+class ChirpCsvRoundTripTest : public testing::TestWithParam<HProductType> {};
 
 TEST_P(ChirpCsvRoundTripTest, ExportThenImportGivesBackTheEXPChannels) {
     HImageBytes original = DefaultImage(GetParam());
@@ -178,7 +178,8 @@ TEST_P(ChirpCsvRoundTripTest, ExportThenImportGivesBackTheEXPChannels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTypes, ChirpCsvRoundTripTest, testing::Values(KH250S, KH350S));
+INSTANTIATE_TEST_SUITE_P(BothTypes, ChirpCsvRoundTripTest,
+                         testing::Values(HProductType::KH250S, HProductType::KH350S));
 
 TEST(CsvImportTest, TheHeaderChoosesTheFormat) {
     EXPECT_EQ(HCsvImport::FormatOf(kMarine), HCsvImport::Format::Chirp);

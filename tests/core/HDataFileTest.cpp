@@ -26,14 +26,14 @@ TEST(CheckDataFile, SizesAndStates) {
     struct Case {
         const char* name;
         long size; // -1: do not create
-        int expected;
+        HDataFile::CheckResult expected;
     };
     const Case cases[] = {
-        {"exact.L46", kImageSize, HDataFile::kUsable},
-        {"short.L46", kImageSize - 1, HDataFile::kWrongSize},
-        {"long.L46", kImageSize + 1, HDataFile::kWrongSize},
-        {"empty.L46", 0, HDataFile::kWrongSize},
-        {"missing.L46", -1, HDataFile::kCannotOpen},
+        {"exact.L46", kImageSize, HDataFile::CheckResult::kUsable},
+        {"short.L46", kImageSize - 1, HDataFile::CheckResult::kWrongSize},
+        {"long.L46", kImageSize + 1, HDataFile::CheckResult::kWrongSize},
+        {"empty.L46", 0, HDataFile::CheckResult::kWrongSize},
+        {"missing.L46", -1, HDataFile::CheckResult::kCannotOpen},
     };
     for (const Case& c : cases) {
         if (c.size >= 0) {
@@ -41,7 +41,7 @@ TEST(CheckDataFile, SizesAndStates) {
         }
         EXPECT_EQ(HDataFile::CheckDataFile(dir / c.name), c.expected) << c.name;
     }
-    EXPECT_EQ(HDataFile::CheckDataFile(dir.Path()), HDataFile::kCannotOpen);
+    EXPECT_EQ(HDataFile::CheckDataFile(dir.Path()), HDataFile::CheckResult::kCannotOpen);
 }
 
 TEST(ReadImage, ShortFileOverwritesOnlyItsBytes) {

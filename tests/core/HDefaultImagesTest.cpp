@@ -166,12 +166,13 @@ bool IsChannelCharacter(char c) {
            std::string("[]_ %<>*+-/").find(c) != std::string::npos;
 }
 
-class DefaultImageTest : public ::testing::TestWithParam<int> {
+class DefaultImageTest : public ::testing::TestWithParam<HProductType> {
   protected:
     const HImageBytes& image = *HDefaultImages::Find(GetParam());
 };
 
-INSTANTIATE_TEST_SUITE_P(BothProducts, DefaultImageTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothProducts, DefaultImageTest,
+                         ::testing::Values(HProductType::KH250S, HProductType::KH350S));
 
 TEST_P(DefaultImageTest, SharedRecordsHoldTheChannelPlan) {
     const std::vector<PlanRow> plan = ParsePlan();
@@ -351,8 +352,8 @@ TEST_P(DefaultImageTest, GroupAndRadioSettings) {
 }
 
 TEST(DefaultImagesTest, ProductTypesDifferOnlyInTheProductTypeBit) {
-    const HImageBytes* first = HDefaultImages::Find(0);
-    const HImageBytes* second = HDefaultImages::Find(1);
+    const HImageBytes* first = HDefaultImages::Find(HProductType::KH250S);
+    const HImageBytes* second = HDefaultImages::Find(HProductType::KH350S);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ((*first)[0x0007], 0x7F);
@@ -362,9 +363,9 @@ TEST(DefaultImagesTest, ProductTypesDifferOnlyInTheProductTypeBit) {
             ASSERT_EQ((*first)[b], (*second)[b]) << b;
         }
     }
-    EXPECT_EQ(HDefaultImages::Find(-1), nullptr);
-    EXPECT_EQ(HDefaultImages::Find(2), nullptr);
-    EXPECT_EQ(HDefaultImages::Find(0), first); // built once
+    EXPECT_EQ(HDefaultImages::Find(static_cast<HProductType>(-1)), nullptr);
+    EXPECT_EQ(HDefaultImages::Find(static_cast<HProductType>(2)), nullptr);
+    EXPECT_EQ(HDefaultImages::Find(HProductType::KH250S), first); // built once
 }
 
 } // namespace

@@ -12,13 +12,13 @@
 namespace {
 
 TEST(ImageDiffTest, SameImagesHaveNoDifferences) {
-    const HImageBytes image = DefaultImage(KH350S);
+    const HImageBytes image = DefaultImage(HProductType::KH350S);
     EXPECT_TRUE(HImageDiff::Lines(image, image).empty());
     EXPECT_TRUE(HImageDiff::Blocks(image, image, 128).empty());
 }
 
 TEST(ImageDiffTest, OneLinePerChangedSettingInKeyOrder) {
-    const HImageBytes before = DefaultImage(KH350S);
+    const HImageBytes before = DefaultImage(HProductType::KH350S);
     HImageBytes after = before;
     std::vector<std::string> problems;
     ASSERT_TRUE(HSettingWriter::Apply({"same.2=123456", "dsc.mmsi=366123456"}, after, problems));
@@ -29,7 +29,7 @@ TEST(ImageDiffTest, OneLinePerChangedSettingInKeyOrder) {
 
 TEST(ImageDiffTest, ProductTypesDifferInTypeAndTheSettingsThatFollow) {
     const std::vector<std::string> lines =
-        HImageDiff::Lines(DefaultImage(KH250S), DefaultImage(KH350S));
+        HImageDiff::Lines(DefaultImage(HProductType::KH250S), DefaultImage(HProductType::KH350S));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "product.type: KH250S -> KH350S");
 }
@@ -45,7 +45,7 @@ struct BlockCase {
 class ImageDiffBlockTest : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(ImageDiffBlockTest, NamesTheBlocksThatHoldChangedBytes) {
-    const HImageBytes a = DefaultImage(KH250S);
+    const HImageBytes a = DefaultImage(HProductType::KH250S);
     HImageBytes b = a;
     for (const int at : GetParam().changedBytes) {
         b[static_cast<std::size_t>(at)] ^= 0x01;
@@ -78,7 +78,7 @@ class VerifyReportTest : public testing::TestWithParam<VerifyCase> {};
 TEST_P(VerifyReportTest, NamesTheBlocksAndTheSettingsThatCameBackDifferent) {
     const VerifyCase& c = GetParam();
     // A KH350S, whose DSC and SAME settings the writer changes.
-    const HImageBytes written = DefaultImage(KH350S);
+    const HImageBytes written = DefaultImage(HProductType::KH350S);
     HImageBytes readBack = written;
     std::vector<std::string> problems;
     ASSERT_TRUE(HSettingWriter::Apply(c.assignments, readBack, problems));

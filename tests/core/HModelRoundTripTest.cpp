@@ -169,9 +169,9 @@ void CheckRoundTrip(const HImageBytes& original, const std::string& label) {
 }
 
 TEST(ModelRoundTripTest, DefaultImagesAreAFixedPoint) {
-    for (int type : {KH250S, KH350S}) {
+    for (const HProductType type : {HProductType::KH250S, HProductType::KH350S}) {
         const HImageBytes& original = *HDefaultImages::Find(type);
-        CheckRoundTrip(original, "default " + std::to_string(type));
+        CheckRoundTrip(original, "default " + std::to_string(static_cast<int>(type)));
 
         HImageBytes image = original;
         Model model;
@@ -189,7 +189,7 @@ TEST(ModelRoundTripTest, DefaultImagesAreAFixedPoint) {
         dsc.Store(image);
         atis.Store(image);
         same.Store(image);
-        EXPECT_EQ(image, original) << "product type " << type;
+        EXPECT_EQ(image, original) << "product type " << static_cast<int>(type);
     }
 }
 

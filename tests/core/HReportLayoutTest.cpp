@@ -18,7 +18,7 @@ constexpr int kHead = HReportLayout::kChannelHeadLines;
 // The default image of a KH250S, decoded; tests change the decoded objects
 // (read by the report as they are) or the image (decoded afresh per page).
 struct ReportFixture {
-    HImageBytes image = *HDefaultImages::Find(KH250S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
     HImageModel decoded{image};
 
     void OnlyGroupsInUse(std::initializer_list<Row> enables) {

@@ -96,9 +96,9 @@ TEST(HSameCodeParams, ProductTypeIsReadButNeverWritten) {
         HSameCodeParams params;
         params.Load(image);
         const int productType = stored >> 7;
-        EXPECT_EQ(params.GetProductType(), productType);
+        EXPECT_EQ(static_cast<int>(params.GetProductType()), productType);
         params.SetValue(HSameCodeParams::kProductType, productType ^ 1);
-        EXPECT_EQ(params.GetProductType(), productType ^ 1);
+        EXPECT_EQ(static_cast<int>(params.GetProductType()), productType ^ 1);
         params.Store(image);
         EXPECT_EQ(image[kProductTypeByte], stored);
     }
@@ -111,7 +111,7 @@ TEST(HSameCodeParams, DefaultsAreAllZeroCodes) {
     for (int k = 0; k < HSameCodeParams::kCodeCount; ++k) {
         EXPECT_EQ(params.GetSameCode(k), "000000") << k;
     }
-    EXPECT_EQ(params.GetProductType(), 0);
+    EXPECT_EQ(params.GetProductType(), HProductType::KH250S);
     // Code rows hold texts, not numbers.
     EXPECT_EQ(params.GetValue(HSameCodeParams::kFirstCode), -1);
 }

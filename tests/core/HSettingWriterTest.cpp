@@ -34,7 +34,7 @@ class SettingWriterTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(SettingWriterTest, SetsTheKeyAsItsPageWould) {
     const SetCase& c = GetParam();
-    HImageBytes image = DefaultImage(KH350S);
+    HImageBytes image = DefaultImage(HProductType::KH350S);
     std::vector<std::string> problems;
     ASSERT_TRUE(HSettingWriter::Apply(c.assignments, image, problems)) << Join(problems);
     EXPECT_EQ(ShowValue(image, c.key), c.value);
@@ -77,7 +77,7 @@ struct RefusedCase {
     const char* name;
     std::vector<std::string> assignments;
     std::vector<std::string> messages;
-    int productType = KH350S;
+    HProductType productType = HProductType::KH350S;
 
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -134,12 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"dsc.mmsi=366123456"},
                     {"dsc.mmsi: the file is for a KH250S, which has no DSC; only a KH350S file "
                      "takes this setting"},
-                    KH250S},
-        RefusedCase{"kh250s_entry_count", {"dsc.entry-count=0"}, {"which has no DSC"}, KH250S},
+                    HProductType::KH250S},
+        RefusedCase{"kh250s_entry_count",
+                    {"dsc.entry-count=0"},
+                    {"which has no DSC"},
+                    HProductType::KH250S},
         RefusedCase{"kh250s_same",
                     {"atis.code=9123456789", "same.1=012345"},
                     {"same.1: the file is for a KH250S, which has no SAME weather alerts"},
-                    KH250S},
+                    HProductType::KH250S},
         // Every refused assignment is named; the good one is not written either.
         RefusedCase{"every_problem",
                     {"same.1=123456", "same.2=1", "atis.exp=x"},

@@ -60,7 +60,8 @@ void EditSame(HImageBytes& image) {
     for (int k = 0; k < HSameCodeParams::kCodeCount; ++k) {
         params.SetSameCode(k, std::to_string(k + 1) + "2345678");
     }
-    params.SetValue(HSameCodeParams::kProductType, params.GetProductType() ^ 1);
+    params.SetValue(HSameCodeParams::kProductType,
+                    params.GetValue(HSameCodeParams::kProductType) ^ 1);
     params.Store(image);
 }
 

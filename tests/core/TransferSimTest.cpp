@@ -95,7 +95,7 @@ class TransferTest : public ::testing::Test {
         std::ofstream(dir / "radio.l46", std::ios::binary)
             .write(reinterpret_cast<const char*>(radioStart.data()), kImageSize);
 
-        document = *HDefaultImages::Find(KH250S);
+        document = *HDefaultImages::Find(HProductType::KH250S);
         HUSAChannelParams usa;
         HINTLChannelParams intl;
         HCANADAChannelParams canada;
@@ -128,7 +128,7 @@ class TransferTest : public ::testing::Test {
         ASSERT_FALSE(sim->Device().empty());
     }
 
-    std::unique_ptr<HPL46Communication> Make(int direction,
+    std::unique_ptr<HPL46Communication> Make(HTransferDirection direction,
                                              std::unique_ptr<HSerialLine> line = nullptr) {
         auto comm = line ? std::make_unique<HPL46Communication>(direction, std::move(line))
                          : std::make_unique<HPL46Communication>(direction);
@@ -138,9 +138,8 @@ class TransferTest : public ::testing::Test {
         return comm;
     }
 
-    HCommParam Record(int event) {
+    HCommParam Record() {
         HCommParam record;
-        record.eventNumber = event;
         record.devicePath = sim ? sim->Device() : std::string();
         record.documentImage = document;
         return record;
@@ -148,9 +147,9 @@ class TransferTest : public ::testing::Test {
 
     // Runs one transfer on this thread, as the command line does; the result
     // text and icon. The finished record stays in `last`.
-    std::pair<std::string, bool> Run(HPL46Communication& comm, int event) {
+    std::pair<std::string, bool> Run(HPL46Communication& comm) {
         observer.finished.clear();
-        last = Record(event);
+        last = Record();
         comm.Run(last);
         if (observer.finished.size() != 1) {
             return {"(no result)", true};
@@ -172,8 +171,8 @@ using Result = std::pair<std::string, bool>;
 
 TEST_F(TransferTest, UploadFromARadioInCloneModeReplacesTheDocumentsImage) {
     StartRadio({"--clone-mode"});
-    auto comm = Make(HPL46Communication::kUpload);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
+    auto comm = Make(HTransferDirection::Upload);
+    EXPECT_EQ(Run(*comm), Result("Upload Complete!", false));
     EXPECT_EQ(last.documentImage, radioStart);
     EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_THAT(observer.ranges, ElementsAre(std::pair(0, 104)));
@@ -193,9 +192,8 @@ TEST_F(TransferTest, UploadFromARadioInCloneModeReplacesTheDocumentsImage) {
 
 TEST_F(TransferTest, UploadOfAWrongProductNumberLeavesTheDocumentAlone) {
     StartRadio({"--clone-mode", "--product-number", "0004"});
-    auto comm = Make(HPL46Communication::kUpload);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent),
-              Result("Product Number is mismatched.", true));
+    auto comm = Make(HTransferDirection::Upload);
+    EXPECT_EQ(Run(*comm), Result("Product Number is mismatched.", true));
     EXPECT_EQ(last.documentImage, documentBefore);
     EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_EQ(sim->Finish(), 0);
@@ -203,16 +201,16 @@ TEST_F(TransferTest, UploadOfAWrongProductNumberLeavesTheDocumentAlone) {
 
 TEST_F(TransferTest, UploadAcceptsEitherProductType) {
     StartRadio({"--clone-mode", "--product-type", "1"});
-    auto comm = Make(HPL46Communication::kUpload);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Upload Complete!", false));
+    auto comm = Make(HTransferDirection::Upload);
+    EXPECT_EQ(Run(*comm), Result("Upload Complete!", false));
     EXPECT_EQ(last.documentImage[7] & 0x80, 0x80)
         << "the radio's product type reaches the document";
 }
 
 TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
     StartRadio({"--clone-mode"});
-    auto comm = Make(HPL46Communication::kDownload);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Download Complete!", false));
+    auto comm = Make(HTransferDirection::Download);
+    EXPECT_EQ(Run(*comm), Result("Download Complete!", false));
     EXPECT_EQ(sim->Finish(), 0);
     const HImageBytes radioEnd = ToImage(sim->Image());
     EXPECT_EQ(last.documentImage, documentBefore) << "a download does not touch the document";
@@ -226,7 +224,7 @@ TEST_F(TransferTest, DownloadMergesTheDocumentsSettingsIntoTheRadiosImage) {
         inverse[i] = static_cast<std::uint8_t>(~inverse[i]);
     }
     const auto merged = [this](const HImageBytes& radio) {
-        auto comm = Make(HPL46Communication::kDownload);
+        auto comm = Make(HTransferDirection::Download);
         HCommParam param;
         param.radioImage = radio;
         param.documentImage = document;
@@ -279,8 +277,8 @@ TEST_F(TransferTest, MismatchedRadioGetsNoWriteAndNoModeChange) {
         auto options = c.option;
         options.push_back("--clone-mode");
         StartRadio(options);
-        auto comm = Make(HPL46Communication::kDownload);
-        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result(c.text, false));
+        auto comm = Make(HTransferDirection::Download);
+        EXPECT_EQ(Run(*comm), Result(c.text, false));
         EXPECT_FALSE(comm->Port().IsOpen());
         EXPECT_FALSE(last.writeBegun) << c.text;
         EXPECT_EQ(sim->Finish(), 0);
@@ -309,9 +307,9 @@ TEST_F(TransferTest, DownloadWritesNothingWhenTheBackupCannotBeKept) {
     };
     for (const auto& c : cases) {
         StartRadio({"--clone-mode"});
-        auto comm = Make(HPL46Communication::kDownload);
+        auto comm = Make(HTransferDirection::Download);
         comm->SetBackup(c.backup);
-        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), c.result) << c.what;
+        EXPECT_EQ(Run(*comm), c.result) << c.what;
         EXPECT_FALSE(comm->Port().IsOpen()) << c.what;
         EXPECT_EQ(sim->Finish(), 0);
         if (c.received > 0) {
@@ -339,17 +337,15 @@ TEST_F(TransferTest, DownloadFailingWhileWritingLeavesTheRadioHoldingAtLeastTheA
     HCommParam param;
     param.radioImage = radioStart;
     param.documentImage = document;
-    Make(HPL46Communication::kDownload)->MergeSettings(param);
+    Make(HTransferDirection::Download)->MergeSettings(param);
     const HImageBytes& merged = param.radioImage;
     for (const auto& c : cases) {
         const std::string name = c.fault[0] + " " + c.fault[1];
         auto options = c.fault;
         options.push_back("--clone-mode");
         StartRadio(options);
-        auto comm = Make(HPL46Communication::kDownload);
-        EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent),
-                  Result("Communication Error!", true))
-            << name;
+        auto comm = Make(HTransferDirection::Download);
+        EXPECT_EQ(Run(*comm), Result("Communication Error!", true)) << name;
         EXPECT_FALSE(comm->Port().IsOpen()) << name;
         EXPECT_TRUE(last.writeBegun) << name;
         EXPECT_EQ(last.blockCounter, c.acknowledged) << name;
@@ -373,36 +369,36 @@ TEST_F(TransferTest, DownloadFailingWhileWritingLeavesTheRadioHoldingAtLeastTheA
 
 TEST_F(TransferTest, HandshakeFailuresNameTheirCause) {
     const struct {
-        int event;
+        HTransferDirection direction;
         std::vector<std::string> options;
         Result result;
     } cases[] = {
-        {HPL46Communication::kUploadEvent, {"--never-on"}, {"Switch radio On!", true}},
-        {HPL46Communication::kDownloadEvent, {"--never-on"}, {"TimeOut!", true}},
-        {HPL46Communication::kUploadEvent,
+        {HTransferDirection::Upload, {"--never-on"}, {"Switch radio On!", true}},
+        {HTransferDirection::Download, {"--never-on"}, {"TimeOut!", true}},
+        {HTransferDirection::Upload,
          {"--clone-mode", "--wrong-block", "0"},
          {"Communication Error!", true}},
-        {HPL46Communication::kUploadEvent,
+        {HTransferDirection::Upload,
          {"--clone-mode", "--bad-checksum", "9"},
          {"Communication Error!", true}},
     };
     for (const auto& c : cases) {
         StartRadio(c.options);
-        auto comm = Make(c.event);
+        auto comm = Make(c.direction);
         HSerialTimeouts quick;
         quick.readConstant = 100;
         comm->Port().SetTimeouts(quick);
-        EXPECT_EQ(Run(*comm, c.event), c.result) << c.result.first;
+        EXPECT_EQ(Run(*comm), c.result) << c.result.first;
         EXPECT_EQ(last.documentImage, documentBefore);
         sim->Finish();
     }
 }
 
 TEST_F(TransferTest, PortThatCannotBeOpened) {
-    for (int event : {0, 1}) {
-        auto comm = Make(event);
+    for (const auto direction : {HTransferDirection::Upload, HTransferDirection::Download}) {
+        auto comm = Make(direction);
         observer.finished.clear();
-        auto record = Record(event);
+        auto record = Record();
         record.devicePath = (dir / "no-such-device").string();
         comm->Run(record);
         EXPECT_THAT(observer.finished, ElementsAre(Result("Port Open Error!", true)));
@@ -411,11 +407,10 @@ TEST_F(TransferTest, PortThatCannotBeOpened) {
 
 TEST_F(TransferTest, TransferRunsOnTheWorkerThreadWhenAWindowAsks) {
     StartRadio({"--clone-mode"});
-    auto worker = HTransferWorker::Start(Make(HPL46Communication::kUpload),
-                                         Record(HPL46Communication::kUploadEvent));
+    auto worker = HTransferWorker::Start(Make(HTransferDirection::Upload), Record());
     ASSERT_TRUE(observer.AwaitFinished(20s));
     EXPECT_EQ(observer.finished[0], Result("Upload Complete!", false));
-    EXPECT_EQ(observer.finishedOn, worker->WorkerThreadId());
+    EXPECT_EQ(observer.finishedOn, worker->ThreadId());
     EXPECT_NE(observer.finishedOn, std::this_thread::get_id());
     worker.reset();
     EXPECT_EQ(document, documentBefore) << "the worker works on its own copy";
@@ -423,7 +418,7 @@ TEST_F(TransferTest, TransferRunsOnTheWorkerThreadWhenAWindowAsks) {
 
 TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
     StartRadio({"--clone-mode"});
-    auto comm = Make(HPL46Communication::kUpload);
+    auto comm = Make(HTransferDirection::Upload);
     struct Canceller final : HCommObserver {
         HPL46Communication* comm = nullptr;
         RecordingObserver* inner = nullptr;
@@ -442,7 +437,7 @@ TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
     canceller.comm = comm.get();
     canceller.inner = &observer;
     comm->SetObserver(&canceller);
-    EXPECT_EQ(Run(*comm, HPL46Communication::kUploadEvent), Result("Transfer cancelled.", true));
+    EXPECT_EQ(Run(*comm), Result("Transfer cancelled.", true));
     EXPECT_FALSE(comm->Port().IsOpen());
     EXPECT_EQ(observer.positions.back(), 10);
     EXPECT_EQ(last.documentImage, documentBefore);
@@ -453,7 +448,7 @@ TEST_F(TransferTest, CancelStopsAtTheNextBlockAndClosesThePort) {
 }
 
 TEST_F(TransferTest, CancelWhileABlockHangsIsReportedAsTheCancel) {
-    for (const int direction : {HPL46Communication::kUpload, HPL46Communication::kDownload}) {
+    for (const auto direction : {HTransferDirection::Upload, HTransferDirection::Download}) {
         // A radio in memory, already in clone mode, that hangs in block 5 (half
         // of it sent, or written and never answered) just as the user cancels.
         auto line = std::make_shared<FakeSerialLine::State>();
@@ -475,7 +470,7 @@ TEST_F(TransferTest, CancelWhileABlockHangsIsReportedAsTheCancel) {
                 return;
             }
             auto frame = RadioFrame(next, radioStart.data() + next * 128);
-            if (direction == HPL46Communication::kUpload && next == 5) {
+            if (direction == HTransferDirection::Upload && next == 5) {
                 frame.resize(66);
                 comm->RequestCancel();
             }
@@ -484,11 +479,11 @@ TEST_F(TransferTest, CancelWhileABlockHangsIsReportedAsTheCancel) {
         auto owned = Make(direction, std::make_unique<FakeSerialLine>(line));
         comm = owned.get();
         observer.positions.clear();
-        EXPECT_EQ(Run(*comm, direction), Result("Transfer cancelled.", true)) << direction;
-        const int blocksDone = direction == HPL46Communication::kUpload ? 5 : 104 + 5;
-        EXPECT_EQ(observer.positions.back(), blocksDone - 1) << direction;
-        EXPECT_EQ(last.documentImage, documentBefore) << direction;
-        EXPECT_FALSE(line->open) << direction;
+        EXPECT_EQ(Run(*comm), Result("Transfer cancelled.", true)) << static_cast<int>(direction);
+        const int blocksDone = direction == HTransferDirection::Upload ? 5 : 104 + 5;
+        EXPECT_EQ(observer.positions.back(), blocksDone - 1) << static_cast<int>(direction);
+        EXPECT_EQ(last.documentImage, documentBefore) << static_cast<int>(direction);
+        EXPECT_FALSE(line->open) << static_cast<int>(direction);
     }
 }
 
@@ -506,26 +501,16 @@ TEST_F(TransferTest, ModeChangeThatCannotBeWrittenFailsTheDownload) {
         s.incoming.insert(s.incoming.end(), frame.begin(), frame.end());
     };
     line->writeBudget = 1 + 104; // Send and 104 ACKs, then the line fails
-    auto comm = Make(HPL46Communication::kDownload, std::make_unique<FakeSerialLine>(line));
-    EXPECT_EQ(Run(*comm, HPL46Communication::kDownloadEvent), Result("Communication Error!", true));
+    auto comm = Make(HTransferDirection::Download, std::make_unique<FakeSerialLine>(line));
+    EXPECT_EQ(Run(*comm), Result("Communication Error!", true));
     EXPECT_EQ(line->written.size(), 105u) << "no block written";
     EXPECT_TRUE(last.writeBegun) << "the mode change may have reached the radio";
     EXPECT_FALSE(line->open);
 }
 
-TEST_F(TransferTest, EventMatrix) {
-    auto comm = Make(HPL46Communication::kDownload);
-    observer.finished.clear();
-    auto spare = Record(HPL46Communication::kSpareEvent);
-    spare.outcome = HTransferOutcome::kTimeOut;
-    EXPECT_EQ(comm->Run(spare), 0);
-    EXPECT_THAT(observer.finished, ElementsAre(Result("TimeOut!", false))) << "left untouched";
-    observer.finished.clear();
-    auto unknown = Record(3);
-    EXPECT_EQ(comm->Run(unknown), 1);
-    EXPECT_TRUE(observer.finished.empty()) << "nothing runs for an unknown event";
-    EXPECT_STREQ(comm->Title(), "Download");
-    EXPECT_STREQ(Make(HPL46Communication::kUpload)->Title(), "Upload");
+TEST_F(TransferTest, TitleNamesTheDirection) {
+    EXPECT_STREQ(Make(HTransferDirection::Download)->Title(), "Download");
+    EXPECT_STREQ(Make(HTransferDirection::Upload)->Title(), "Upload");
 }
 
 } // namespace

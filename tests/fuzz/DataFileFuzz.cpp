@@ -24,11 +24,12 @@ HImageBytes Saved(HImageModel& decoded, const HImageBytes& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzScratchFile file("fuzz.L46");
     const auto& path = file.Write(data, size);
-    if (HDataFile::CheckDataFile(path) != HDataFile::kUsable) {
+    if (HDataFile::CheckDataFile(path) != HDataFile::CheckResult::kUsable) {
         return 0;
     }
     HImageBytes image{};
-    if (HDataFile::ReadResult(HDataFile::ReadImage(path, image)) != HDataFile::kUsable) {
+    if (HDataFile::ReadResult(HDataFile::ReadImage(path, image)) !=
+        HDataFile::CheckResult::kUsable) {
         return 0;
     }
     const auto decoded = std::make_unique<HImageModel>(image);

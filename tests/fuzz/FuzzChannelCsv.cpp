@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view csv(reinterpret_cast<const char*>(data), size);
-    const HImageBytes original = *HDefaultImages::Find(KH350S);
+    const HImageBytes original = *HDefaultImages::Find(HProductType::KH350S);
     for (const bool skipInvalid : {false, true}) {
         HImageBytes image = original;
         HImportOutcome outcome;

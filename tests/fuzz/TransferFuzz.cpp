@@ -106,20 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool download = (setup & kDownloadBit) != 0;
     const int backup = (setup >> kBackupShift) & 3;
     const HImageBytes memory = RadioMemory(setup);
-    const HImageBytes document = *HDefaultImages::Find(KH250S);
+    const HImageBytes document = *HDefaultImages::Find(HProductType::KH250S);
 
     HonestRadio radio(memory);
     auto owned = std::make_unique<ScriptedLine>(radio, Faults(data + 1, size - 1));
     const ScriptedLine& line = *owned;
-    HPL46Communication comm(download ? HPL46Communication::kDownload : HPL46Communication::kUpload,
+    HPL46Communication comm(download ? HTransferDirection::Download : HTransferDirection::Upload,
                             std::move(owned));
     HCloneTiming noPauses;
     noPauses.sendPause = noPauses.answerPause = noPauses.mergePause = std::chrono::milliseconds(0);
     comm.SetTiming(noPauses);
     comm.SetBackup(BackupFor(backup, scratch));
     HCommParam param;
-    param.eventNumber =
-        download ? HPL46Communication::kDownloadEvent : HPL46Communication::kUploadEvent;
     param.documentImage = document;
     comm.Run(param);
 

@@ -50,7 +50,7 @@ inline void WriteStaleRow(HImageBytes& image, const HFieldDesc* rows, int row, i
 }
 
 inline HImageBytes StaleCurrentGroupImage(const StaleCurrentGroupCase& c) {
-    HImageBytes image = *HDefaultImages::Find(KH250S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
     const HFieldDesc* available = HAvailableChannelParams::Rows().data();
     for (const HAvailableChannelParams::Row group : c.disabledGroups) {
         WriteStaleRow(image, available, group, 0);

@@ -10,6 +10,7 @@
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 #include "params/HFrequencyEntry.h"
+#include "radio/HRadioModel.h"
 
 #include <QCheckBox>
 #include <initializer_list>
@@ -76,7 +77,8 @@ void HChannelIndividualView::BuildForm() {
 
 void HChannelIndividualView::ShowTips() {
     m_scramble->setToolTip(
-        Document() != nullptr && Document()->Available().GetProductType() == KH250S
+        Document() != nullptr && !HRadioModels::Of(Document()->Available().GetProductType())
+                                      .Has(HRadioFeature::Scrambler)
             ? QStringLiteral("The KH250S has no voice scrambler; the KH350S has one")
             : QStringLiteral("Voice scrambler code: radios set to the same code understand each "
                              "other; OFF talks in the clear"));

@@ -91,7 +91,7 @@ HChannelTableModel::HChannelTableModel(QObject* parent) : QAbstractTableModel(pa
 
 HChannelTableModel::~HChannelTableModel() = default;
 
-void HChannelTableModel::SetTable(HChannelParams* table, int productType) {
+void HChannelTableModel::SetTable(HChannelParams* table, HProductType productType) {
     beginResetModel();
     m_table = table;
     m_productType = productType;

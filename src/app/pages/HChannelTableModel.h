@@ -34,10 +34,10 @@ class HChannelTableModel final : public QAbstractTableModel {
     explicit HChannelTableModel(QObject* parent = nullptr);
     ~HChannelTableModel() override;
 
-    void SetTable(HChannelParams* table, int productType);
+    void SetTable(HChannelParams* table, HProductType productType);
     void Clear(bool blankRow);
     HChannelParams* Table() const { return m_table; }
-    int ProductType() const { return m_productType; }
+    HProductType ProductType() const { return m_productType; }
     // The channel of a row; nullptr for the blank row or none.
     HChannelData* ChannelAt(int row) const;
     // The rules over the channel of a cell's row; the cell must hold one.
@@ -65,6 +65,6 @@ class HChannelTableModel final : public QAbstractTableModel {
     QString Text(int channel, Field field) const;
 
     HChannelParams* m_table = nullptr;
-    int m_productType = 0;
+    HProductType m_productType = HRadioModels::Default().type;
     bool m_blankRow = false;
 };

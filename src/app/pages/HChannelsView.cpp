@@ -265,7 +265,7 @@ void HChannelsView::EnableActions(bool enabled) {
     }
 }
 
-int HChannelsView::ProductType() const {
+HProductType HChannelsView::ProductType() const {
     return Document()->Available().GetProductType();
 }
 

@@ -78,7 +78,7 @@ class HChannelsView final : public HPageView {
     void OnCellRefused(const QModelIndex& index);
     void OnFixedCell(const QModelIndex& index);
     QString ChannelText(int channel) const;
-    int ProductType() const;
+    HProductType ProductType() const;
 
     HChannelTableModel* m_model;
     HChannelGrid* m_grid;

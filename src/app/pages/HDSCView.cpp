@@ -2,11 +2,11 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
-#include "image/HProductInfo.h"
 #include "pages/HPageForm.h"
 #include "params/HCharFilter.h"
 #include "params/HDSCParams.h"
 #include "params/HEditFormats.h"
+#include "radio/HRadioModel.h"
 
 #include <QPushButton>
 
@@ -53,8 +53,9 @@ void HDSCView::RefreshPage() {
     m_remain->SetFormat(RemainFormat());
     m_mmsi->SetRawText(m_params->GetMMSIText());
     m_remain->SetNumber(m_params->GetRemainCount());
-    // DSC settings belong to the KH350S; a KH250S shows them untouchable.
-    const bool dsc = HasDscAndSame(m_params->GetValue(HDSCParams::kProductType));
+    // A model without DSC shows its settings untouchable.
+    const auto type = static_cast<HProductType>(m_params->GetValue(HDSCParams::kProductType));
+    const bool dsc = HRadioModels::Of(type).Has(HRadioFeature::Dsc);
     m_mmsi->setEnabled(dsc);
     m_remain->setEnabled(dsc);
     m_clear->setEnabled(dsc);

@@ -9,7 +9,7 @@ class HDSCParams;
 class QPushButton;
 
 // Page of the user's DSC identity (MMSI) and the entries left on the radio.
-// Only a KH350S has DSC; for a KH250S the page shows the values disabled.
+// For a model without DSC the page shows the values disabled.
 class HDSCView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HDSCView)

@@ -2,10 +2,10 @@
 
 #include "controls/HCodeEdit.h"
 #include "document/CPL46Doc.h"
-#include "image/HProductInfo.h"
 #include "pages/HPageForm.h"
 #include "params/HEditFormats.h"
 #include "params/HSameCodeParams.h"
+#include "radio/HRadioModel.h"
 
 HSameCodeView::HSameCodeView(QWidget* parent)
     : HPageView(parent), m_params(std::make_unique<HSameCodeParams>()) {
@@ -27,8 +27,8 @@ HSameCodeView::~HSameCodeView() = default;
 
 void HSameCodeView::RefreshPage() {
     m_params->Load(Document()->Image());
-    // SAME alerts belong to the KH350S; a KH250S shows the codes untouchable.
-    const bool same = HasDscAndSame(m_params->GetProductType());
+    // A model without SAME alerts shows the codes untouchable.
+    const bool same = HRadioModels::Of(m_params->GetProductType()).Has(HRadioFeature::Same);
     for (int i = 0; i < kCodeCount; ++i) {
         CodeEdit(i)->SetFormat(HEditFormats::DigitCode(HSameCodeParams::kCodeLength));
         CodeEdit(i)->SetRawText(m_params->GetSameCode(i));

@@ -8,8 +8,8 @@
 class HCodeEdit;
 class HSameCodeParams;
 
-// Page of the six SAME place codes that select weather alerts. Only a KH350S
-// uses them; for a KH250S the page shows them disabled.
+// Page of the six SAME place codes that select weather alerts. For a model
+// without SAME alerts the page shows them disabled.
 class HSameCodeView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HSameCodeView)

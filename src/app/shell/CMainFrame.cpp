@@ -308,10 +308,9 @@ void CMainFrame::ShowHistory() {
 }
 
 void CMainFrame::ShowProductType() {
-    m_commands->CheckProductType(m_document.GetProductType());
-    const int id = m_document.GetProductType() == KH350S ? HCommandId::kProductKH350S
-                                                         : HCommandId::kProductKH250S;
-    m_statusBar->ShowProductType(m_commands->Action(id)->text().remove(QLatin1Char('&')));
+    const HRadioModel& model = HRadioModels::Of(m_document.GetProductType());
+    m_commands->CheckProductType(model.type);
+    m_statusBar->ShowProductType(QString::fromLatin1(model.name));
 }
 
 void CMainFrame::ShowPage(int pageId) {
@@ -378,8 +377,10 @@ void CMainFrame::ConnectCommands() {
     on(kFileExportCsv, m_exchangeCommands, &HExchangeCommands::ExportCsv);
     on(kFileImportCsv, m_exchangeCommands, &HExchangeCommands::ImportCsv);
     on(kFileCompareWith, m_exchangeCommands, &HExchangeCommands::CompareWith);
-    on(kProductKH250S, document, [document] { document->ChangeProductType(KH250S); });
-    on(kProductKH350S, document, [document] { document->ChangeProductType(KH350S); });
+    for (const HRadioModel& model : HRadioModels::All()) {
+        on(ProductTypeCommand(model.type), document,
+           [document, type = model.type] { document->ChangeProductType(type); });
+    }
     for (int i = 0; i < kRecentFileCount; ++i) {
         on(kFirstRecentFile + i, document, [document, i] { document->OpenRecent(i); });
     }
@@ -397,10 +398,10 @@ void CMainFrame::ConnectCommands() {
     on(kConfigure, this, &CMainFrame::OnConfigure);
     on(kExit, this, &QWidget::close);
     for (int id : {kUpload, kToolUpload}) {
-        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kUpload); });
+        on(id, this, [this] { m_transfer->Run(HTransferDirection::Upload); });
     }
     for (int id : {kDownload, kToolDownload}) {
-        on(id, this, [this] { m_transfer->Run(HRadioTransfer::kDownload); });
+        on(id, this, [this] { m_transfer->Run(HTransferDirection::Download); });
     }
     on(kRadioCompare, m_transfer, &HRadioTransfer::CompareWithRadio);
     for (int id : {kHelpTopics, kToolHelpTopics}) {

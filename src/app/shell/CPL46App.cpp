@@ -1,7 +1,7 @@
 #include "shell/CPL46App.h"
 
-#include "comm/HDlgBase.h"
 #include "comm/HThreadKeeper.h"
+#include "comm/HWorker.h"
 #include "document/CPL46Doc.h"
 #include "log/HLogPrint.h"
 #include "platform/HProgramPlaces.h"
@@ -73,7 +73,7 @@ int CPL46App::ExitInstance() {
     // A transfer stopped by the quit may still hang in a read of the line; it
     // ends within the line's time-out and closes the port. The program waits
     // for it rather than end under it.
-    HThreadKeeper::Instance().WaitUntilEmpty(HDlgBase::kStopTimeout);
+    HThreadKeeper::Instance().WaitUntilEmpty(HWorker::kStopTimeout);
     m_instance.reset();
     LogEnd();
     return 0;
@@ -90,7 +90,7 @@ bool CPL46App::CheckMMode(bool flag) {
 
 void CPL46App::OpenFirstDocument(const std::string& fileName) {
     if (fileName.empty()) {
-        m_document->BuildDocument(KH250S);
+        m_document->BuildDocument(HRadioModels::Default().type);
         return;
     }
     // A file named on the command line gets the checks of File Open. When it
@@ -99,5 +99,5 @@ void CPL46App::OpenFirstDocument(const std::string& fileName) {
         m_document->LoadFile(fileName);
         return;
     }
-    m_document->BuildDocument(KH250S);
+    m_document->BuildDocument(HRadioModels::Default().type);
 }

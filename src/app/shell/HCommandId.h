@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/HRadioModel.h"
+
 // Identifiers of the main window's commands; help context numbers and the
 // status-bar prompts are keyed by them.
 namespace HCommandId {
@@ -24,8 +26,11 @@ inline constexpr int kDownload = 32826;
 inline constexpr int kToolUpload = 32832;
 inline constexpr int kToolDownload = 32833;
 inline constexpr int kRadioCompare = 32863;
-inline constexpr int kProductKH250S = 32852;
-inline constexpr int kProductKH350S = 32853;
+// The Product Type menu: one command per radio model, in product-type order.
+inline constexpr int kFirstProductType = 32852;
+constexpr int ProductTypeCommand(HProductType type) {
+    return kFirstProductType + static_cast<int>(type);
+}
 inline constexpr int kHelpTopics = 57667;
 inline constexpr int kPageHelp = 57670;
 inline constexpr int kToolHelpTopics = 57664;

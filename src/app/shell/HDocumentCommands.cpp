@@ -67,7 +67,7 @@ void HDocumentCommands::FileSaveAs() {
     AfterSave(m_document.SaveAs());
 }
 
-void HDocumentCommands::ChangeProductType(int productType) {
+void HDocumentCommands::ChangeProductType(HProductType productType) {
     m_window.ShowPage(HPageId::kGeneral);
     if (m_document.ChangeProductType(productType)) {
         DocumentReplaced();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/HRadioModel.h"
+
 #include <QObject>
 
 class CPL46Doc;
@@ -24,7 +26,7 @@ class HDocumentCommands final : public QObject {
     void OpenRecent(int index);
     void FileSave();
     void FileSaveAs();
-    void ChangeProductType(int productType);
+    void ChangeProductType(HProductType productType);
     // The question before the window closes; false keeps it open.
     bool QueryClose();
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -46,8 +47,6 @@ constexpr CommandRow kCommands[] = {
      "List the settings in which the radio differs\nCompare With Radio", ""},
     {kToolUpload, "Upload", "", "Read data from radio\nUpload", "upload"},
     {kToolDownload, "Download", "", "Program radio with data\nDownload", "download"},
-    {kProductKH250S, "KH&250S", "", "", ""},
-    {kProductKH350S, "KH&350S", "", "", ""},
     {kHelpTopics, "&Help Topics", "", "List Help topics\nHelp Topics", "help"},
     {kToolHelpTopics, "Help Topics", "", "List Help topics\nHelp Topics", "help"},
     {kGetStarted, "&Get Started", "", "Overview features and options on PL46\nGet Started", ""},
@@ -94,15 +93,10 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
     m_fileMenu->addAction(Action(kExit));
     m_editMenu = AddMenu(QStringLiteral("&Edit"), {kEditUndo, kEditRedo});
     AddMenu(QStringLiteral("&Radio"), {kUpload, kDownload, kSeparator, kRadioCompare});
-    AddMenu(QStringLiteral("&Product Type"), {kProductKH250S, kProductKH350S});
+    AddProductTypeMenu();
     m_helpMenu = AddMenu(QStringLiteral("&Help"),
                          {kHelpTopics, kGetStarted, kCommonProblems, kSeparator, kAbout});
 
-    m_productGroup = new QActionGroup(this);
-    for (int id : {kProductKH250S, kProductKH350S}) {
-        Action(id)->setCheckable(true);
-        m_productGroup->addAction(Action(id));
-    }
     // Pane switching and the page's help work from anywhere in the window
     // without a menu item.
     frame->addAction(Action(kPageHelp));
@@ -154,8 +148,8 @@ void HFrameCommands::SetRecentFiles(const QStringList& paths) {
     m_recentPlaceholder->setVisible(paths.isEmpty());
 }
 
-void HFrameCommands::CheckProductType(int productType) {
-    Action(productType == 1 ? kProductKH350S : kProductKH250S)->setChecked(true);
+void HFrameCommands::CheckProductType(HProductType productType) {
+    Action(ProductTypeCommand(productType))->setChecked(true);
 }
 
 QAction* HFrameCommands::MakeAction(int commandId) {
@@ -177,6 +171,24 @@ QAction* HFrameCommands::MakeAction(int commandId) {
     }
     m_actions.emplace(commandId, action);
     return action;
+}
+
+void HFrameCommands::AddProductTypeMenu() {
+    QMenu* menu = m_frame->menuBar()->addMenu(QStringLiteral("&Product Type"));
+    m_productGroup = new QActionGroup(this);
+    for (const HRadioModel& model : HRadioModels::All()) {
+        QAction* action = MakeAction(ProductTypeCommand(model.type));
+        // The mnemonic is the model's first digit: "KH&250S".
+        QString text = QString::fromLatin1(model.name);
+        const auto digit =
+            std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        text.insert(digit - text.cbegin(), QLatin1Char('&'));
+        action->setText(text);
+        action->setToolTip(QString::fromLatin1(model.name));
+        action->setCheckable(true);
+        m_productGroup->addAction(action);
+        menu->addAction(action);
+    }
 }
 
 QMenu* HFrameCommands::AddMenu(const QString& title, std::initializer_list<int> commands) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/HRadioModel.h"
+
 #include <QObject>
 #include <QStringList>
 #include <map>
@@ -31,11 +33,12 @@ class HFrameCommands final : public QObject {
 
     // Shows up to four recent files in the File menu, most recent first.
     void SetRecentFiles(const QStringList& paths);
-    void CheckProductType(int productType);
+    void CheckProductType(HProductType productType);
 
   private:
     QAction* MakeAction(int commandId);
     QMenu* AddMenu(const QString& title, std::initializer_list<int> commands);
+    void AddProductTypeMenu();
 
     QMainWindow* m_frame;
     std::map<int, QAction*> m_actions;

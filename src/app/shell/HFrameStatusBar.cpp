@@ -1,5 +1,6 @@
 #include "shell/HFrameStatusBar.h"
 
+#include "radio/HRadioModel.h"
 #include "shell/HLockKeyState.h"
 
 #include <QLabel>
@@ -30,7 +31,10 @@ HFrameStatusBar::HFrameStatusBar(QWidget* parent)
     setObjectName(QStringLiteral("statusBar"));
     // A normal widget: a command prompt hides it, and it shows again when the prompt clears.
     addWidget(m_idle, 1);
-    m_product = AddPane(this, QStringLiteral("KH350S"), QString());
+    const std::string_view longest = HRadioModels::LongestName();
+    m_product =
+        AddPane(this, QString::fromLatin1(longest.data(), static_cast<qsizetype>(longest.size())),
+                QString());
     m_product->setObjectName(QStringLiteral("productPane"));
     m_product->setToolTip(
         QStringLiteral("The product type of the document; Product Type changes it"));

@@ -31,13 +31,13 @@ QPixmap Picture(const QString& name) {
 
 } // namespace
 
-HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* parent)
+HPL46CommunicationDialog::HPL46CommunicationDialog(HTransferDirection direction, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_direction(direction), m_status(new QLabel(this)), m_progress(new QProgressBar(this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this)), m_wait(new QLabel(this)),
       m_waitTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("transferDialog"));
-    const bool upload = direction == HPL46Communication::kUpload;
+    const bool upload = direction == HTransferDirection::Upload;
     setWindowTitle(upload ? QStringLiteral("Upload") : QStringLiteral("Download"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
@@ -179,7 +179,7 @@ void HPL46CommunicationDialog::TransferFinished(const HCommParam& param, bool er
     HTransferMessage::Outcome outcome;
     outcome.result = param.outcome;
     outcome.errorIcon = errorIcon;
-    outcome.download = m_direction == HPL46Communication::kDownload;
+    outcome.download = m_direction == HTransferDirection::Download;
     outcome.device = m_device;
     outcome.backupPath = param.backupPath;
     outcome.backupFolder = param.backupFolder;

@@ -4,6 +4,7 @@
 #include "comm/HCommObserver.h"
 #include "comm/HCommParam.h"
 #include "comm/HImageBackup.h"
+#include "comm/HTransferDirection.h"
 #include "comm/HTransferWorker.h"
 
 #include <QDialog>
@@ -32,8 +33,7 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     Q_DISABLE_COPY_MOVE(HPL46CommunicationDialog)
 
   public:
-    // direction: 0 upload, 1 download.
-    explicit HPL46CommunicationDialog(int direction, QWidget* parent = nullptr);
+    explicit HPL46CommunicationDialog(HTransferDirection direction, QWidget* parent = nullptr);
     ~HPL46CommunicationDialog() override;
 
     // Shows the window, waits a moment so that it is painted, asks `prepare`
@@ -94,7 +94,7 @@ class HPL46CommunicationDialog final : public QDialog, private HCommObserver {
     void ShowStatus(const QString& text);
     void ShowWait();
 
-    int m_direction;
+    HTransferDirection m_direction;
     QLabel* m_status;
     QProgressBar* m_progress;
     QPushButton* m_cancel;

@@ -41,9 +41,8 @@ bool HRadioTransfer::LineUsable() {
     return false;
 }
 
-HCommParam HRadioTransfer::Record(int direction) const {
+HCommParam HRadioTransfer::Record() const {
     HCommParam record;
-    record.eventNumber = direction;
     record.portType = m_settings.PortType;
     record.baudRate = m_settings.BaudRate;
     record.portNumber = m_settings.ComPort;
@@ -59,7 +58,7 @@ void HRadioTransfer::Tell(const QString& text, bool error) {
                                    HUserPrompt::Buttons::Ok);
 }
 
-void HRadioTransfer::Run(int direction) {
+void HRadioTransfer::Run(HTransferDirection direction) {
     PL46_LOG(3, "[FUNC IN]%s", "OnMenuRadio");
     if (!LineUsable()) {
         PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
@@ -67,13 +66,13 @@ void HRadioTransfer::Run(int direction) {
     }
     m_window.ShowPage(HPageId::kGeneral);
     // An upload replaces the document: the edits are saved first, as File Open does.
-    if (direction == kUpload && !m_document.SaveModified()) {
+    if (direction == HTransferDirection::Upload && !m_document.SaveModified()) {
         m_window.UpdateAllViews();
         PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
         return;
     }
 
-    const bool verify = direction == kDownload && m_settings.VerifyDownload;
+    const bool verify = direction == HTransferDirection::Download && m_settings.VerifyDownload;
     std::optional<HImageBytes> written;
     bool replaced = false;
     {
@@ -82,13 +81,13 @@ void HRadioTransfer::Run(int direction) {
         dialog.SetBackup(HImageBackup());
         // A verified download tells its success together with what comes next.
         dialog.SetReportSuccess(!verify);
-        dialog.Run([this, direction] {
+        dialog.Run([this] {
             m_document.EncodeAll();
-            return Record(direction);
+            return Record();
         });
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
         // Only a completed upload changes the document; a failed one never does.
-        if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
+        if (direction == HTransferDirection::Upload && TransferSucceeded(dialog.Outcome())) {
             m_document.TakeRadioImage(dialog.DocumentImage());
             replaced = true;
         }
@@ -112,12 +111,12 @@ void HRadioTransfer::Run(int direction) {
 }
 
 std::optional<HImageBytes> HRadioTransfer::ReadRadio(const QString& title) {
-    HPL46CommunicationDialog dialog(kUpload, m_window.DialogParent());
+    HPL46CommunicationDialog dialog(HTransferDirection::Upload, m_window.DialogParent());
     dialog.setWindowTitle(title);
     dialog.SetTiming(m_timing);
     dialog.SetBackup(HImageBackup());
     dialog.SetReportSuccess(false);
-    dialog.Run([this] { return Record(kUpload); });
+    dialog.Run([this] { return Record(); });
     if (!TransferSucceeded(dialog.Outcome())) {
         return std::nullopt;
     }

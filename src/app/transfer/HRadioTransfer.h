@@ -2,6 +2,7 @@
 
 #include "comm/HCloneTiming.h"
 #include "comm/HCommParam.h"
+#include "comm/HTransferDirection.h"
 #include "image/HMemoryImage.h"
 
 #include <QObject>
@@ -23,13 +24,11 @@ class HRadioTransfer final : public QObject {
     Q_DISABLE_COPY_MOVE(HRadioTransfer)
 
   public:
-    enum Direction : int { kUpload = 0, kDownload = 1 };
-
     HRadioTransfer(HDocumentWindow& window, CPL46Doc& document, const HAppSettings& settings,
                    QObject* parent = nullptr);
     ~HRadioTransfer() override;
 
-    void Run(int direction);
+    void Run(HTransferDirection direction);
     // The differences, radio -> this document, in the form of File > Compare With.
     void CompareWithRadio();
 
@@ -40,7 +39,7 @@ class HRadioTransfer final : public QObject {
     // False, with the reason told, when the settings cannot reach the radio.
     bool LineUsable();
     // The transfer's record from the settings and the document's image.
-    HCommParam Record(int direction) const;
+    HCommParam Record() const;
     // The radio's image, read in a transfer window of that title with the
     // backup kept; nothing when the transfer failed (its window said why).
     std::optional<HImageBytes> ReadRadio(const QString& title);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "comm/HEventData.h"
 #include "comm/HTransferOutcome.h"
 #include "image/HMemoryImage.h"
 
@@ -9,10 +8,8 @@
 
 // The parameters of one transfer and what it leaves behind: the protocol
 // reads its settings from here and leaves its error code and block counter.
-struct HCommParam : HEventData {
+struct HCommParam {
     enum ErrorCode : int { kNoError = 0, kCommError = 1, kTimeout = 2, kChecksumError = 3 };
-
-    HCommParam() { kind = kCommParam; }
 
     int errorCode = kNoError;
     int portType = 0; // 0 COM port, 1 USB programming interface

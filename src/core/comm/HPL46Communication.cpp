@@ -6,28 +6,24 @@
 
 #include <thread>
 
-HPL46Communication::HPL46Communication(int direction)
+HPL46Communication::HPL46Communication(HTransferDirection direction)
     : HPL46Communication(direction, MakePlatformSerialLine()) {}
 
-HPL46Communication::HPL46Communication(int direction, std::unique_ptr<HSerialLine> line)
+HPL46Communication::HPL46Communication(HTransferDirection direction,
+                                       std::unique_ptr<HSerialLine> line)
     : HPlCommonCommunication(std::move(line)), m_direction(direction) {}
 
 HPL46Communication::~HPL46Communication() = default;
 
 const char* HPL46Communication::Title() const {
-    return m_direction == kUpload ? "Upload" : "Download";
+    return m_direction == HTransferDirection::Upload ? "Upload" : "Download";
 }
 
 int HPL46Communication::Run(HCommParam& param) {
     PL46_FUNC_IN();
-    PL46_PRINT(3, "PL46通信制御マトリクス [EVENT:%d]", param.eventNumber);
-    const int entry = param.eventNumber;
-    if (entry < 0 || entry >= static_cast<int>(kHandlers.size())) {
-        PL46_PRINT(1, "Unknown transfer event [EVENT:%d]", param.eventNumber);
-        PL46_FUNC_OUT();
-        return 1;
-    }
-    const int result = (this->*kHandlers[static_cast<std::size_t>(entry)])(param);
+    PL46_PRINT(3, "PL46通信制御マトリクス [EVENT:%d]", static_cast<int>(m_direction));
+    const int result =
+        m_direction == HTransferDirection::Upload ? UploadHandler(param) : DownloadHandler(param);
     TellObserver([&](HCommObserver& observer) { observer.TransferFinished(param, result != 0); });
     PL46_FUNC_OUT();
     return result;
@@ -186,24 +182,17 @@ bool HPL46Communication::WriteAllBlocks(HCommParam& param, HTransferOutcome& fai
     return true;
 }
 
-int HPL46Communication::SpareHandler(HCommParam&) {
-    PL46_FUNC_IN();
-    PL46_PRINT(3, "%s", "ダウンロードイベント");
-    PL46_FUNC_OUT();
-    return 0;
-}
-
 bool HPL46Communication::CheckProductInfo(HCommParam& param) {
     PL46_FUNC_IN();
     const HImageBytes& radio = param.radioImage;
     bool result = true;
-    if (param.eventNumber == kDownloadEvent &&
+    if (m_direction == HTransferDirection::Download &&
         ReadProductType(radio) != ReadProductType(param.documentImage)) {
         PL46_PRINT(1, "%s", "仕様選択情報が異なっています。");
         param.outcome = HTransferOutcome::kProductTypeMismatched;
         result = false;
     }
-    if (ReadProductNumber(radio) != kSupportedProductNumber) {
+    if (!HRadioModels::Of(ReadProductType(radio)).IsProductNumber(ReadProductNumber(radio))) {
         PL46_PRINT(1, "%s", "Product Numberが異常です。");
         param.outcome = HTransferOutcome::kProductNumberMismatched;
         result = false;

@@ -2,8 +2,8 @@
 
 #include "comm/HImageBackup.h"
 #include "comm/HPlCommonCommunication.h"
+#include "comm/HTransferDirection.h"
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,20 +16,17 @@
 // it on their own thread, the window through HTransferWorker.
 class HPL46Communication : public HPlCommonCommunication {
   public:
-    enum Direction : int { kUpload = 0, kDownload = 1 };
-    enum Event : int { kUploadEvent = 0, kDownloadEvent = 1, kSpareEvent = 2 };
-
     static constexpr const char* kStartingDownload = "Now,Starting Download.";
 
-    explicit HPL46Communication(int direction);
-    HPL46Communication(int direction, std::unique_ptr<HSerialLine> line);
+    explicit HPL46Communication(HTransferDirection direction);
+    HPL46Communication(HTransferDirection direction, std::unique_ptr<HSerialLine> line);
     ~HPL46Communication() override;
 
-    // Runs the handler the record's event number names and then tells the
-    // observer the transfer is over. Non-zero when it ended in error.
+    // Runs the upload or download and then tells the observer the transfer
+    // is over. Non-zero when it ended in error.
     int Run(HCommParam& param);
 
-    int Direction() const { return m_direction; }
+    HTransferDirection Direction() const { return m_direction; }
     // "Upload" or "Download", the window's title.
     const char* Title() const;
 
@@ -41,13 +38,10 @@ class HPL46Communication : public HPlCommonCommunication {
 
     int UploadHandler(HCommParam& param);
     int DownloadHandler(HCommParam& param);
-    int SpareHandler(HCommParam& param);
     bool CheckProductInfo(HCommParam& param);
     void MergeSettings(HCommParam& param);
 
   private:
-    using Handler = int (HPL46Communication::*)(HCommParam&);
-
     // Opens the port and puts the radio in clone mode. False (and the failure
     // outcome set) on failure; radioSilent is the outcome when the radio never
     // answered and no time-out was seen.
@@ -63,9 +57,6 @@ class HPL46Communication : public HPlCommonCommunication {
     // False when a backup was asked for and could not be written.
     bool KeepBackup(HCommParam& param, const char* what);
 
-    static constexpr std::array<Handler, 3> kHandlers = {&HPL46Communication::UploadHandler,
-                                                         &HPL46Communication::DownloadHandler,
-                                                         &HPL46Communication::SpareHandler};
-    int m_direction;
+    HTransferDirection m_direction;
     std::optional<HImageBackup> m_backup{HImageBackup()};
 };

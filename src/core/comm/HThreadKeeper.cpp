@@ -1,6 +1,6 @@
 #include "comm/HThreadKeeper.h"
 
-#include "comm/HDlgBase.h"
+#include "comm/HWorker.h"
 
 #include <thread>
 
@@ -10,17 +10,17 @@ HThreadKeeper& HThreadKeeper::Instance() {
     return *keeper;
 }
 
-void HThreadKeeper::Adopt(std::unique_ptr<HDlgBase> dialog) {
-    if (!dialog) {
+void HThreadKeeper::Adopt(std::unique_ptr<HWorker> worker) {
+    if (!worker) {
         return;
     }
     {
         std::lock_guard guard(m_lock);
         ++m_pending;
     }
-    // Waits on the dialog's own finished signal; no polling.
-    std::thread([this, kept = std::move(dialog)]() mutable {
-        kept->WaitForThreadEnd();
+    // Waits on the worker's own finished signal; no polling.
+    std::thread([this, kept = std::move(worker)]() mutable {
+        kept->WaitForEnd();
         kept.reset();
         Released();
     }).detach();

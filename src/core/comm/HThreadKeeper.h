@@ -6,11 +6,11 @@
 #include <memory>
 #include <mutex>
 
-class HDlgBase;
+class HWorker;
 
-// Keeps dialogs whose worker thread would not stop until the thread has
-// ended, then destroys them. The thread may still be using its dialog, so
-// neither may go before the other.
+// Keeps workers whose thread would not stop until the thread has ended,
+// then destroys them. The thread may still be using its worker, so neither
+// may go before the other.
 class HThreadKeeper {
   public:
     static HThreadKeeper& Instance();
@@ -18,9 +18,9 @@ class HThreadKeeper {
     HThreadKeeper(const HThreadKeeper&) = delete;
     HThreadKeeper& operator=(const HThreadKeeper&) = delete;
 
-    void Adopt(std::unique_ptr<HDlgBase> dialog);
+    void Adopt(std::unique_ptr<HWorker> worker);
     std::size_t Pending() const;
-    // True when every adopted dialog is gone within the time-out.
+    // True when every adopted worker is gone within the time-out.
     bool WaitUntilEmpty(std::chrono::milliseconds timeout);
 
   private:

@@ -7,24 +7,24 @@ void HTransferWorker::Disposer::operator()(HTransferWorker* worker) const {
     worker->m_transfer->RequestCancel();
     // The window's thread never waits for a transfer to notice.
     worker->SetStopTimeout(std::chrono::milliseconds(0));
-    Dispose(std::unique_ptr<HDlgBase>(worker));
+    Dispose(std::unique_ptr<HWorker>(worker));
 }
 
 HTransferWorker::Handle HTransferWorker::Start(std::unique_ptr<HPL46Communication> transfer,
                                                HCommParam record) {
-    Handle worker(new HTransferWorker(std::move(transfer), std::move(record)));
-    worker->StartThread();
-    worker->PTMessage1(std::make_unique<HEventData>());
+    Handle worker(new HTransferWorker(std::move(transfer)));
+    worker->HWorker::Start();
+    worker->Post(std::move(record));
     return worker;
 }
 
-HTransferWorker::HTransferWorker(std::unique_ptr<HPL46Communication> transfer, HCommParam record)
-    : m_transfer(std::move(transfer)), m_record(std::move(record)) {}
+HTransferWorker::HTransferWorker(std::unique_ptr<HPL46Communication> transfer)
+    : m_transfer(std::move(transfer)) {}
 
 HTransferWorker::~HTransferWorker() {
-    StopThread();
+    Stop();
 }
 
-int HTransferWorker::OnEvent(HEventData&) {
-    return m_transfer->Run(m_record);
+void HTransferWorker::OnEvent(HCommParam& record) {
+    m_transfer->Run(record);
 }

@@ -6,31 +6,16 @@
 #include "params/HDefaultImages.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
-
-#include <algorithm>
-#include <cctype>
+#include "text/HTextCase.h"
 
 namespace {
-
-constexpr const char* kDefaultFileNames[] = {"default018.l46", "default019.l46"};
-
-int ClampProductType(int productType) {
-    return productType == KH350S ? KH350S : KH250S;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // A regular file of any size that opens: the same test for every default file.
 bool IsReadable(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec) &&
            HDataFile::CheckDataFile(file, std::filesystem::file_size(file, ec)) ==
-               HDataFile::kUsable;
+               HDataFile::CheckResult::kUsable;
 }
 
 } // namespace
@@ -38,18 +23,18 @@ bool IsReadable(const std::filesystem::path& file) {
 CPL46Doc::CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir,
                    std::filesystem::path dataDir)
     : m_prompts(prompts), m_programDir(std::move(programDir)), m_dataDir(std::move(dataDir)) {
-    ResetObjects(KH250S);
+    ResetObjects(HRadioModels::Default().type);
     SetModified(false);
 }
 
 CPL46Doc::~CPL46Doc() = default;
 
-const char* CPL46Doc::DefaultFileName(int productType) {
-    return kDefaultFileNames[ClampProductType(productType)];
+const char* CPL46Doc::DefaultFileName(HProductType productType) {
+    return HRadioModels::Of(productType).defaultFileName;
 }
 
-void CPL46Doc::ResetObjects(int productType) {
-    m_image = *HDefaultImages::Find(ClampProductType(productType));
+void CPL46Doc::ResetObjects(HProductType productType) {
+    m_image = *HDefaultImages::Find(HRadioModels::Of(productType).type);
     m_model = std::make_unique<HImageModel>();
 }
 
@@ -57,9 +42,10 @@ void CPL46Doc::ShowError(int messageId, const std::string& argument) {
     m_prompts.ShowMessage(HMessages::Format(messageId, argument), HDocumentPrompts::Icon::Error);
 }
 
-bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, int productType) {
-    const int result = HDataFile::ReadResult(HDataFile::ReadImage(path, m_image));
-    if (result == HDataFile::kUsable) {
+bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, HProductType productType) {
+    const HDataFile::CheckResult result =
+        HDataFile::ReadResult(HDataFile::ReadImage(path, m_image));
+    if (result == HDataFile::CheckResult::kUsable) {
         DecodeAll();
         return true;
     }
@@ -67,13 +53,13 @@ bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, int productType)
                           HDocumentPrompts::Icon::Error);
     // A partly read image is neither the file nor the defaults: start from the
     // built-in image instead, and keep the file out of reach of Save.
-    m_image = *HDefaultImages::Find(ClampProductType(productType));
+    m_image = *HDefaultImages::Find(HRadioModels::Of(productType).type);
     m_currentFilePath = kNoFile;
     DecodeAll();
     return false;
 }
 
-void CPL46Doc::CreateDefaultFile(int productType) {
+void CPL46Doc::CreateDefaultFile(HProductType productType) {
     const std::filesystem::path name = m_dataDir / DefaultFileName(productType);
     std::error_code ec;
     // A file of that name may be the user's own defaults, only unreadable now.
@@ -93,7 +79,7 @@ void CPL46Doc::CreateDefaultFile(int productType) {
     m_currentFilePath = kNoFile;
 }
 
-void CPL46Doc::Rebuild(int productType, const std::filesystem::path& file) {
+void CPL46Doc::Rebuild(HProductType productType, const std::filesystem::path& file) {
     ResetObjects(productType);
     m_fromRadio = false;
     m_currentFilePath = kNoFile;
@@ -106,7 +92,7 @@ void CPL46Doc::Rebuild(int productType, const std::filesystem::path& file) {
     SetModified(false);
 }
 
-std::filesystem::path CPL46Doc::FindDefaultFile(int productType) const {
+std::filesystem::path CPL46Doc::FindDefaultFile(HProductType productType) const {
     for (const auto& folder : {m_programDir, m_dataDir}) {
         const std::filesystem::path file = folder / DefaultFileName(productType);
         if (IsReadable(file)) {
@@ -116,17 +102,17 @@ std::filesystem::path CPL46Doc::FindDefaultFile(int productType) const {
     return {};
 }
 
-void CPL46Doc::BuildDocument(int productType) {
+void CPL46Doc::BuildDocument(HProductType productType) {
     m_lastOpenedPath.clear();
     Rebuild(productType, FindDefaultFile(productType));
 }
 
 bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
-    ResetObjects(KH250S);
+    ResetObjects(HRadioModels::Default().type);
     m_fromRadio = false;
     m_currentFilePath = path.string();
     m_lastOpenedPath = path.string();
-    const bool read = ReadIntoImage(path, KH250S);
+    const bool read = ReadIntoImage(path, HRadioModels::Default().type);
     SetModified(false);
     return read;
 }
@@ -184,7 +170,7 @@ bool CPL46Doc::SaveTo(const std::string& path) {
         return false;
     }
     const std::string fileName = std::filesystem::path(path).filename().string();
-    if (EqualsIgnoringCase(fileName, DefaultFileName(KH250S)) &&
+    if (EqualsIgnoringCase(fileName, HRadioModels::Default().defaultFileName) &&
         m_prompts.AskYesNo(HMessages::Format(kMsgWriteDefaultFile),
                            HDocumentPrompts::Icon::Question) != HDocumentPrompts::Answer::Yes) {
         return false;
@@ -238,11 +224,11 @@ bool CPL46Doc::FileNew() {
     if (!SaveModified()) {
         return false;
     }
-    BuildDocument(KH250S);
+    BuildDocument(HRadioModels::Default().type);
     return true;
 }
 
-bool CPL46Doc::ChangeProductType(int productType) {
+bool CPL46Doc::ChangeProductType(HProductType productType) {
     if (!SaveModified()) {
         return false;
     }
@@ -264,7 +250,7 @@ CPL46Doc::OpenResult CPL46Doc::Open(const std::filesystem::path& path) {
     if (!SaveModified()) {
         return OpenResult::Cancelled;
     }
-    Rebuild(KH250S, path);
+    Rebuild(HRadioModels::Default().type, path);
     return OpenResult::Opened;
 }
 
@@ -277,7 +263,7 @@ bool CPL46Doc::CheckBeforeOpen(const std::filesystem::path& path) {
     return refused.empty();
 }
 
-int CPL46Doc::GetProductType() const {
+HProductType CPL46Doc::GetProductType() const {
     return m_model->available.GetProductType();
 }
 

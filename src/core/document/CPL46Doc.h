@@ -2,6 +2,7 @@
 
 #include "document/HDocumentPrompts.h"
 #include "image/HMemoryImage.h"
+#include "radio/HRadioModel.h"
 
 #include <filesystem>
 #include <memory>
@@ -39,15 +40,15 @@ class CPL46Doc {
     CPL46Doc& operator=(const CPL46Doc&) = delete;
 
     // The name of a product type's default data file.
-    static const char* DefaultFileName(int productType);
+    static const char* DefaultFileName(HProductType productType);
     // The usable default file of the product type, beside the program first;
     // empty when there is none.
-    std::filesystem::path FindDefaultFile(int productType) const;
+    std::filesystem::path FindDefaultFile(HProductType productType) const;
 
     // A new document of the product type from its default file. When there
     // is none, the built-in image is the document and is kept as the default
     // file, unless a file of that name exists already: that is never replaced.
-    void BuildDocument(int productType);
+    void BuildDocument(HProductType productType);
     // Reads a data file into the document (no checks, no questions).
     bool LoadFile(const std::filesystem::path& path);
     bool Save();
@@ -64,7 +65,7 @@ class CPL46Doc {
     bool IsModified() const;
     void SetModified(bool modified);
     bool FileNew();
-    bool ChangeProductType(int productType);
+    bool ChangeProductType(HProductType productType);
     // The checks of File Open; a refused file is reported and false returned.
     bool CheckBeforeOpen(const std::filesystem::path& path);
     // The checks of File Open, the question, then the file.
@@ -77,7 +78,7 @@ class CPL46Doc {
     const std::string& CurrentFilePath() const { return m_currentFilePath; }
     // The file's path, or what the document is without one.
     std::string Title() const;
-    int GetProductType() const;
+    HProductType GetProductType() const;
 
     HImageBytes& Image() { return m_image; }
     const HImageBytes& Image() const { return m_image; }
@@ -90,10 +91,10 @@ class CPL46Doc {
     HChannelParams* Table(int groupId);
 
   private:
-    void ResetObjects(int productType);
-    bool ReadIntoImage(const std::filesystem::path& path, int productType);
-    void CreateDefaultFile(int productType);
-    void Rebuild(int productType, const std::filesystem::path& file);
+    void ResetObjects(HProductType productType);
+    bool ReadIntoImage(const std::filesystem::path& path, HProductType productType);
+    void CreateDefaultFile(HProductType productType);
+    void Rebuild(HProductType productType, const std::filesystem::path& file);
     bool SaveTo(const std::string& path);
     HImageBytes Encoded() const;
     void ShowError(int messageId, const std::string& argument = {});

@@ -5,24 +5,25 @@
 #include <fstream>
 #include <system_error>
 
-int HDataFile::CheckDataFile(const std::filesystem::path& path, std::uintmax_t expectedSize) {
+HDataFile::CheckResult HDataFile::CheckDataFile(const std::filesystem::path& path,
+                                                std::uintmax_t expectedSize) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        return kCannotOpen;
+        return CheckResult::kCannotOpen;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
-        return kCannotOpen;
+        return CheckResult::kCannotOpen;
     }
     if (size != expectedSize) {
-        return kWrongSize;
+        return CheckResult::kWrongSize;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return kCannotOpen;
+        return CheckResult::kCannotOpen;
     }
     char byte = 0;
-    return in.read(&byte, 1) ? kUsable : kCannotRead;
+    return in.read(&byte, 1) ? CheckResult::kUsable : CheckResult::kCannotRead;
 }
 
 namespace {
@@ -66,32 +67,33 @@ int HDataFile::ReadImage(const std::filesystem::path& path, HImageBytes& image,
     return read;
 }
 
-int HDataFile::ReadResult(int read) {
+HDataFile::CheckResult HDataFile::ReadResult(int read) {
     switch (read) {
     case kImageSize:
-        return kUsable;
+        return CheckResult::kUsable;
     case kReadCannotOpen:
-        return kCannotOpen;
+        return CheckResult::kCannotOpen;
     case kReadChanged:
-        return kChangedWhileRead;
+        return CheckResult::kChangedWhileRead;
     default:
-        return kCannotRead;
+        return CheckResult::kCannotRead;
     }
 }
 
-std::string HDataFile::RefusalText(int checkResult, const std::string& path) {
+std::string HDataFile::RefusalText(CheckResult checkResult, const std::string& path) {
     switch (checkResult) {
-    case kUsable:
+    case CheckResult::kUsable:
         return {};
-    case kWrongSize:
+    case CheckResult::kWrongSize:
         return HMessages::Format(kMsgInvalidFormat, path);
-    case kCannotRead:
+    case CheckResult::kCannotRead:
         return HMessages::Format(kMsgReadFailed, path);
-    case kChangedWhileRead:
+    case CheckResult::kChangedWhileRead:
         return HMessages::Format(kMsgChangedWhileRead, path);
-    default:
-        return HMessages::Format(kMsgOpenFailed, path);
+    case CheckResult::kCannotOpen:
+        break;
     }
+    return HMessages::Format(kMsgOpenFailed, path);
 }
 
 bool HDataFile::IsReadOnly(const std::filesystem::path& path) {

@@ -10,20 +10,14 @@
 // Reading, checking and writing data files: the memory image byte for byte.
 class HDataFile {
   public:
-    enum CheckResult : int {
-        kUsable = 0,
-        kCannotOpen = 1,
-        kCannotRead = 2,
-        kWrongSize = 3,
-        kChangedWhileRead = 4
-    };
+    enum class CheckResult { kUsable, kCannotOpen, kCannotRead, kWrongSize, kChangedWhileRead };
     // What ReadImage returns in place of a byte count.
     static constexpr int kReadCannotOpen = -1;
     static constexpr int kReadChanged = -2;
 
     // The checks File Open runs before it touches the document.
-    static int CheckDataFile(const std::filesystem::path& path,
-                             std::uintmax_t expectedSize = kImageSize);
+    static CheckResult CheckDataFile(const std::filesystem::path& path,
+                                     std::uintmax_t expectedSize = kImageSize);
 
     // Reads up to a whole image into `image`; returns the number of bytes read,
     // kReadCannotOpen, or kReadChanged when the file's size or time of change
@@ -33,10 +27,10 @@ class HDataFile {
     static int ReadImage(const std::filesystem::path& path, HImageBytes& image,
                          const std::function<void()>& whileOpen = {});
     // The CheckResult for what ReadImage returned; kUsable for a whole image.
-    static int ReadResult(int read);
+    static CheckResult ReadResult(int read);
 
     // Why a file is refused, as the user reads it; empty for a usable file.
-    static std::string RefusalText(int checkResult, const std::string& path);
+    static std::string RefusalText(CheckResult checkResult, const std::string& path);
 
     // True when the file exists and its owner may not write it.
     static bool IsReadOnly(const std::filesystem::path& path);

@@ -160,7 +160,7 @@ std::string ApplyCell(HChannelRules& rules, Column column, const std::string& ce
 
 class Paster {
   public:
-    Paster(HChannelParams& table, int productType, HChannelRowsText::Result& result)
+    Paster(HChannelParams& table, HProductType productType, HChannelRowsText::Result& result)
         : m_table(table), m_productType(productType), m_result(result) {}
 
     // The columns a header line names; false when it names one twice or one
@@ -242,7 +242,7 @@ class Paster {
 
   private:
     HChannelParams& m_table;
-    int m_productType;
+    HProductType m_productType;
     HChannelRowsText::Result& m_result;
     std::vector<int> m_columns;
 };
@@ -271,7 +271,7 @@ std::string HChannelRowsText::Copy(const HChannelParams& table, const std::vecto
     return text;
 }
 
-HChannelRowsText::Result HChannelRowsText::Paste(HChannelParams& table, int productType,
+HChannelRowsText::Result HChannelRowsText::Paste(HChannelParams& table, HProductType productType,
                                                  const std::vector<int>& channels,
                                                  std::string_view text) {
     std::vector<std::string> lines = Split(text, '\n');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/HRadioModel.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,6 @@ class HChannelRowsText {
         int applied = 0;
         std::vector<std::string> refused;
     };
-    static Result Paste(HChannelParams& table, int productType, const std::vector<int>& channels,
-                        std::string_view text);
+    static Result Paste(HChannelParams& table, HProductType productType,
+                        const std::vector<int>& channels, std::string_view text);
 };

@@ -176,7 +176,7 @@ class RowReader {
 void Apply(const std::vector<Channel>& channels, HImageModel& model,
            std::vector<std::string>& problems) {
     HChannelParams& exp = model.exp;
-    const int productType = model.available.GetProductType();
+    const HProductType productType = model.available.GetProductType();
     for (int i = 0; i < exp.GetChannelCount(); ++i) {
         HChannelRules rules(*exp.GetChannel(i), productType);
         const bool used = static_cast<std::size_t>(i) < channels.size();

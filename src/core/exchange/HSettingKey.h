@@ -1,8 +1,10 @@
 #pragma once
 
 #include "image/HMemoryImage.h"
+#include "radio/HRadioModel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +25,10 @@ struct HSettingKey {
     Writer write; // empty: read-only
     // The values a writer takes, as the documentation and messages say it.
     std::string rule;
-    // For a setting of the KH350S alone: what the KH250S lacks ("DSC"). A
-    // KH250S file takes no value for it, as its page takes no input there.
-    const char* kh250sLacks = nullptr;
+    // The part of the settings it belongs to, for a setting that not every
+    // model has. A file of a model without it takes no value for it, as its
+    // page takes no input there.
+    std::optional<HRadioFeature> feature = std::nullopt;
 
     bool IsSettable() const { return static_cast<bool>(write); }
 };

@@ -14,10 +14,6 @@ namespace {
 
 using Row = HAvailableChannelParams::Row;
 
-// What a KH250S lacks, for the settings of the KH350S alone.
-constexpr const char* kDsc = "DSC";
-constexpr const char* kSame = "SAME weather alerts";
-
 std::string Hex4(int value) {
     return FormatText("0x%04X", static_cast<unsigned>(value));
 }
@@ -37,17 +33,6 @@ std::string Trimmed(const std::string& text) {
 int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
     HImageBytes copy = image; // accessors bind to writable bytes
     return HFieldAccessor(rows, count, copy.data()).ReadValue(row);
-}
-
-std::string ProductTypeName(int type) {
-    switch (type) {
-    case KH250S:
-        return "KH250S";
-    case KH350S:
-        return "KH350S";
-    default:
-        return std::to_string(type);
-    }
 }
 
 std::string ValueList(const HChannelParams& table, int i, int first, int count) {
@@ -140,7 +125,7 @@ std::vector<std::string> HSettingTable::Lines(const HImageModel& decoded,
 std::vector<HSettingKey> HSettingTable::Build() {
     std::vector<HSettingKey> keys;
     keys.push_back(ReadOnly("product.type", [](const HImageModel& model, const HImageBytes&) {
-        return ProductTypeName(model.available.GetProductType());
+        return std::string(HRadioModels::Of(model.available.GetProductType()).name);
     }));
     keys.push_back(ReadOnly("product.number", [](const HImageModel&, const HImageBytes& image) {
         return Hex4(ReadProductNumber(image));
@@ -227,12 +212,13 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
     keys.push_back(
         {"dsc.mmsi",
          [](const HImageModel& model, const HImageBytes&) { return model.dsc.GetMMSIText(); },
-         HSettingValue::MMSI(), HSettingValue::MMSIRule(), kDsc});
+         HSettingValue::MMSI(), HSettingValue::MMSIRule(), HRadioFeature::Dsc});
     keys.push_back({"dsc.entry-count",
                     [](const HImageModel& model, const HImageBytes&) {
                         return std::to_string(model.dsc.GetValue(HDSCParams::kEntryCount));
                     },
-                    HSettingValue::EntryCount(), HSettingValue::kEntryCountRule, kDsc});
+                    HSettingValue::EntryCount(), HSettingValue::kEntryCountRule,
+                    HRadioFeature::Dsc});
 
     const std::array<const char*, 4> atisKeys = {"atis.usa", "atis.intl", "atis.canada",
                                                  "atis.exp"};
@@ -242,12 +228,13 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
                         [row](const HImageModel& model, const HImageBytes&) {
                             return std::to_string(model.atis.GetValue(row));
                         },
-                        HSettingValue::ATISUsable(row), HSettingValue::kFlagRule});
+                        HSettingValue::ATISUsable(row), HSettingValue::kFlagRule,
+                        HRadioFeature::Atis});
     }
     keys.push_back(
         {"atis.code",
          [](const HImageModel& model, const HImageBytes&) { return model.atis.GetATISCodeText(); },
-         HSettingValue::ATISCode(), HSettingValue::ATISCodeRule()});
+         HSettingValue::ATISCode(), HSettingValue::ATISCodeRule(), HRadioFeature::Atis});
     keys.push_back(ReadOnly("atis.checksum", [](const HImageModel& model, const HImageBytes&) {
         return Hex4(model.atis.GetValue(HATISParams::kChecksum));
     }));
@@ -257,7 +244,8 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
                         [k](const HImageModel& model, const HImageBytes&) {
                             return model.same.GetSameCode(k);
                         },
-                        HSettingValue::SameCode(k), HSettingValue::SameCodeRule(), kSame});
+                        HSettingValue::SameCode(k), HSettingValue::SameCodeRule(),
+                        HRadioFeature::Same});
     }
 }
 

@@ -1,13 +1,24 @@
 #include "exchange/HSettingWriter.h"
 
 #include "exchange/HSettingTable.h"
-#include "image/HProductInfo.h"
 #include "params/HImageModel.h"
+#include "radio/HRadioModel.h"
 #include "text/HFormatText.h"
 
 #include <memory>
 
 namespace {
+
+// "KH350S", or "KH350S or ..." when several models have the feature.
+std::string WhichModelsHave(HRadioFeature feature) {
+    std::string names;
+    for (const HRadioModel& radio : HRadioModels::All()) {
+        if (radio.Has(feature)) {
+            names += (names.empty() ? "" : " or ") + std::string(radio.name);
+        }
+    }
+    return names;
+}
 
 std::string Problem(const std::string& assignment, HImageModel& model) {
     const auto equals = assignment.find('=');
@@ -27,10 +38,12 @@ std::string Problem(const std::string& assignment, HImageModel& model) {
                           "(channels change through 'pl46 import')",
                           key.c_str(), HSettingTable::KeysDocument());
     }
-    if (setting->kh250sLacks != nullptr && !HasDscAndSame(model.available.GetProductType())) {
-        return FormatText("%s: the file is for a KH250S, which has no %s; only a KH350S file "
+    const HRadioModel& radio = HRadioModels::Of(model.available.GetProductType());
+    if (setting->feature && !radio.Has(*setting->feature)) {
+        return FormatText("%s: the file is for a %s, which has no %s; only a %s file "
                           "takes this setting",
-                          key.c_str(), setting->kh250sLacks);
+                          key.c_str(), radio.name, HRadioModels::FeatureText(*setting->feature),
+                          WhichModelsHave(*setting->feature).c_str());
     }
     const std::string rule = setting->write(model, value);
     if (!rule.empty()) {

@@ -9,5 +9,3 @@
 inline constexpr int kImageSize = 13312;
 
 using HImageBytes = std::array<std::uint8_t, kImageSize>;
-
-enum HProductType : int { KH250S = 0, KH350S = 1 };

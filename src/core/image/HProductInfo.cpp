@@ -12,16 +12,16 @@ int ReadRow(const HImageBytes& image, const HFieldDesc& row) {
 
 } // namespace
 
-int ReadProductType(const HImageBytes& image) {
-    return ReadRow(image, kProductTypeRow);
+HProductType ReadProductType(const HImageBytes& image) {
+    return static_cast<HProductType>(ReadRow(image, kProductTypeRow));
 }
 
 int ReadProductNumber(const HImageBytes& image) {
     return ReadRow(image, kProductNumberRow);
 }
 
-void WriteProductType(HImageBytes& image, int productType) {
+void WriteProductType(HImageBytes& image, HProductType productType) {
     HFieldDesc writable = kProductTypeRow;
     writable.readOnly = 0;
-    HFieldAccessor(&writable, 1, image.data()).WriteValue(0, productType == KH350S ? 1 : 0);
+    HFieldAccessor(&writable, 1, image.data()).WriteValue(0, static_cast<int>(productType));
 }

@@ -22,9 +22,8 @@ class HIniReader {
     // empty value gives defaultValue.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
 
-    // The leading decimal number of text as ReadInt takes it.
+  private:
     static int ParseLeadingInt(std::string_view text);
 
-  private:
     HIniDocument m_document;
 };

@@ -5,6 +5,7 @@
 #include "params/HRowValues.h"
 #include "params/ListFormat.h"
 #include "params/ListItem.h"
+#include "radio/HRadioModel.h"
 
 #include <array>
 #include <span>
@@ -87,7 +88,9 @@ class HAvailableChannelParams {
     // Rows outside 0..22 read -1 and ignore writes.
     int GetValue(int row) const { return m_values.Get(row); }
     void SetValue(int row, int value) { m_values.Set(row, value); }
-    int GetProductType() const { return GetValue(kProductType); }
+    HProductType GetProductType() const {
+        return static_cast<HProductType>(GetValue(kProductType));
+    }
     // Group-state flags A, B and C to 0 (a group enable or a channel changed).
     void ClearGroupStateFlags();
 

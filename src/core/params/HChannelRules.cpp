@@ -96,8 +96,8 @@ std::string HChannelRules::Text(Refusal refusal, Field field) {
     return {};
 }
 
-HChannelRules::HChannelRules(HChannelData& channel, int productType)
-    : m_channel(channel), m_productType(productType) {}
+HChannelRules::HChannelRules(HChannelData& channel, HProductType productType)
+    : m_channel(channel), m_model(HRadioModels::Of(productType)) {}
 
 const HChannelRowIndex& HChannelRules::Rows() const {
     return m_channel.GetOwner().Layout().index;
@@ -208,7 +208,7 @@ Refusal HChannelRules::Check(Field field) const {
         }
         break;
     case Field::Scramble:
-        if (m_productType == KH250S) {
+        if (!m_model.Has(HRadioFeature::Scrambler)) {
             return Refusal::NoScrambler;
         }
         if (fixedChannel || (IsStandard() && index == HChannelParams::kFixedScrambleIndex)) {

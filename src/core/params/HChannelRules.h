@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/HRadioModel.h"
+
 #include <string>
 #include <string_view>
 
@@ -48,7 +50,7 @@ class HChannelRules {
     // The rule a refusal names, for example "fixed on this channel".
     static std::string Text(Refusal refusal, Field field);
 
-    HChannelRules(HChannelData& channel, int productType);
+    HChannelRules(HChannelData& channel, HProductType productType);
 
     // Why the field cannot be changed now, as the channel stands; None when it can.
     Refusal Check(Field field) const;
@@ -98,5 +100,5 @@ class HChannelRules {
     Refusal SetValue(Field field, int value);
 
     HChannelData& m_channel;
-    int m_productType;
+    const HRadioModel& m_model;
 };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -271,17 +272,18 @@ void WriteOtherSettings(HImageBytes& image) {
     atis.Store(image);
 }
 
-HImageBytes Build(int productType) {
+HImageBytes Build(const HRadioModel& model) {
     HImageBytes image{};
     image.fill(kUnusedByte);
     for (std::size_t k = 0; k < std::size(kHeader); ++k) {
         image[k] = kHeader[k];
     }
-    image[kProductNumberRow.offset] = static_cast<std::uint8_t>(kSupportedProductNumber >> 8);
-    image[kProductNumberRow.offset + 1] = static_cast<std::uint8_t>(kSupportedProductNumber);
+    const int productNumber = model.productNumbers.front();
+    image[kProductNumberRow.offset] = static_cast<std::uint8_t>(productNumber >> 8);
+    image[kProductNumberRow.offset + 1] = static_cast<std::uint8_t>(productNumber);
     // The other bits of the product type's byte stay set.
     image[kProductTypeRow.offset] = 0xFF;
-    WriteProductType(image, productType);
+    WriteProductType(image, model.type);
     WriteSharedChannels(image);
     WriteEXPChannels(image);
     WriteWeatherChannels(image);
@@ -292,10 +294,19 @@ HImageBytes Build(int productType) {
 
 } // namespace
 
-const HImageBytes* HDefaultImages::Find(int productType) {
-    static const std::array<HImageBytes, kCount> images = {Build(KH250S), Build(KH350S)};
-    if (productType < 0 || productType >= kCount) {
-        return nullptr;
+const HImageBytes* HDefaultImages::Find(HProductType productType) {
+    static const std::vector<HImageBytes> images = [] {
+        std::vector<HImageBytes> built;
+        for (const HRadioModel& model : HRadioModels::All()) {
+            built.push_back(Build(model));
+        }
+        return built;
+    }();
+    const auto models = HRadioModels::All();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (models[i].type == productType) {
+            return &images[i];
+        }
     }
-    return &images[static_cast<std::size_t>(productType)];
+    return nullptr;
 }

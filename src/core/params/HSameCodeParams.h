@@ -2,6 +2,7 @@
 
 #include "image/HMemoryImage.h"
 #include "params/HRowValues.h"
+#include "radio/HRadioModel.h"
 
 #include <array>
 #include <string>
@@ -36,7 +37,9 @@ class HSameCodeParams {
     // empty when it can.
     static std::string SameCodeError(const std::string& text);
 
-    int GetProductType() const { return GetValue(kProductType); }
+    HProductType GetProductType() const {
+        return static_cast<HProductType>(GetValue(kProductType));
+    }
 
   private:
     static bool IsCode(int k) { return k >= 0 && k < kCodeCount; }

@@ -41,7 +41,8 @@ struct HFrameFixture {
 
     // watchPages: make every page now and log what it is told; without it,
     // pages are made when first shown, as in the program.
-    explicit HFrameFixture(bool mMode = false, int productType = KH250S, bool watchPages = true) {
+    explicit HFrameFixture(bool mMode = false, HProductType productType = HProductType::KH250S,
+                           bool watchPages = true) {
         settings.MMode = mMode;
         settings.IniPath = dir.Path(QStringLiteral("PL46Win.ini")).toStdString();
         document.BuildDocument(productType);

@@ -23,7 +23,7 @@ template <typename Page> struct HPageHarness {
     HScriptedPrompt prompt;
     Page page;
 
-    explicit HPageHarness(int productType = KH250S) : document(productType) {
+    explicit HPageHarness(HProductType productType = HProductType::KH250S) : document(productType) {
         page.SetDocument(&document.Doc());
         page.resize(680, 560);
         page.show();

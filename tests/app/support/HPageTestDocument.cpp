@@ -5,7 +5,8 @@
 #include <QDir>
 #include <utility>
 
-HPageTestDocument::HPageTestDocument(int productType) : m_previousDirectory(QDir::currentPath()) {
+HPageTestDocument::HPageTestDocument(HProductType productType)
+    : m_previousDirectory(QDir::currentPath()) {
     QDir::setCurrent(m_dir.path());
     m_doc = std::make_unique<CPL46Doc>(*this, m_dir.path().toStdString());
     m_doc->BuildDocument(productType);

@@ -2,6 +2,7 @@
 
 #include "document/HDocumentPrompts.h"
 #include "image/HMemoryImage.h"
+#include "radio/HRadioModel.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ class CPL46Doc;
 // file in that folder.
 class HPageTestDocument final : public HDocumentPrompts {
   public:
-    explicit HPageTestDocument(int productType = KH250S);
+    explicit HPageTestDocument(HProductType productType = HProductType::KH250S);
     ~HPageTestDocument() override;
 
     HPageTestDocument(const HPageTestDocument&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/HMemoryImage.h"
+#include "radio/HRadioModel.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,7 +10,7 @@
 // A radio image with the right product information and a pattern elsewhere,
 // so that an upload visibly replaces the document. Like an image fresh from a
 // radio, it holds values no page would store and derived bytes out of step.
-inline QByteArray RadioImage(int productType,
+inline QByteArray RadioImage(HProductType productType,
                              const QByteArray& productNumber = QByteArray("\x00\x03", 2)) {
     QByteArray image(kImageSize, '\0');
     for (int i = 0; i < kImageSize; ++i) {
@@ -17,7 +18,7 @@ inline QByteArray RadioImage(int productType,
     }
     image[4] = productNumber[0];
     image[5] = productNumber[1];
-    image[7] = char((image[7] & 0x7F) | (productType == 1 ? 0x80 : 0));
+    image[7] = char((image[7] & 0x7F) | (productType == HProductType::KH350S ? 0x80 : 0));
     return image;
 }
 
