@@ -66,7 +66,7 @@ int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    const HReportLayout layout(*decoded, image, m_file);
+    const HReportLayout layout(*decoded, m_file);
     if (toPdf) {
         const std::string problem = m_pdfWriter(layout, m_pdf, kPapers.at(m_paper));
         if (!problem.empty()) {

@@ -110,16 +110,13 @@ Outputs Record(const Fixture& fixture, const TempDir& dir) {
     CPL46Doc doc(prompts, dir.Path());
     EXPECT_TRUE(doc.LoadFile(path));
     Outputs out{};
-    out.report = Fingerprint(
-        ReportLines(HReportLayout(doc.Usa(), doc.Intl(), doc.Canada(), doc.Exp(), doc.Available(),
-                                  doc.Image(), doc.CurrentFilePath())));
-    doc.EncodeAll();
-    const HImageBytes encoded = doc.Image();
+    out.report = Fingerprint(ReportLines(HReportLayout(doc.Model(), doc.CurrentFilePath())));
+    const HImageBytes encoded = doc.Encode();
     out.encoded = Fingerprint(encoded);
     HImageBytes radio = fixture.radio;
     HImageModel::Merge(encoded, radio);
     out.download = Fingerprint(radio);
-    out.csv = Fingerprint(HChannelCsv::Export(*std::make_unique<HImageModel>(encoded)));
+    out.csv = Fingerprint(HChannelCsv::Export(doc.Model()));
     out.diff = Fingerprint(HImageDiff::Lines(encoded, fixture.other));
     out.show = Fingerprint(
         HSettingTable::Lines(*std::make_unique<HImageModel>(fixture.file), fixture.file));

@@ -13,14 +13,8 @@
 namespace {
 
 // Saving: decode, then encode onto the same bytes.
-HImageBytes Saved(HImageModel& decoded, const HImageBytes& image) {
-    HImageBytes next = image;
-    decoded.EncodeForSaving(next);
-    return next;
-}
-
 HImageBytes RoundTrip(const HImageBytes& image) {
-    return Saved(*std::make_unique<HImageModel>(image), image);
+    return std::make_unique<HImageModel>(image)->Encode();
 }
 
 } // namespace
@@ -36,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    const HReportLayout layout(*decoded, image, path.string());
+    const HReportLayout layout(*decoded, path.string());
     for (int page = 1; page <= layout.TotalPages(); ++page) {
         static_cast<void>(layout.PageLines(page));
     }
@@ -44,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saving settles after at most two round trips: a third changes nothing.
     // The first saves the model decoded above, which nothing has changed.
-    const HImageBytes once = Saved(*decoded, image);
+    const HImageBytes once = decoded->Encode();
     const HImageBytes twice = RoundTrip(once);
     if (RoundTrip(twice) != twice) {
         std::abort();

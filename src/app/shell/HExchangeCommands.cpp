@@ -4,7 +4,6 @@
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
 #include "exchange/HImageDiff.h"
-#include "navigation/HPageId.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
 #include "prompt/HPromptBridge.h"
@@ -12,7 +11,6 @@
 #include "window/HDocumentWindow.h"
 
 #include <QFile>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,19 +38,14 @@ HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document
 
 HExchangeCommands::~HExchangeCommands() = default;
 
-void HExchangeCommands::StoreEdits() {
-    m_window.ShowPage(HPageId::kGeneral);
-    m_document.EncodeAll();
-}
-
 void HExchangeCommands::ExportCsv() {
-    StoreEdits();
+    m_window.CommitShownPage();
     const QString path = HUserPrompt::Current().SaveFileName(
         m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
     if (path.isEmpty()) {
         return;
     }
-    const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(m_document.Image()));
+    const std::string csv = HChannelCsv::Export(m_document.Model());
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
         Tell(m_window,
@@ -64,7 +57,7 @@ void HExchangeCommands::ExportCsv() {
 }
 
 void HExchangeCommands::ImportCsv() {
-    StoreEdits();
+    m_window.CommitShownPage();
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
     if (path.isEmpty()) {
@@ -77,17 +70,14 @@ void HExchangeCommands::ImportCsv() {
         return;
     }
     const QByteArray csv = file.readAll();
-    HImageBytes image = m_document.Image();
     std::vector<std::string> problems;
     if (!HChannelCsv::Import(
-            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
-            problems)) {
+            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
+            m_document.Model(), problems)) {
         Tell(m_window, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
              HUserPrompt::Icon::Error);
         return;
     }
-    m_document.Image() = image;
-    m_document.DecodeAll();
     // Named before the pages are shown afresh: the page shown again would take
     // the import in as an edit of its own.
     m_window.RecordEdit("Import CSV");
@@ -95,7 +85,7 @@ void HExchangeCommands::ImportCsv() {
 }
 
 void HExchangeCommands::CompareWith() {
-    StoreEdits();
+    m_window.CommitShownPage();
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(),
         {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
@@ -108,7 +98,7 @@ void HExchangeCommands::CompareWith() {
              HUserPrompt::Icon::Error);
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Image(), other);
+    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Encode(), other);
     if (lines.empty()) {
         Tell(m_window, QStringLiteral("%1 holds the same settings as this document.").arg(path),
              HUserPrompt::Icon::Information);

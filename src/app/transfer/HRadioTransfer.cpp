@@ -48,7 +48,7 @@ HCommParam HRadioTransfer::Record(int direction) const {
     record.baudRate = m_settings.BaudRate;
     record.portNumber = m_settings.ComPort;
     record.devicePath = m_settings.DevicePath;
-    record.documentImage = m_document.Image();
+    record.documentImage = m_document.Encode();
     return record;
 }
 
@@ -65,12 +65,18 @@ void HRadioTransfer::Run(int direction) {
         PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
         return;
     }
-    m_window.ShowPage(HPageId::kGeneral);
-    // An upload replaces the document: the edits are saved first, as File Open does.
-    if (direction == kUpload && !m_document.SaveModified()) {
-        m_window.UpdateAllViews();
-        PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
-        return;
+    if (direction == kUpload) {
+        // An upload replaces the document, as File Open does: General is
+        // shown, and the edits are saved first.
+        m_window.ShowPage(HPageId::kGeneral);
+        if (!m_document.SaveModified()) {
+            m_window.UpdateAllViews();
+            PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+            return;
+        }
+    } else {
+        // What the radio is sent includes the shown page's edits; the page stays.
+        m_window.CommitShownPage();
     }
 
     const bool verify = direction == kDownload && m_settings.VerifyDownload;
@@ -82,10 +88,7 @@ void HRadioTransfer::Run(int direction) {
         dialog.SetBackup(HImageBackup());
         // A verified download tells its success together with what comes next.
         dialog.SetReportSuccess(!verify);
-        dialog.Run([this, direction] {
-            m_document.EncodeAll();
-            return Record(direction);
-        });
+        dialog.Run([this, direction] { return Record(direction); });
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
         // Only a completed upload changes the document; a failed one never does.
         if (direction == kUpload && TransferSucceeded(dialog.Outcome())) {
@@ -99,7 +102,6 @@ void HRadioTransfer::Run(int direction) {
     if (written) {
         Verify(*written);
     }
-    m_document.DecodeAll();
     m_window.UpdateAllViews();
     // The keyboard comes back to the main window, whichever box closed last.
     m_window.DialogParent()->activateWindow();
@@ -149,14 +151,13 @@ void HRadioTransfer::CompareWithRadio() {
         return;
     }
     // The shown page's edits are part of what is compared.
-    m_window.ShowPage(HPageId::kGeneral);
-    m_document.EncodeAll();
+    m_window.CommitShownPage();
     const std::optional<HImageBytes> radio = ReadRadio(QStringLiteral("Compare With Radio"));
     m_window.DialogParent()->activateWindow();
     if (!radio) {
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Image());
+    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Encode());
     if (lines.empty()) {
         Tell(QStringLiteral("The radio holds the same settings as this document."), false);
         return;

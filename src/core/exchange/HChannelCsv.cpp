@@ -206,7 +206,7 @@ std::string HChannelCsv::Export(const HImageModel& decoded) {
     return csv;
 }
 
-bool HChannelCsv::Import(std::string_view csv, HImageBytes& image,
+bool HChannelCsv::Import(std::string_view csv, HImageModel& model,
                          std::vector<std::string>& problems) {
     problems.clear();
     std::vector<HCsvRecord> records;
@@ -224,15 +224,27 @@ bool HChannelCsv::Import(std::string_view csv, HImageBytes& image,
     if (!header.Read(records.front(), problems)) {
         return false;
     }
-    const auto model = std::make_unique<HImageModel>(image);
-    Importer importer(*model, problems);
+    // A refused import puts the settings back as they were.
+    const HImageBytes before = model.Encode();
+    Importer importer(model, problems);
     for (std::size_t k = 1; k < records.size(); ++k) {
         importer.Row(header, records[k]);
     }
     importer.CheckUsedChannels();
     if (!problems.empty()) {
+        model.Decode(before);
         return false;
     }
-    model->Encode(image);
+    return true;
+}
+
+bool HChannelCsv::Import(std::string_view csv, HImageBytes& image,
+                         std::vector<std::string>& problems) {
+    // Some ten kilobytes of parameter objects: kept off the caller's stack.
+    const auto model = std::make_unique<HImageModel>(image);
+    if (!Import(csv, *model, problems)) {
+        return false;
+    }
+    image = model->Encode();
     return true;
 }

@@ -24,7 +24,10 @@ class HChannelCsv {
     // single-channel page's rules. Rows and header columns may come in any
     // order; an empty cell or a column the header lacks keeps the channel's
     // value. Every row has as many fields as the header. Every row is checked first: on any problem
-    // (one message per line and column, naming the rule) the image is left as it was.
+    // (one message per line and column, naming the rule) the settings are left as they were.
+    static bool Import(std::string_view csv, HImageModel& model,
+                       std::vector<std::string>& problems);
+    // The same on the settings of an image.
     static bool Import(std::string_view csv, HImageBytes& image,
                        std::vector<std::string>& problems);
 
