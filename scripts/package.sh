@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package (build/package/pl46_VERSION_ARCH.deb) from the
-# install tree of build/.
+# install tree of build/, which scripts/build.sh configures as a Debian
+# maintainer would (under /usr, hardened).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh"

@@ -10,15 +10,6 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-// Saving: decode, then encode onto the same bytes.
-HImageBytes RoundTrip(const HImageBytes& image) {
-    return std::make_unique<HImageModel>(image)->Encode();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzScratchFile file("fuzz.L46");
     const auto& path = file.Write(data, size);
@@ -36,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     static_cast<void>(HSettingTable::Lines(*decoded, image));
 
-    // Saving settles after at most two round trips: a third changes nothing.
-    // The first saves the model decoded above, which nothing has changed.
+    // Saving settles at once: opening and saving the saved file changes
+    // nothing. The first save is of the model decoded above, which the report
+    // and the listing have only read.
     const HImageBytes once = decoded->Encode();
-    const HImageBytes twice = RoundTrip(once);
-    if (RoundTrip(twice) != twice) {
+    if (std::make_unique<HImageModel>(once)->Encode() != once) {
         std::abort();
     }
     return 0;
