@@ -345,8 +345,8 @@ TEST_F(DocumentTest, EditsOfEverySectionReachTheSavedFile) {
         std::string expected;
     };
     const Case cases[] = {
-        {"channel table", [](HImageModel& m) { m.usa.SetText(20, 0, "DISTRESS"); },
-         [](const HImageModel& m) { return m.usa.GetNameText(20); }, "DISTRESS"},
+        {"channel table", [](HImageModel& m) { m.usa.SetText(20, 0, "LIGHTHOUSE"); },
+         [](const HImageModel& m) { return m.usa.GetNameText(20); }, "LIGHTHOUSE"},
         {"group settings",
          [](HImageModel& m) { m.available.SetValue(HAvailableChannelParams::kUSATxTot, 0); },
          [](const HImageModel& m) {
