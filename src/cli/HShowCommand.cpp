@@ -9,7 +9,9 @@
 
 void HShowCommand::Declare(CLI::App& app) {
     m_file.clear();
-    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.add_option("FILE", m_file, "the data file ('-': standard input)")
+        ->required()
+        ->type_name("");
     app.footer("Prints every setting of the data file FILE, one 'key: value' per line in a\n"
                "fixed order, so that listings can be searched and compared; the keys and\n"
                "their values are described in " +

@@ -3,6 +3,8 @@
 #include "document/CPL46Doc.h"
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
+#include "exchange/HChirpCsv.h"
+#include "exchange/HCsvImport.h"
 #include "exchange/HImageDiff.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
@@ -18,6 +20,7 @@
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kChirpFilter = QStringLiteral("CHIRP CSV, the used EXP channels (*.csv)");
 
 QString Lines(const std::vector<std::string>& lines) {
     QString text;
@@ -31,6 +34,15 @@ void Tell(HDocumentWindow& window, const QString& text, HUserPrompt::Icon icon) 
     HUserPrompt::Current().Message(window.DialogParent(), text, icon, HUserPrompt::Buttons::Ok);
 }
 
+// A CHIRP list may hold rows the radio cannot take; the user may leave them out.
+bool AskToSkip(HDocumentWindow& window, const QString& path, const HImportOutcome& outcome) {
+    const QString text =
+        QStringLiteral("These rows of %1 hold channels the radio cannot take:").arg(path) +
+        Lines(outcome.problems) + QStringLiteral("\n\nImport the other rows without them?");
+    return HUserPrompt::Current().Message(window.DialogParent(), text, HUserPrompt::Icon::Question,
+                                          HUserPrompt::Buttons::YesNo) == HUserPrompt::Answer::Yes;
+}
+
 } // namespace
 
 HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent)
@@ -40,12 +52,17 @@ HExchangeCommands::~HExchangeCommands() = default;
 
 void HExchangeCommands::ExportCsv() {
     m_window.CommitShownPage();
+    // The format goes by the filter chosen: the program's own, or CHIRP's.
+    QString chosen = kCsvFilter;
     const QString path = HUserPrompt::Current().SaveFileName(
-        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter + QStringLiteral(";;") + kChirpFilter,
+                                  QStringLiteral("csv"), QString(), &chosen});
     if (path.isEmpty()) {
         return;
     }
-    const std::string csv = HChannelCsv::Export(m_document.Model());
+    const HImageModel& model = m_document.Model();
+    const std::string csv =
+        chosen == kChirpFilter ? HChirpCsv::Export(model) : HChannelCsv::Export(model);
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
         Tell(m_window,
@@ -69,15 +86,26 @@ void HExchangeCommands::ImportCsv() {
              HUserPrompt::Icon::Error);
         return;
     }
-    const QByteArray csv = file.readAll();
-    std::vector<std::string> problems;
-    if (!HChannelCsv::Import(
-            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
-            m_document.Model(), problems)) {
-        Tell(m_window, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
+    const QByteArray bytes = file.readAll();
+    const std::string_view csv(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    HImageBytes image = m_document.Encode();
+    HImportOutcome outcome;
+    bool imported = HCsvImport::Import(csv, image, false, outcome);
+    if (!imported && outcome.OnlyInvalidRows() && AskToSkip(m_window, path, outcome)) {
+        imported = HCsvImport::Import(csv, image, true, outcome);
+    }
+    if (!imported) {
+        Tell(m_window,
+             QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(outcome.problems),
              HUserPrompt::Icon::Error);
         return;
     }
+    if (!outcome.notices.empty()) {
+        Tell(m_window,
+             QStringLiteral("Imported from %1, with notes:").arg(path) + Lines(outcome.notices),
+             HUserPrompt::Icon::Information);
+    }
+    m_document.Restore(image);
     // Named before the pages are shown afresh: the page shown again would take
     // the import in as an edit of its own.
     m_window.RecordEdit("Import CSV");

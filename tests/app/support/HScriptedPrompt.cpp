@@ -22,7 +22,10 @@ QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest&) {
     return NextFileName();
 }
 
-QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest&) {
+QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest& request) {
+    if (request.chosenFilter != nullptr && !m_filters.isEmpty()) {
+        *request.chosenFilter = m_filters.dequeue();
+    }
     return NextFileName();
 }
 

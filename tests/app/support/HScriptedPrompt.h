@@ -24,6 +24,8 @@ class HScriptedPrompt final : public HUserPrompt {
     void SetNextFileName(const QString& name) { m_fileNames.enqueue(name); }
     // Called with the window each message is shown over, while it is shown.
     void SetOnMessage(std::function<void(QWidget* parent)> seen) { m_onMessage = std::move(seen); }
+    // The filter the next save dialog answers as chosen, where it asks for one.
+    void SetNextFilter(const QString& filter) { m_filters.enqueue(filter); }
 
     const QList<Shown>& Messages() const { return m_messages; }
     int SaveChangesAsked() const { return m_saveChangesAsked; }
@@ -43,6 +45,7 @@ class HScriptedPrompt final : public HUserPrompt {
     std::function<void(QWidget*)> m_onMessage;
     QQueue<Answer> m_answers;
     QQueue<QString> m_fileNames;
+    QQueue<QString> m_filters;
     QList<Shown> m_messages;
     QStringList m_saveChangesPaths;
     int m_saveChangesAsked = 0;
