@@ -19,7 +19,8 @@
 // bytes of a transfer, the report, the CSV export, the `show` lines and the
 // differences to another image. The expected fingerprints were recorded from
 // commit f834548 (before the document kept its settings in one decoded
-// model), so any byte the rework changes fails here.
+// model), so any byte the rework changes fails here; the CSV column again
+// from 92df469, whose export guards cells against spreadsheet formulas.
 namespace {
 
 constexpr std::size_t kProductTypeByte = 0x0007;
@@ -117,6 +118,10 @@ Outputs Record(const Fixture& fixture, const TempDir& dir) {
     HImageModel::Merge(encoded, radio);
     out.download = Fingerprint(radio);
     out.csv = Fingerprint(HChannelCsv::Export(doc.Model()));
+    // The export of the document's model is that of its saved form.
+    EXPECT_EQ(HChannelCsv::Export(doc.Model()),
+              HChannelCsv::Export(*std::make_unique<HImageModel>(encoded)))
+        << fixture.name;
     out.diff = Fingerprint(HImageDiff::Lines(encoded, fixture.other));
     out.show = Fingerprint(
         HSettingTable::Lines(*std::make_unique<HImageModel>(fixture.file), fixture.file));
@@ -138,19 +143,19 @@ Outputs Record(const Fixture& fixture, const TempDir& dir) {
 TEST(ImageGoldenTest, FilesTransfersReportsAndExportsKeepEveryByte) {
     const Outputs expected[] = {
         {0x360071bbe64152b3ULL, 0x360071bbe64152b3ULL, 0x5166f01ed83ad37cULL, 0xc850caa249c79955ULL,
-         0xc39162035a7087d7ULL, 0xc44493b907da131aULL, 0x6e8bc922c8f6c926ULL},
+         0xcca793d5f78be4f7ULL, 0xc44493b907da131aULL, 0x6e8bc922c8f6c926ULL},
         {0xc812964ae24fd933ULL, 0xc812964ae24fd933ULL, 0xc7f2491cc9457416ULL, 0xc850caa249c79955ULL,
-         0xc39162035a7087d7ULL, 0x79e1b29bf31bad3fULL, 0x43232660cd560f7eULL},
+         0xcca793d5f78be4f7ULL, 0x79e1b29bf31bad3fULL, 0x43232660cd560f7eULL},
         {0x348861329cbc2bcaULL, 0x348861329cbc2bcaULL, 0x512a01e61535c050ULL, 0xf324f270e21c04fdULL,
-         0x2fc8fd454560121eULL, 0x57ecd6b976e9bfcbULL, 0xd05385df7b2b3203ULL},
+         0x42759b586c3bba1bULL, 0x57ecd6b976e9bfcbULL, 0xd05385df7b2b3203ULL},
         {0x6c0b45f537b904ffULL, 0x6c0b45f537b904ffULL, 0x1c0b087bff993cd4ULL, 0xed1057cf8d3f253eULL,
-         0x2e02345d52af2d24ULL, 0x952974607d7f98d7ULL, 0xc489b65fb61fed17ULL},
+         0x434627fc0d24066cULL, 0x952974607d7f98d7ULL, 0xc489b65fb61fed17ULL},
         {0xc390ec6ccd32608aULL, 0xc390ec6ccd32608aULL, 0x3bf3ee42926328f0ULL, 0xe45adc2a3ab3dad9ULL,
-         0x544363f1ac6b286cULL, 0x6632fd65ba54d32dULL, 0x24d490e873bcd5acULL},
+         0x3ef1a03b1527cdeaULL, 0x6632fd65ba54d32dULL, 0x24d490e873bcd5acULL},
         {0xece56fff506e91dbULL, 0xece56fff506e91dbULL, 0x55b158605b20d1faULL, 0x6d4ca8215809074aULL,
-         0x4c38e8dfa08282adULL, 0x4dbf62314f5b3a19ULL, 0x27620f0d9c814020ULL},
+         0x2de10f1e4cc745ceULL, 0x4dbf62314f5b3a19ULL, 0x27620f0d9c814020ULL},
         {0x6c72aac26c8cf007ULL, 0x6c72aac26c8cf007ULL, 0x2d1da3dc792a53c6ULL, 0x851625ffc0484e4cULL,
-         0xf359be1ced1c9cbULL, 0xb9d7a7ddeedb4a65ULL, 0x333e8e8f5e58a512ULL},
+         0xf4f4da7910ed50c8ULL, 0xb9d7a7ddeedb4a65ULL, 0x333e8e8f5e58a512ULL},
     };
     const std::vector<Fixture> fixtures = Fixtures();
     ASSERT_EQ(fixtures.size(), std::size(expected));
