@@ -19,7 +19,7 @@ const HChannelLayout* const kLayouts[] = {&HChannelLayout::USA(), &HChannelLayou
                                           &HChannelLayout::CANADA(), &HChannelLayout::EXP(),
                                           &HChannelLayout::WX()};
 
-void DecodeAll(benchmark::State& state) {
+void Decode(benchmark::State& state) {
     const HImageBytes image = *HDefaultImages::Find(KH350S);
     auto decoded = std::make_unique<HImageModel>();
     for (auto _ : state) {
@@ -27,18 +27,17 @@ void DecodeAll(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(DecodeAll);
+BENCHMARK(Decode);
 
-void EncodeAll(benchmark::State& state) {
-    HImageBytes image = *HDefaultImages::Find(KH350S);
-    auto decoded = std::make_unique<HImageModel>(image);
+void Encode(benchmark::State& state) {
+    auto decoded = std::make_unique<HImageModel>(*HDefaultImages::Find(KH350S));
     for (auto _ : state) {
-        decoded->Encode(image);
+        HImageBytes image = decoded->Encode();
         benchmark::DoNotOptimize(image.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(EncodeAll);
+BENCHMARK(Encode);
 
 // Every numeric row of every channel of the five tables, then every name.
 void ChannelRowsRead(benchmark::State& state) {
@@ -137,7 +136,7 @@ void ReportAllPages(benchmark::State& state) {
     const HImageBytes image = *HDefaultImages::Find(KH350S);
     const auto decoded = std::make_unique<HImageModel>(image);
     for (auto _ : state) {
-        const HReportLayout layout(*decoded, image, "/home/user/radio.L46");
+        const HReportLayout layout(*decoded, "/home/user/radio.L46");
         std::size_t lines = 0;
         for (int page = 1; page <= layout.TotalPages(); ++page) {
             lines += layout.PageLines(page).size();

@@ -73,9 +73,8 @@ int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    const HReportLayout layout(*decoded, image,
-                               HCliStandardStreams::Names(m_file) ? HCliStandardStreams::kInputName
-                                                                  : m_file);
+    const HReportLayout layout(
+        *decoded, HCliStandardStreams::Names(m_file) ? HCliStandardStreams::kInputName : m_file);
     if (toPdf && HCliStandardStreams::Names(m_pdf)) {
         return PdfToOutput(layout, err);
     }

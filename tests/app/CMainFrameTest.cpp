@@ -13,6 +13,7 @@
 #include "params/HChannelParams.h"
 #include "params/HDSCParams.h"
 #include "params/HINTLChannelParams.h"
+#include "params/HImageModel.h"
 #include "prompt/HPromptBridge.h"
 #include "settings/HAppSettings.h"
 #include "shell/HCommandId.h"
@@ -78,7 +79,7 @@ void CMainFrameTest::pageFirstShownAfterAnOpenShowsTheOpenedFile() {
     HFrameFixture f(false, HProductType::KH250S, false);
     QVERIFY(f.OpenImage(RadioImage(HProductType::KH350S)));
     HDSCParams expected;
-    expected.Load(f.document.Image());
+    expected.Load(f.document.Model().Base());
     QVERIFY(!expected.GetMMSIText().empty());
 
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kDscSetup);

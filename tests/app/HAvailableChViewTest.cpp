@@ -32,7 +32,7 @@ constexpr int kCANADAPriorityList = 6;
 constexpr int kINTLIconList = 8;
 constexpr int kEXPIconList = 10;
 
-// Writes group enables into the image, where the page reads them on show.
+// Sets group enables in the document's settings, which the page shows.
 void SetEnables(CPL46Doc& doc, const QList<int>& on) {
     HAvailableChannelParams& params = doc.Available();
     for (int group = kUSA; group <= kWX; ++group) {
@@ -41,13 +41,6 @@ void SetEnables(CPL46Doc& doc, const QList<int>& on) {
     for (int group : on) {
         params.SetValue(Row::kUSAEnable + group, 1);
     }
-    params.Store(doc.Image());
-}
-
-std::unique_ptr<HWXChannelParams> WeatherOf(const HImageBytes& image) {
-    auto weather = std::make_unique<HWXChannelParams>();
-    weather->Load(image);
-    return weather;
 }
 
 } // namespace
@@ -110,7 +103,6 @@ void HAvailableChViewTest::acceptedClickUpdatesGroupAndTree() {
     for (int row : {Row::kGroupStateA, Row::kGroupStateB, Row::kGroupStateC}) {
         params.SetValue(row, 1);
     }
-    params.Store(h.Doc().Image());
     h.Show();
     QVERIFY(h.page.List(kEXPTxTotList)->isEnabled());
     QVERIFY(h.page.List(kEXPIconList)->isEnabled());
@@ -167,28 +159,25 @@ void HAvailableChViewTest::switchingExpOffClearsItsScanListOnLeave() {
 
 void HAvailableChViewTest::switchingWeatherOffClearsWeatherScanInTheImage() {
     Harness h;
-    const auto weather = WeatherOf(h.Doc().Image());
-    const int scanRow = weather->Layout().index.scan;
-    for (int i = 0; i < weather->GetChannelCount(); ++i) {
-        weather->SetValue(i, scanRow, 1);
+    HWXChannelParams& weather = h.Doc().Model().wx;
+    const int scanRow = weather.Layout().index.scan;
+    for (int i = 0; i < weather.GetChannelCount(); ++i) {
+        weather.SetValue(i, scanRow, 1);
     }
-    weather->Store(h.Doc().Image());
     h.Doc().Available().SetValue(Row::kWeatherGroupFlag, 1);
-    h.Doc().Available().Store(h.Doc().Image());
     h.Show();
     QVERIFY(h.page.GroupBox(kWX)->isChecked());
 
     ClickBox(h.page.GroupBox(kWX));
-    // The click is an edit of its own: the image learns it at once.
-    QCOMPARE(WeatherOf(h.Doc().Image())->GetValue(0, scanRow), 0);
+    // The click is an edit of its own: the settings learn it at once.
+    QCOMPARE(weather.GetValue(0, scanRow), 0);
     h.Leave();
 
-    const auto after = WeatherOf(h.Doc().Image());
-    for (int i = 0; i < after->GetChannelCount(); ++i) {
-        QCOMPARE(after->GetValue(i, scanRow), 0);
+    const auto saved = std::make_unique<HImageModel>(h.Doc().Encode());
+    for (int i = 0; i < saved->wx.GetChannelCount(); ++i) {
+        QCOMPARE(saved->wx.GetValue(i, scanRow), 0);
     }
-    HAvailableChannelParams reread(h.Doc().Usa(), h.Doc().Intl(), h.Doc().Canada(), h.Doc().Exp());
-    reread.Load(h.Doc().Image());
+    const HAvailableChannelParams& reread = saved->available;
     QCOMPARE(reread.GetValue(Row::kWXEnable), 0);
     QCOMPARE(reread.GetValue(Row::kWeatherGroupFlag), 0);
 }
@@ -201,7 +190,6 @@ void HAvailableChViewTest::priorityOffAndUnknownValues() {
     const int notListed = 14;
     QVERIFY(h.Doc().Canada().IsUsed(notListed));
     params.SetValue(Row::kCANADAPriority, notListed);
-    params.Store(h.Doc().Image());
     h.Show();
     QCOMPARE(h.page.List(kUSAPriorityList)->currentText(), QStringLiteral("OFF"));
     QCOMPARE(h.page.List(kCANADAPriorityList)->currentIndex(), -1);
@@ -212,7 +200,7 @@ void HAvailableChViewTest::priorityOffAndUnknownValues() {
     h.Leave();
     h.Show();
     h.Leave();
-    params.Load(h.Doc().Image());
+    params.Load(h.Doc().Encode());
     QCOMPARE(params.GetValue(Row::kUSAPriority), HAvailableChannelParams::kNoPriority);
     QCOMPARE(params.GetValue(Row::kCANADAPriority), notListed);
 }
@@ -278,26 +266,22 @@ void HAvailableChViewTest::switchingGroupsOffGivesTheBytesOfTheCommandLine() {
         exp.SetValue(i, exp.Layout().index.used, 1);
         exp.SetValue(i, exp.Layout().index.scan, 1);
     }
-    const auto weather = WeatherOf(h.Doc().Image());
-    for (int i = 0; i < weather->GetChannelCount(); ++i) {
-        weather->SetValue(i, weather->Layout().index.scan, 1);
+    HWXChannelParams& weather = h.Doc().Model().wx;
+    for (int i = 0; i < weather.GetChannelCount(); ++i) {
+        weather.SetValue(i, weather.Layout().index.scan, 1);
     }
-    weather->Store(h.Doc().Image());
     HAvailableChannelParams& params = h.Doc().Available();
     for (int row : {Row::kWeatherGroupFlag, Row::kGroupStateA, Row::kGroupStateB}) {
         params.SetValue(row, 1);
     }
-    params.Store(h.Doc().Image());
-    h.Doc().EncodeAll();
-    const HImageBytes start = h.Doc().Image();
+    const HImageBytes start = h.Doc().Encode();
 
     h.Show();
     for (int group : clicked) {
         ClickBox(h.page.GroupBox(group));
     }
     h.Leave();
-    h.Doc().EncodeAll();
-    const HImageBytes& page = h.Doc().Image();
+    const HImageBytes page = h.Doc().Encode();
 
     HImageBytes command = start;
     std::vector<std::string> problems;

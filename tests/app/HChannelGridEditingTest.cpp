@@ -16,6 +16,7 @@
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
+#include "params/HImageModel.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
 #include "shell/HDocumentCommands.h"
@@ -875,7 +876,7 @@ void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited() {
     f.Command(HCommandId::kFileSaveAs)->trigger();
     CPL46Doc saved(f.bridge, elsewhere.Root());
     QVERIFY(saved.LoadFile(path.toStdString()));
-    const QString difference = FirstDifference(saved.Image(), SavedImage(expected));
+    const QString difference = FirstDifference(saved.Model().Base(), SavedImage(expected));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -198,7 +198,6 @@ void HChannelIndividualViewTest::switchingAChannelOffClearsScanAndLocksItsContro
                     HAvailableChannelParams::kGroupStateC}) {
         available.SetValue(row, 1);
     }
-    available.Store(h.Doc().Image());
     h.ShowChannel(kUSA, kChannel09);
     QVERIFY(h.page.ScanBox()->isChecked());
     QSignalSpy labels(&h.page, &HPageView::channelLabelChanged);

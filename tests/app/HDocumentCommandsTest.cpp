@@ -87,7 +87,7 @@ void HDocumentCommandsTest::openChecksTheFile() {
     Fixture f;
     f.frame->SwitchPage(HPageId::kCommonSetup);
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), size);
-    const HImageBytes before = f.document.Image();
+    const HImageBytes before = f.document.Encode();
     f.prompt.SetNextFileName(path);
     f.Edit();
     f.prompt.SetNextAnswer(Answer::No);
@@ -97,13 +97,13 @@ void HDocumentCommandsTest::openChecksTheFile() {
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     if (opened) {
         QCOMPARE(f.Title(), path);
-        QCOMPARE(f.document.Image()[0], 0x11);
+        QCOMPARE(f.document.Encode()[0], 0x11);
         QCOMPARE(f.prompt.SaveChangesAsked(), 1);
         QVERIFY(f.prompt.Messages().isEmpty());
     } else {
         // Refused before the question: the document and its unsaved edit stay.
         QCOMPARE(f.Title(), QStringLiteral("Untitled*"));
-        QVERIFY(f.document.Image() == before);
+        QVERIFY(f.document.Encode() == before);
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QCOMPARE(f.prompt.Messages().size(), 1);
         QCOMPARE(f.prompt.Messages().at(0).text, MessageText(message));
@@ -134,7 +134,7 @@ void HDocumentCommandsTest::openingTheOpenFileAsksTwice() {
 void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
     Fixture f;
     const QString path = f.WriteFile(QStringLiteral("boat.L46"), 13312);
-    const HImageBytes before = f.document.Image();
+    const HImageBytes before = f.document.Encode();
     for (int command : {HCommandId::kFileOpen, HCommandId::kFileNew,
                         HCommandId::ProductTypeCommand(HProductType::KH350S)}) {
         if (command == HCommandId::kFileOpen) {
@@ -144,7 +144,7 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         f.prompt.SetNextAnswer(Answer::Cancel);
         f.Trigger(command);
         QCOMPARE(f.Title(), QStringLiteral("Untitled*"));
-        QVERIFY(f.document.Image() == before);
+        QVERIFY(f.document.Encode() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
     QVERIFY(FramePart<HFrameCommands>(*f.frame)
@@ -272,7 +272,7 @@ void HDocumentCommandsTest::productTypeSwitchesChecksAndRebuilds() {
     f.Trigger(HCommandId::ProductTypeCommand(HProductType::KH350S));
     QCOMPARE(f.Shown(), QStringLiteral("HGeneralView"));
     QCOMPARE(f.document.GetProductType(), HProductType::KH350S);
-    QCOMPARE(int(f.document.Image()[0x0007]), 0xFF);
+    QCOMPARE(int(f.document.Encode()[0x0007]), 0xFF);
     QVERIFY(FramePart<HFrameCommands>(*f.frame)
                 ->Action(HCommandId::ProductTypeCommand(HProductType::KH350S))
                 ->isChecked());
@@ -341,7 +341,7 @@ void HDocumentCommandsTest::recentFilesOpenAndSurviveARestart() {
     f.prompt.SetNextAnswer(Answer::No);
     recent2->trigger();
     QCOMPARE(f.Title(), first);
-    QCOMPARE(f.document.Image()[0], 0x21);
+    QCOMPARE(f.document.Encode()[0], 0x21);
 
     // A listed file that has gone is reported and leaves the list.
     QFile::remove(second);
@@ -382,7 +382,7 @@ void HDocumentCommandsTest::droppedDataFileOpens() {
         QApplication::sendEvent(f.frame.get(), &drop);
     }
     QTRY_COMPARE(f.Title(), path);
-    QCOMPARE(f.document.Image()[0], 0x33);
+    QCOMPARE(f.document.Encode()[0], 0x33);
 }
 
 QTEST_MAIN(HDocumentCommandsTest)

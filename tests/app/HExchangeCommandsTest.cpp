@@ -2,12 +2,17 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "controls/HChannelEdit.h"
+#include "navigation/HPageId.h"
+#include "pages/HChannelIndividualView.h"
 #include "params/HChannelParams.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameCommands.h"
+#include "shell/HLeftTreeView.h"
+#include "shell/HPageSplitter.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,7 +48,7 @@ struct Fixture : HFrameFixture {
     }
 
     QByteArray Image() const {
-        return QByteArray(reinterpret_cast<const char*>(document.Image().data()), kImageSize);
+        return QByteArray(reinterpret_cast<const char*>(document.Encode().data()), kImageSize);
     }
 };
 
@@ -89,7 +94,6 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(12)),
                  QStringLiteral("BRIDGE"));
         QCOMPARE(QString::fromStdString(f.document.Intl().GetPowerText(13)), QStringLiteral("Low"));
-        f.document.EncodeAll();
         const QByteArray imported = f.Image();
         QVERIFY(imported != before);
         QAction* undo = FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kEditUndo);
@@ -123,6 +127,60 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(shown.icon, HUserPrompt::Icon::Error);
         QCOMPARE(f.Image(), before);
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)), QStringLiteral("SAFETY"));
+    }
+
+    // The commands take in what the shown page holds, an entry not yet
+    // committed included, and leave the user on that page.
+    void commandsKeepTheShownPageAndTakeItsEdits_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Export CSV") << int(HCommandId::kFileExportCsv) << QByteArray()
+                                    << QStringLiteral("\r\nUSA,9,06,HARBOUR,Yes,");
+        QTest::newRow("Import CSV")
+            << int(HCommandId::kFileImportCsv)
+            << QByteArray("Group,Index,Name\r\nUSA,12,BRIDGE\r\n") << QString();
+        QTest::newRow("Compare With") << int(HCommandId::kFileCompareWith) << QByteArray()
+                                      << QStringLiteral("\nusa.9: used=1 number=\"06\" "
+                                                        "name=\"HARBOUR\"");
+    }
+
+    void commandsKeepTheShownPageAndTakeItsEdits() {
+        QFETCH(int, command);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, result);
+        Fixture f;
+        // Compare With reads the document as it was before the edit.
+        const QString path = command == HCommandId::kFileExportCsv
+                                 ? f.dir.Path(QStringLiteral("channels.csv"))
+                             : command == HCommandId::kFileImportCsv
+                                 ? f.Write(QStringLiteral("edit.csv"), file)
+                                 : f.Write(QStringLiteral("before.L46"), f.Image());
+        const int channelPage = HPageId::kFirstUsaChannel + 9;
+        auto* tree = FramePart<HLeftTreeView>(*f.frame);
+        tree->SelectPage(channelPage);
+        auto* page =
+            static_cast<HChannelIndividualView*>(FramePage(*f.frame, HPageKind::ChannelIndividual));
+        page->NameEdit()->SetRawText("HARBOUR");
+
+        f.prompt.SetNextFileName(path);
+        f.Trigger(command);
+
+        QCOMPARE(tree->SelectedPageId(), channelPage);
+        QCOMPARE(FramePart<HPageSplitter>(*f.frame)->ShownView(), page);
+        QCOMPARE(page->NameEdit()->GetRawText(), std::string("HARBOUR"));
+        QCOMPARE(f.document.Usa().GetNameText(9), std::string("HARBOUR"));
+        if (command == HCommandId::kFileExportCsv) {
+            QVERIFY2(f.Read(path).contains(result.toLatin1()), f.Read(path).constData());
+        } else if (command == HCommandId::kFileImportCsv) {
+            QCOMPARE(f.prompt.Messages().size(), 0);
+            QCOMPARE(f.document.Usa().GetNameText(12), std::string("BRIDGE"));
+        } else {
+            QCOMPARE(f.prompt.Messages().size(), 1);
+            const QString text = f.prompt.Messages().back().text;
+            QVERIFY2(text.startsWith(QStringLiteral("1 settings differ")), qPrintable(text));
+            QVERIFY2(text.contains(result), qPrintable(text));
+        }
     }
 
     // The header tells CHIRP's CSV from the program's own; rows the radio
@@ -175,7 +233,7 @@ class HExchangeCommandsTest : public QObject {
 
     void compareWithListsTheDifferingSettings() {
         Fixture f;
-        HImageBytes other = f.document.Image();
+        HImageBytes other = f.document.Encode();
         const QString same =
             f.Write(QStringLiteral("same.L46"),
                     QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize));

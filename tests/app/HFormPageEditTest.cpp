@@ -424,7 +424,7 @@ void HFormPageEditTest::refusedCodeKeepsTheEntryAndTheKeyboard() {
     HLeftTreeView* tree = FramePart<HLeftTreeView>(*f.frame);
     tree->SelectPage(c.pageId);
     HCodeEdit* box = c.box(*f.frame);
-    const HImageBytes before = f.document.Image();
+    const HImageBytes before = f.document.Encode();
     const QString typed = QString::fromLatin1(c.typed);
     box->setFocus();
     box->selectAll();
@@ -437,7 +437,7 @@ void HFormPageEditTest::refusedCodeKeepsTheEntryAndTheKeyboard() {
              qPrintable(f.prompt.Messages().at(0).text));
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->text(), typed);
-    QVERIFY(f.document.Image() == before);
+    QVERIFY(f.document.Encode() == before);
     QVERIFY(!f.document.IsModified());
 
     box->end(false);

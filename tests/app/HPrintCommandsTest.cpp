@@ -114,10 +114,7 @@ struct Fixture : HFrameFixture {
         return pressed;
     }
 
-    HReportLayout Layout() {
-        return HReportLayout(document.Usa(), document.Intl(), document.Canada(), document.Exp(),
-                             document.Available(), document.Image(), document.CurrentFilePath());
-    }
+    HReportLayout Layout() { return HReportLayout(document.Model(), document.CurrentFilePath()); }
 };
 
 void TypeName(CMainFrame& frame) {

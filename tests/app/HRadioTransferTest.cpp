@@ -309,7 +309,7 @@ void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
     f.document.Usa().SetText(3, HChannelData::kNameText, "HARBOUR");
     const QByteArray radioImage = RadioImage(HProductType::KH250S);
     f.StartRadio(radioImage, {"--switch-on-after", "50"});
-    const QByteArray before = f.DocumentImage();
+    const HImageBytes before = f.document.Encode();
 
     const Seen seen = f.Transfer(HCommandId::kDownload);
     QCOMPARE(seen.title, QStringLiteral("Download"));
@@ -327,8 +327,9 @@ void HRadioTransferTest::downloadWritesTheDocumentsSettings() {
     usa.Load(radioEnd);
     QCOMPARE(QString::fromStdString(usa.GetNameText(3)), QStringLiteral("HARBOUR"));
     QCOMPARE(written.mid(4, 2), radioImage.mid(4, 2));
-    // The document's edit was encoded before the transfer.
-    QVERIFY(f.DocumentImage() != before);
+    // Sending the settings leaves them as they were, the edit included.
+    QVERIFY(f.document.Encode() == before);
+    QVERIFY(f.document.IsModified());
 }
 
 void HRadioTransferTest::refusedTransfers_data() {
@@ -521,7 +522,7 @@ void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing() 
     Fixture f;
     f.frame->SwitchPage(HPageId::kCommonSetup);
     const QByteArray before = f.DocumentImage();
-    const QByteArray radioImage = Changed(f.document.Image(), radioSettings);
+    const QByteArray radioImage = Changed(f.document.Encode(), radioSettings);
     QCOMPARE(radioImage.size(), kImageSize);
     f.StartRadio(radioImage, {"--clone-mode"});
     QVERIFY(!f.document.IsModified());

@@ -9,6 +9,7 @@
 #include "params/HATISParams.h"
 #include "params/HCommonParams.h"
 #include "params/HDSCParams.h"
+#include "params/HImageModel.h"
 #include "params/HSameCodeParams.h"
 
 #include <QCheckBox>
@@ -51,10 +52,9 @@ class HSettingsPagesTest : public QObject {
 
 void HSettingsPagesTest::commonListsShowTheirRows() {
     HPageHarness<HCommonView> h;
-    HCommonParams params = Read<HCommonParams>(h.Doc().Image());
+    HCommonParams& params = h.Doc().Model().common;
     params.SetValue(HCommonParams::kScanResumeTime, 2);
     params.SetValue(HCommonParams::kWeatherAlert, 0);
-    params.Store(h.Doc().Image());
     h.Show();
     QCOMPARE(h.page.List(0)->currentText(), QStringLiteral("2  secs"));
     QCOMPARE(h.page.List(0)->itemText(0), QStringLiteral("OFF"));
@@ -64,7 +64,7 @@ void HSettingsPagesTest::commonListsShowTheirRows() {
 
 void HSettingsPagesTest::commonEditsSurviveSaveAndReopen() {
     HPageHarness<HCommonView> h;
-    const HImageBytes before = h.Doc().Image();
+    const HImageBytes before = h.Doc().Encode();
     h.Show();
     h.page.List(0)->setCurrentIndex(h.page.List(0)->findText(QStringLiteral("3  secs")));
     h.page.List(1)->setCurrentIndex(h.page.List(1)->findText(QStringLiteral("OFF")));
@@ -72,7 +72,7 @@ void HSettingsPagesTest::commonEditsSurviveSaveAndReopen() {
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
-    const HCommonParams params = Read<HCommonParams>(reopened->Image());
+    const HCommonParams params = Read<HCommonParams>(reopened->Encode());
     QCOMPARE(params.GetValue(HCommonParams::kScanResumeTime), 3);
     QCOMPARE(params.GetValue(HCommonParams::kWeatherAlert), 0);
     // The values the page does not show go through unchanged.
@@ -83,19 +83,18 @@ void HSettingsPagesTest::commonEditsSurviveSaveAndReopen() {
 
 void HSettingsPagesTest::dscRemainAndClear() {
     HPageHarness<HDSCView> h(HProductType::KH350S);
-    HDSCParams params = Read<HDSCParams>(h.Doc().Image());
+    HDSCParams& params = h.Doc().Model().dsc;
     params.SetValue(HDSCParams::kEntryCount, 2);
-    params.Store(h.Doc().Image());
     h.Show();
     QCOMPARE(h.page.RemainEdit()->text(), QStringLiteral("0"));
     QVERIFY(h.page.RemainEdit()->isReadOnly());
 
     QTest::mouseClick(h.page.ClearButton(), Qt::LeftButton);
     QCOMPARE(h.page.RemainEdit()->text(), QStringLiteral("2"));
-    // The click is an edit of its own: the image learns it at once.
-    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 0);
+    // The click is an edit of its own: the settings learn it at once.
+    QCOMPARE(Read<HDSCParams>(h.Doc().Encode()).GetValue(HDSCParams::kEntryCount), 0);
     h.Leave();
-    QCOMPARE(Read<HDSCParams>(h.Doc().Image()).GetValue(HDSCParams::kEntryCount), 0);
+    QCOMPARE(Read<HDSCParams>(h.Doc().Encode()).GetValue(HDSCParams::kEntryCount), 0);
 }
 
 void HSettingsPagesTest::dscAndSameFollowTheProductType_data() {
@@ -139,7 +138,7 @@ void HSettingsPagesTest::dscEditsSurviveSaveAndReopen() {
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
-    const std::string mmsi = Read<HDSCParams>(reopened->Image()).GetMMSIText();
+    const std::string mmsi = Read<HDSCParams>(reopened->Encode()).GetMMSIText();
     QCOMPARE(QString::fromStdString(mmsi.substr(0, 9)), QStringLiteral("366912345"));
 }
 
@@ -162,10 +161,10 @@ TypedCode TypeAndLeave(HCodeEdit* (*box)(Page&), const QString& typed,
     HPageHarness<Page> h(HProductType::KH350S);
     h.Show();
     TypedCode result;
-    result.before = stored(h.Doc().Image());
+    result.before = stored(h.Doc().Encode());
     TypeAndEnter(box(h.page), typed);
     h.Leave();
-    result.after = stored(h.Doc().Image());
+    result.after = stored(h.Doc().Encode());
     result.shown = box(h.page)->text();
     result.messages = h.prompt.Messages();
     return result;
@@ -266,17 +265,16 @@ void HSettingsPagesTest::disabledPagesStillCommit() {
     QVERIFY(!same.page.CodeEdit(2)->isEnabled());
     same.page.CodeEdit(2)->SetRawText("123456");
     same.Leave();
-    QCOMPARE(Read<HSameCodeParams>(same.Doc().Image()).GetSameCode(2), std::string("123456"));
+    QCOMPARE(Read<HSameCodeParams>(same.Doc().Encode()).GetSameCode(2), std::string("123456"));
 
     HPageHarness<HDSCView> dsc(HProductType::KH250S);
-    HDSCParams params = Read<HDSCParams>(dsc.Doc().Image());
+    HDSCParams& params = dsc.Doc().Model().dsc;
     params.SetValue(HDSCParams::kEntryCount, 1);
-    params.Store(dsc.Doc().Image());
     dsc.Show();
     QVERIFY(!dsc.page.MmsiEdit()->isEnabled());
     dsc.page.MmsiEdit()->SetRawText("987654321");
     dsc.Leave();
-    const HDSCParams after = Read<HDSCParams>(dsc.Doc().Image());
+    const HDSCParams after = Read<HDSCParams>(dsc.Doc().Encode());
     QCOMPARE(QString::fromStdString(after.GetMMSIText().substr(0, 9)), QStringLiteral("987654321"));
     QCOMPARE(after.GetValue(HDSCParams::kEntryCount), 1);
 }
@@ -292,7 +290,7 @@ void HSettingsPagesTest::atisEditsSurviveSaveAndReopen() {
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
-    const HATISParams params = Read<HATISParams>(reopened->Image());
+    const HATISParams params = Read<HATISParams>(reopened->Encode());
     QCOMPARE(params.GetATISCodeText(), std::string("9234567890"));
     QCOMPARE(params.GetValue(HATISParams::kUsableUSA), 1);
     QCOMPARE(params.GetValue(HATISParams::kUsableINTL), 0);
@@ -318,7 +316,7 @@ void HSettingsPagesTest::sameCodesSurviveSaveAndReopen() {
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
-    const HSameCodeParams params = Read<HSameCodeParams>(reopened->Image());
+    const HSameCodeParams params = Read<HSameCodeParams>(reopened->Encode());
     QCOMPARE(params.GetSameCode(0), std::string("120000"));
     QCOMPARE(params.GetSameCode(2), std::string("000000"));
     QCOMPARE(params.GetSameCode(5), std::string("654321"));

@@ -2,6 +2,7 @@
 
 #include "HPageHarness.h"
 #include "pages/HAvailableChView.h"
+#include "params/HImageModel.h"
 #include "params/HWXChannelParams.h"
 
 #include <QCheckBox>
@@ -18,15 +19,14 @@ std::unique_ptr<HWXChannelParams> WeatherOf(const HImageBytes& image) {
     return weather;
 }
 
-// Weather channels on as listed, with their scan flags, straight into the image.
-void SetWeather(HImageBytes& image, const QList<int>& on, const QList<int>& scanned) {
-    const auto weather = WeatherOf(image);
-    const HChannelRowIndex& rows = weather->Layout().index;
-    for (int i = 0; i < weather->GetChannelCount(); ++i) {
-        weather->SetValue(i, rows.used, on.contains(i) ? 1 : 0);
-        weather->SetValue(i, rows.scan, scanned.contains(i) ? 1 : 0);
+// Weather channels on as listed, with their scan flags, in the document's settings.
+void SetWeather(CPL46Doc& document, const QList<int>& on, const QList<int>& scanned) {
+    HWXChannelParams& weather = document.Model().wx;
+    const HChannelRowIndex& rows = weather.Layout().index;
+    for (int i = 0; i < weather.GetChannelCount(); ++i) {
+        weather.SetValue(i, rows.used, on.contains(i) ? 1 : 0);
+        weather.SetValue(i, rows.scan, scanned.contains(i) ? 1 : 0);
     }
-    weather->Store(image);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void HWXChannelViewTest::labelsNameChannelAndFrequency() {
 
 void HWXChannelViewTest::lastWeatherChannelStaysOn() {
     Harness h;
-    SetWeather(h.Doc().Image(), {4}, {4});
+    SetWeather(h.Doc(), {4}, {4});
     h.Show();
     ClickBox(h.page.EnableBox(4));
     QCOMPARE(h.prompt.Messages().size(), 1);
@@ -71,14 +71,14 @@ void HWXChannelViewTest::lastWeatherChannelStaysOn() {
     QVERIFY(h.page.EnableBox(4)->isChecked());
     QVERIFY(h.page.ScanBox(4)->isChecked());
     h.Leave();
-    const auto weather = WeatherOf(h.Doc().Image());
+    const auto weather = WeatherOf(h.Doc().Encode());
     QVERIFY(weather->IsUsed(4));
     QCOMPARE(weather->GetValue(4, weather->Layout().index.scan), 1);
 }
 
 void HWXChannelViewTest::switchingAChannelOffClearsItsScan() {
     Harness h;
-    SetWeather(h.Doc().Image(), {0, 1, 2}, {1, 2});
+    SetWeather(h.Doc(), {0, 1, 2}, {1, 2});
     h.Show();
     QVERIFY(!h.page.ScanBox(5)->isEnabled());
     QVERIFY(h.page.ScanBox(2)->isEnabled());
@@ -104,7 +104,7 @@ void HWXChannelViewTest::editsSurviveSaveAndReopen() {
 
     const std::unique_ptr<CPL46Doc> reopened = h.document.SaveAndReopen();
     QVERIFY(reopened != nullptr);
-    const auto weather = WeatherOf(reopened->Image());
+    const auto weather = WeatherOf(reopened->Encode());
     const int scan = weather->Layout().index.scan;
     for (int i = 0; i < weather->GetChannelCount(); ++i) {
         QCOMPARE(weather->IsUsed(i), i != 3);
@@ -114,7 +114,7 @@ void HWXChannelViewTest::editsSurviveSaveAndReopen() {
 
 void HWXChannelViewTest::weatherGroupSwitchedOffShowsNoScan() {
     Harness h;
-    SetWeather(h.Doc().Image(), {0, 1, 2, 3}, {0, 1, 2, 3});
+    SetWeather(h.Doc(), {0, 1, 2, 3}, {0, 1, 2, 3});
     HAvailableChView groups;
     groups.SetDocument(&h.Doc());
     groups.PageShow({});

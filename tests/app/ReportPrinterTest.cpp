@@ -50,27 +50,23 @@ const Setup kSeventyUSAChannelsAfterTenUnused = [](HImageModel& d) {
     SetUsed(d.usa, 80, 80, false);
 };
 
-// The weather table keeps one channel in use whatever is cleared.
+// The weather table keeps one channel in use, as its page and every store do.
 const Setup kUSAWithoutUsedChannels = [](HImageModel& d) {
     KeepOnlyGroups(d, {Row::kUSAEnable, Row::kWXEnable});
     SetUsed(d.usa, 0, 80, false);
-    SetUsed(d.wx, 0, 9, false);
+    SetUsed(d.wx, 1, 9, false);
 };
 
 // A data file built from a product's default image, and its report.
 struct Report {
-    HImageBytes image{};
     std::unique_ptr<HImageModel> decoded;
     std::unique_ptr<HReportLayout> layout;
 
-    // The channel tables and group settings are edited as the document holds
-    // them; what the report decodes afresh goes into the image.
+    // The settings are edited as the document holds them.
     Report(HProductType productType, Setup setup, const std::string& path) {
-        image = *HDefaultImages::Find(productType);
-        decoded = std::make_unique<HImageModel>(image);
+        decoded = std::make_unique<HImageModel>(*HDefaultImages::Find(productType));
         setup(*decoded);
-        decoded->wx.Store(image);
-        layout = std::make_unique<HReportLayout>(*decoded, image, path);
+        layout = std::make_unique<HReportLayout>(*decoded, path);
     }
 };
 

@@ -55,13 +55,13 @@ TEST_F(CliDownloadPreparationTest, SendsTheSameBytesAsTheWindow) {
         const auto file = (dir / "file.L46").string();
         WriteBytes(file, Bytes(image.begin(), image.end()));
 
-        // The window: open the file, encode all before the transfer.
+        // The window: open the file; the transfer takes the encoded settings.
         ScriptedPrompts prompts;
         CPL46Doc doc(prompts, dir.Path());
         ASSERT_TRUE(doc.LoadFile(file));
-        doc.EncodeAll();
+        const HImageBytes encoded = doc.Encode();
         const auto windowFile = (dir / "window.L46").string();
-        WriteBytes(windowFile, Bytes(doc.Image().begin(), doc.Image().end()));
+        WriteBytes(windowFile, Bytes(encoded.begin(), encoded.end()));
 
         const Bytes fromCommandLine = RadioAfterDownload(file);
         const Bytes fromWindow = RadioAfterDownload(windowFile);

@@ -71,7 +71,7 @@ TEST(CliReport, AFullGroupTakesTwoPagesAndNamesArePrintedWhole) {
         decoded.available.SetValue(Row::kUSAPriority, 85);
         decoded.exp.SetValue(4, decoded.exp.Layout().index.used, 1);
         decoded.common.SetValue(HCommonParams::kScanResumeTime, 0);
-        decoded.Encode(image);
+        image = decoded.Encode();
     }
     TempDir dir;
     const std::string name = "a-radio-file-name-longer-than-32-characters.L46";

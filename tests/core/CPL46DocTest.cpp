@@ -7,7 +7,10 @@
 #include "TempDir.h"
 #include "document/HMessages.h"
 #include "document/HSaveFailure.h"
+#include "params/HAvailableChannelParams.h"
+#include "params/HCommonParams.h"
 #include "params/HDefaultImages.h"
+#include "params/HImageModel.h"
 #include "params/HUSAChannelParams.h"
 
 #include <functional>
@@ -57,7 +60,7 @@ TEST_F(DocumentTest, ProgramFolderDefaultFileIsUsedAsTheStartingImage) {
     bytes[0x1200] = 0x42; // a byte no setting names
     WriteBytes(dir / "default018.l46", bytes);
     auto doc = StartDocument();
-    EXPECT_EQ(doc->Image()[0x1200], 0x42);
+    EXPECT_EQ(doc->Encode()[0x1200], 0x42);
 }
 
 TEST_F(DocumentTest, DefaultFileThatCannotBeCreatedIsReported) {
@@ -70,7 +73,7 @@ TEST_F(DocumentTest, DefaultFileThatCannotBeCreatedIsReported) {
               HMessages::Format(kMsgCreateFailed, "default018.l46") + "\r\n" +
                   HSaveFailure::Advice(HAtomicFileWriter::kNotRegularFile, 0));
     EXPECT_EQ(doc.CurrentFilePath(), "<none>");
-    EXPECT_EQ(doc.Image(), *HDefaultImages::Find(HProductType::KH250S));
+    EXPECT_EQ(doc.Encode(), *HDefaultImages::Find(HProductType::KH250S));
     EXPECT_EQ(doc.Usa().GetNumberText(20), "16") << "the built-in image is decoded";
 }
 
@@ -78,26 +81,25 @@ TEST_F(DocumentTest, ProductTypeSwitchAndFileNew) {
     auto doc = StartDocument();
     prompts.saveChanges = {Answer::No, Answer::No};
     ASSERT_TRUE(doc->ChangeProductType(HProductType::KH350S));
-    EXPECT_EQ(doc->Image()[0x0007], 0xFF);
+    EXPECT_EQ(doc->Encode()[0x0007], 0xFF);
     EXPECT_EQ(doc->GetProductType(), HProductType::KH350S);
     EXPECT_TRUE(std::filesystem::exists(dir / "default019.l46"));
     ASSERT_TRUE(doc->FileNew());
-    EXPECT_EQ(doc->Image()[0x0007], 0x7F);
+    EXPECT_EQ(doc->Encode()[0x0007], 0x7F);
     EXPECT_EQ(doc->GetProductType(), HProductType::KH250S);
 }
 
 TEST_F(DocumentTest, CancelAtTheSaveChangesQuestionLeavesEverything) {
     auto doc = StartDocument();
     doc->Usa().SetText(0, 0, "MINE");
-    doc->EncodeAll();
     WriteBytes(dir / "other.L46", RandomBytes(1));
-    const HImageBytes before = doc->Image();
+    const HImageBytes before = doc->Encode();
     const std::string path = doc->CurrentFilePath();
     prompts.saveChanges = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
     EXPECT_FALSE(doc->FileNew());
     EXPECT_FALSE(doc->ChangeProductType(HProductType::KH350S));
     EXPECT_EQ(doc->Open(dir / "other.L46"), CPL46Doc::OpenResult::Cancelled);
-    EXPECT_EQ(doc->Image(), before);
+    EXPECT_EQ(doc->Encode(), before);
     EXPECT_EQ(doc->CurrentFilePath(), path);
 }
 
@@ -112,7 +114,7 @@ TEST_F(DocumentTest, YesThenCancelledSaveAsStopsTheCommand) {
 
 TEST_F(DocumentTest, OpenRefusesFilesOfTheWrongSize) {
     auto doc = StartDocument();
-    const HImageBytes before = doc->Image();
+    const HImageBytes before = doc->Encode();
     for (std::size_t size : {std::size_t{kImageSize - 1}, std::size_t{kImageSize + 1}}) {
         WriteBytes(dir / "bad.L46", std::vector<std::uint8_t>(size, 0));
         EXPECT_EQ(doc->Open(dir / "bad.L46"), CPL46Doc::OpenResult::Refused);
@@ -123,7 +125,7 @@ TEST_F(DocumentTest, OpenRefusesFilesOfTheWrongSize) {
     EXPECT_EQ(doc->Open(dir / "missing.L46"), CPL46Doc::OpenResult::Refused);
     EXPECT_EQ(prompts.messages.back().first,
               HMessages::Format(kMsgOpenFailed, (dir / "missing.L46").string()));
-    EXPECT_EQ(doc->Image(), before);
+    EXPECT_EQ(doc->Encode(), before);
     EXPECT_EQ(prompts.saveChangesAsked, 0);
 }
 
@@ -291,8 +293,9 @@ TEST_F(DocumentTest, ModifiedFollowsEditsLoadsAndSaves) {
     prompts.saveAsPaths = {(dir / "mine.L46").string()};
     ASSERT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified()) << "after saving";
-    doc->Image()[0x1200] ^= 0xFF; // a page stores straight into the image
-    EXPECT_TRUE(doc->IsModified()) << "an image edit";
+    HCommonParams& common = doc->Model().common;
+    common.SetValue(0, common.GetValue(0) == 0 ? 1 : 0);
+    EXPECT_TRUE(doc->IsModified()) << "a settings page's edit";
     doc->SetModified(false);
     EXPECT_FALSE(doc->IsModified()) << "marked unchanged, as an undo back to the saved state does";
     doc->SetModified(true);
@@ -332,15 +335,57 @@ TEST_F(DocumentTest, TheSaveChangesQuestionComesOnlyAfterAChange) {
     }
 }
 
-TEST_F(DocumentTest, EditsReachTheSavedFile) {
-    auto doc = StartDocument();
-    doc->Usa().SetText(20, 0, "DISTRESS");
-    prompts.saveAsPaths = {(dir / "edited.L46").string()};
-    ASSERT_TRUE(doc->Save());
-    prompts.saveChanges = {Answer::No};
-    CPL46Doc reopened(prompts, dir.Path());
-    ASSERT_TRUE(reopened.LoadFile(dir / "edited.L46"));
-    EXPECT_EQ(reopened.Usa().GetNameText(20), "DISTRESS");
+// The model is the document: an edit of any section, made from anywhere,
+// reaches the saved file, counts as a change and is undone by a restore.
+TEST_F(DocumentTest, EditsOfEverySectionReachTheSavedFile) {
+    struct Case {
+        const char* section;
+        std::function<void(HImageModel&)> edit;
+        std::function<std::string(const HImageModel&)> read;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"channel table", [](HImageModel& m) { m.usa.SetText(20, 0, "LIGHTHOUSE"); },
+         [](const HImageModel& m) { return m.usa.GetNameText(20); }, "LIGHTHOUSE"},
+        {"group settings",
+         [](HImageModel& m) { m.available.SetValue(HAvailableChannelParams::kUSATxTot, 0); },
+         [](const HImageModel& m) {
+             return std::to_string(m.available.GetValue(HAvailableChannelParams::kUSATxTot));
+         },
+         "0"},
+        {"weather", [](HImageModel& m) { m.wx.SetValue(3, m.wx.Layout().index.used, 0); },
+         [](const HImageModel& m) { return std::to_string(m.wx.IsUsed(3)); }, "0"},
+        {"common", [](HImageModel& m) { m.common.SetValue(HCommonParams::kScanResumeTime, 3); },
+         [](const HImageModel& m) {
+             return std::to_string(m.common.GetValue(HCommonParams::kScanResumeTime));
+         },
+         "3"},
+        {"DSC", [](HImageModel& m) { m.dsc.SetMMSIText("366912345"); },
+         [](const HImageModel& m) { return m.dsc.GetMMSIText(); }, "366912345"},
+        {"ATIS", [](HImageModel& m) { m.atis.SetATISCodeText("9234567890"); },
+         [](const HImageModel& m) { return m.atis.GetATISCodeText(); }, "9234567890"},
+        {"SAME", [](HImageModel& m) { m.same.SetSameCode(1, "654321"); },
+         [](const HImageModel& m) { return m.same.GetSameCode(1); }, "654321"},
+    };
+    for (const Case& c : cases) {
+        CPL46Doc doc(prompts, dir.Path());
+        doc.BuildDocument(HProductType::KH350S);
+        const HImageBytes unedited = doc.Encode();
+        const std::string before = c.read(doc.Model());
+        ASSERT_NE(before, c.expected) << c.section;
+        c.edit(doc.Model());
+        EXPECT_TRUE(doc.IsModified()) << c.section;
+        const auto path = dir / "edited.L46";
+        prompts.saveAsPaths = {path.string()};
+        ASSERT_TRUE(doc.SaveAs()) << c.section;
+        CPL46Doc reopened(prompts, dir.Path());
+        ASSERT_TRUE(reopened.LoadFile(path));
+        EXPECT_EQ(c.read(reopened.Model()), c.expected) << c.section;
+
+        doc.Restore(unedited);
+        EXPECT_EQ(c.read(doc.Model()), before) << c.section;
+        EXPECT_EQ(doc.Encode(), unedited) << c.section;
+    }
 }
 
 std::vector<std::uint8_t> MarkedDefaults(std::uint8_t mark) {
@@ -387,11 +432,11 @@ TEST_F(DocumentTest, DefaultFilesAreFoundWhereTheyAreWrittenAndNeverReplaced) {
         }
         CPL46Doc doc(prompts, programDir.Path(), dataDir);
         doc.BuildDocument(HProductType::KH250S);
-        EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
+        EXPECT_EQ(doc.Encode()[0x1200], c.expectedMark) << c.name;
         prompts.saveChanges = {Answer::No, Answer::No};
         ASSERT_TRUE(doc.FileNew()) << c.name;
         ASSERT_TRUE(doc.ChangeProductType(HProductType::KH250S)) << c.name;
-        EXPECT_EQ(doc.Image()[0x1200], c.expectedMark) << c.name;
+        EXPECT_EQ(doc.Encode()[0x1200], c.expectedMark) << c.name;
         // Created only when there was none anywhere; a file there stays as it was.
         ASSERT_EQ(std::filesystem::exists(written), c.inDataFolder || !c.besideProgram) << c.name;
         if (!c.besideProgram) {

@@ -55,9 +55,7 @@ TEST_P(ChannelRowsPasteTest, TakesEveryColumnOrNothing) {
     } else {
         // Nothing is half-applied.
         EXPECT_EQ(result.applied, 0);
-        HImageBytes image = original;
-        model->Encode(image);
-        EXPECT_TRUE(image == original);
+        EXPECT_TRUE(model->Encode() == original);
     }
 }
 
@@ -180,9 +178,7 @@ TEST(ChannelRowsCopyTest, ACopiedGroupPastesBackUnchanged) {
         EXPECT_TRUE(result.refused.empty()) << testing::PrintToString(result.refused);
         EXPECT_EQ(result.applied, table->GetChannelCount());
     }
-    HImageBytes image = original;
-    model->Encode(image);
-    EXPECT_TRUE(image == original);
+    EXPECT_TRUE(model->Encode() == original);
 }
 
 // A copied block with disabled channels among it pastes onto other rows of

@@ -76,18 +76,25 @@ TEST(HDSCParams, LoadedMmsiStoresBackTheSameBytes) {
     EXPECT_EQ(image, loaded);
 }
 
-TEST(HDSCParams, SetMmsiTextFillsUpToTenCharacters) {
+// The text reads back as it would after a store and a load: a page shown
+// again and the report show what the next save writes.
+TEST(HDSCParams, SetMmsiTextHoldsWhatTheImageKeeps) {
     const struct {
         const char* given;
         const char* held;
     } cases[] = {
-        {"3669", "3669000000"},       {"123456789", "1234567890"},    {"", "0000000000"},
-        {"1234567890", "1234567890"}, {"12345678901", "12345678901"}, // cut only where it is stored
+        {"3669", "366900000"},       {"123456789", "123456789"},   {"", "000000000"},
+        {"1234567890", "123456789"}, {"12345678901", "123456789"},
     };
     for (const auto& c : cases) {
         HDSCParams params;
         params.SetMMSIText(c.given);
         EXPECT_EQ(params.GetMMSIText(), c.held) << c.given;
+        HImageBytes image = RandomImage(12);
+        params.Store(image);
+        HDSCParams reloaded;
+        reloaded.Load(image);
+        EXPECT_EQ(reloaded.GetMMSIText(), c.held) << c.given;
     }
 }
 
@@ -127,7 +134,7 @@ TEST(HDSCParams, DefaultsAreNoEntriesAndAnAllZeroMmsi) {
     params.SetMMSIText("123");
     params.SetValue(HDSCParams::kEntryCount, 2);
     params.InitDefaults();
-    EXPECT_EQ(params.GetMMSIText(), "0000000000");
+    EXPECT_EQ(params.GetMMSIText(), "000000000");
     EXPECT_EQ(params.GetValue(HDSCParams::kEntryCount), 0);
     EXPECT_EQ(params.GetValue(HDSCParams::kProductType), 0);
 }

@@ -15,11 +15,10 @@ namespace {
 using Row = HAvailableChannelParams::Row;
 constexpr int kHead = HReportLayout::kChannelHeadLines;
 
-// The default image of a KH250S, decoded; tests change the decoded objects
-// (read by the report as they are) or the image (decoded afresh per page).
+// The default image of a KH250S, decoded; tests change the decoded objects,
+// which the report reads as they are.
 struct ReportFixture {
-    HImageBytes image = *HDefaultImages::Find(HProductType::KH250S);
-    HImageModel decoded{image};
+    HImageModel decoded{*HDefaultImages::Find(HProductType::KH250S)};
 
     void OnlyGroupsInUse(std::initializer_list<Row> enables) {
         for (Row row : {Row::kUSAEnable, Row::kINTLEnable, Row::kCANADAEnable, Row::kEXPEnable,
@@ -64,7 +63,7 @@ TEST(HReportLayout, PagesOfEachSectionInOrder) {
     ReportFixture f;
     f.decoded.available.SetValue(Row::kEXPEnable, 1);
     f.decoded.exp.SetValue(3, f.decoded.exp.Layout().index.used, 1);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
 
     // Factory plan: 55 USA, 55 INTL and 56 CANADA channels fit one page each.
     struct Expect {
@@ -100,7 +99,7 @@ TEST(HReportLayout, PagesOfEachSectionInOrder) {
 TEST(HReportLayout, ChannelPagesHaveTheirHeadingsAndDashes) {
     ReportFixture f;
     f.decoded.available.SetValue(Row::kEXPEnable, 1);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
     const std::string usaHeading =
         "    Channel         RX          TX       Scramble  Channel Scan ";
     const std::string otherHeading =
@@ -129,7 +128,7 @@ TEST(HReportLayout, AFullGroupRunsOnToASecondPage) {
     ReportFixture f;
     f.OnlyGroupsInUse({Row::kUSAEnable});
     ReportFixture::SetUsed(f.decoded.usa, 0, 80, 1);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
 
     EXPECT_EQ(layout.TotalPages(), 3);
     EXPECT_EQ(layout.SectionPages(HReportLayout::kUSA), 2);
@@ -145,7 +144,7 @@ TEST(HReportLayout, TheSecondPageContinuesAfterTheUsedChannelsOfTheFirst) {
     ReportFixture::SetUsed(f.decoded.usa, 0, 9, 0);
     ReportFixture::SetUsed(f.decoded.usa, 80, 80, 0);
     ASSERT_EQ(f.decoded.usa.CountUsed(), 70);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
 
     EXPECT_EQ(layout.TotalPages(), 4);
     const auto first = RowIndices(layout.PageLines(2), f.decoded.usa);
@@ -158,7 +157,7 @@ TEST(HReportLayout, TheSecondPageContinuesAfterTheUsedChannelsOfTheFirst) {
 TEST(HReportLayout, AGroupInUseWithoutUsedChannelsHasNoPage) {
     ReportFixture f;
     ReportFixture::SetUsed(f.decoded.intl, 0, 80, 0);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
     EXPECT_EQ(layout.SectionPages(HReportLayout::kINTL), 0);
     EXPECT_EQ(layout.FirstPage(HReportLayout::kINTL), 0);
     EXPECT_EQ(layout.TotalPages(), 4);
@@ -172,16 +171,15 @@ TEST(HReportLayout, TheWeatherPageListsOnlyUsedChannelsAndAlwaysExists) {
     };
     const Case cases[] = {
         {3, {"WX01[162.550MHz]  SKIP", "WX02[162.400MHz]  SKIP", "WX03[162.475MHz]  SKIP"}},
-        // With none used, loading the table marks channel 0 used.
+        // With none used, encoding marks channel 0 used, as a load would.
         {0, {"WX01[162.550MHz]  SKIP"}},
     };
     for (const Case& c : cases) {
         ReportFixture f;
-        HWXChannelParams wx;
-        wx.Load(f.image);
-        ReportFixture::SetUsed(wx, c.firstUnused, 9, 0);
-        wx.Store(f.image);
-        const HReportLayout layout(f.decoded, f.image, "<none>");
+        ReportFixture::SetUsed(f.decoded.wx, c.firstUnused, 9, 0);
+        // As the document does after each edit, for the undo history.
+        static_cast<void>(f.decoded.Encode());
+        const HReportLayout layout(f.decoded, "<none>");
         EXPECT_EQ(layout.SectionPages(HReportLayout::kWX), 1);
         auto lines = layout.PageLines(layout.FirstPage(HReportLayout::kWX));
         ASSERT_FALSE(lines.empty());
@@ -204,7 +202,7 @@ TEST(HReportLayout, PriorityChannelTexts) {
         ReportFixture f;
         f.decoded.available.SetValue(Row::kUSAPriority, c.reference);
         f.decoded.available.SetValue(Row::kCANADAPriority, c.reference);
-        const HReportLayout layout(f.decoded, f.image, "<none>");
+        const HReportLayout layout(f.decoded, "<none>");
         const auto lines = layout.PageLines(1);
         const std::string expected = std::string("     Priority Channel         : ") + c.text;
         EXPECT_EQ(lines.at(9), expected) << c.reference;
@@ -229,14 +227,14 @@ TEST(HReportLayout, FileNameColumn) {
     };
     for (const Case& c : cases) {
         ReportFixture f;
-        const HReportLayout layout(f.decoded, f.image, c.path);
+        const HReportLayout layout(f.decoded, c.path);
         EXPECT_EQ(layout.PageLines(1).at(4), "        File Name      :  " + c.shown) << c.path;
     }
 }
 
-TEST(HReportLayout, SummaryReadsCommonDscAndAtisFromTheImageEachTime) {
+TEST(HReportLayout, SummaryReadsCommonDscAndAtisAsTheyAreEachTime) {
     ReportFixture f;
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
     EXPECT_EQ(layout.PageLines(1).at(29), "     SCAN Resume Time         : 1 secs");
 
     struct Case {
@@ -244,19 +242,11 @@ TEST(HReportLayout, SummaryReadsCommonDscAndAtisFromTheImageEachTime) {
         const char* text;
     };
     for (const Case& c : {Case{0, "OFF"}, Case{3, "3 secs"}}) {
-        HCommonParams common;
-        common.Load(f.image);
-        common.SetValue(HCommonParams::kScanResumeTime, c.scanResume);
-        common.SetValue(HCommonParams::kWeatherAlert, 0);
-        common.Store(f.image);
-        HDSCParams dsc;
-        dsc.SetMMSIText("123456789");
-        dsc.Store(f.image);
-        HATISParams atis;
-        atis.Load(f.image);
-        atis.SetValue(HATISParams::kUsableINTL, 1);
-        atis.SetATISCodeText("9012345678");
-        atis.Store(f.image);
+        f.decoded.common.SetValue(HCommonParams::kScanResumeTime, c.scanResume);
+        f.decoded.common.SetValue(HCommonParams::kWeatherAlert, 0);
+        f.decoded.dsc.SetMMSIText("123456789");
+        f.decoded.atis.SetValue(HATISParams::kUsableINTL, 1);
+        f.decoded.atis.SetATISCodeText("9012345678");
 
         const auto lines = layout.PageLines(1);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(HReportLayout::kSummaryLineCount));
@@ -275,7 +265,7 @@ TEST(HReportLayout, SummaryShowsTheGroupSettingsAsDecoded) {
     f.decoded.available.SetValue(Row::kCANADATxTot, 0);
     f.decoded.available.SetValue(Row::kEXPStatusIcon, 0);
     f.decoded.available.SetValue(Row::kWXEnable, 0);
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
     const auto lines = layout.PageLines(1);
     const std::pair<int, const char*> expected[] = {
         {7, "     USA                      : Enable"},
@@ -293,7 +283,7 @@ TEST(HReportLayout, SummaryShowsTheGroupSettingsAsDecoded) {
 
 TEST(HReportPrintCycle, StopsAfterTheLastRequestedPage) {
     ReportFixture f;
-    const HReportLayout layout(f.decoded, f.image, "<none>");
+    const HReportLayout layout(f.decoded, "<none>");
     ASSERT_EQ(layout.TotalPages(), 5);
 
     HReportPrintCycle range(layout, 2);

@@ -10,17 +10,6 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-// Saving: encode the decoded image onto the same bytes.
-HImageBytes Saved(HImageModel& decoded, const HImageBytes& image) {
-    HImageBytes next = image;
-    decoded.EncodeForSaving(next);
-    return next;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzScratchFile file("fuzz.L46");
     const auto& path = file.Write(data, size);
@@ -33,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    const HReportLayout layout(*decoded, image, path.string());
+    const HReportLayout layout(*decoded, path.string());
     for (int page = 1; page <= layout.TotalPages(); ++page) {
         static_cast<void>(layout.PageLines(page));
     }
@@ -42,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saving settles at once: opening and saving the saved file changes
     // nothing. The first save is of the model decoded above, which the report
     // and the listing have only read.
-    const HImageBytes once = Saved(*decoded, image);
-    if (Saved(*std::make_unique<HImageModel>(once), once) != once) {
+    const HImageBytes once = decoded->Encode();
+    if (std::make_unique<HImageModel>(once)->Encode() != once) {
         std::abort();
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "pages/HPageForm.h"
 #include "params/HATISParams.h"
 #include "params/HEditFormats.h"
+#include "params/HImageModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,8 +17,7 @@ constexpr const char* kGroupTexts[HATISView::kGroupCount] = {"USA", "INTL", "CAN
 
 } // namespace
 
-HATISView::HATISView(QWidget* parent)
-    : HPageView(parent), m_params(std::make_unique<HATISParams>()), m_code(new HCodeEdit(this)) {
+HATISView::HATISView(QWidget* parent) : HPageView(parent), m_code(new HCodeEdit(this)) {
     setObjectName(QStringLiteral("HATISView"));
     auto* usable = new QGroupBox(QStringLiteral("Usable ATIS CH Group"), this);
     auto* boxes = new QHBoxLayout(usable);
@@ -40,19 +40,21 @@ HATISView::HATISView(QWidget* parent)
 
 HATISView::~HATISView() = default;
 
+HATISParams& HATISView::Params() const {
+    return Document()->Model().atis;
+}
+
 void HATISView::RefreshPage() {
-    m_params->Load(Document()->Image());
     m_code->SetFormat(HEditFormats::DigitCode(HATISParams::kCodeDigits));
     for (int i = 0; i < kGroupCount; ++i) {
-        GroupBox(i)->setChecked(m_params->GetValue(HATISParams::kUsableUSA + i) != 0);
+        GroupBox(i)->setChecked(Params().GetValue(HATISParams::kUsableUSA + i) != 0);
     }
-    m_code->SetRawText(m_params->GetATISCodeText());
+    m_code->SetRawText(Params().GetATISCodeText());
 }
 
 void HATISView::StorePage() {
     for (int i = 0; i < kGroupCount; ++i) {
-        m_params->SetValue(HATISParams::kUsableUSA + i, GroupBox(i)->isChecked() ? 1 : 0);
+        Params().SetValue(HATISParams::kUsableUSA + i, GroupBox(i)->isChecked() ? 1 : 0);
     }
-    m_params->SetATISCodeText(m_code->GetRawText());
-    m_params->Store(Document()->Image());
+    Params().SetATISCodeText(m_code->GetRawText());
 }

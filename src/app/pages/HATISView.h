@@ -3,7 +3,6 @@
 #include "pages/HPageView.h"
 
 #include <array>
-#include <memory>
 
 class HATISParams;
 class HCodeEdit;
@@ -29,7 +28,8 @@ class HATISView final : public HPageView {
     void RefreshPage() override;
 
   private:
-    std::unique_ptr<HATISParams> m_params;
+    // The document's own ATIS settings, which this page edits.
+    HATISParams& Params() const;
     std::array<QCheckBox*, kGroupCount> m_groups{};
     HCodeEdit* m_code;
 };

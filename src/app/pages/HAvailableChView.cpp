@@ -5,7 +5,7 @@
 #include "pages/HPageForm.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HDisabledGroupRule.h"
-#include "params/HWXChannelParams.h"
+#include "params/HImageModel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,8 +84,8 @@ void HAvailableChView::BuildForm() {
 
 void HAvailableChView::LoadPage(const HPageShowData& data) {
     static_cast<void>(data);
-    // Other pages may have stored into the image since the last visit.
-    Document()->Available().Load(Document()->Image());
+    // Channels may have been switched off since the last visit.
+    Document()->Available().CheckReferences();
     Fill();
 }
 
@@ -121,11 +121,11 @@ void HAvailableChView::EnableGroupLists() {
 
 void HAvailableChView::StorePage() {
     if (Document() != nullptr) {
-        CommitAndStore();
+        CommitControls();
     }
 }
 
-void HAvailableChView::CommitAndStore() {
+void HAvailableChView::CommitControls() {
     CPL46Doc& document = *Document();
     HAvailableChannelParams& params = document.Available();
     for (int group = 0; group < kGroupCount; ++group) {
@@ -134,17 +134,11 @@ void HAvailableChView::CommitAndStore() {
     for (int list = 0; list < kListCount; ++list) {
         params.SetValue(kFirstListRow + list, List(list)->GetSelectedValue());
     }
-    params.Store(document.Image());
 }
 
 void HAvailableChView::ApplyDisabledGroupRule() {
-    CPL46Doc& document = *Document();
-    // The document keeps WX in the image and EXP in its own table.
-    HWXChannelParams weather;
-    weather.Load(document.Image());
-    if (HDisabledGroupRule::Apply(document.Available(), document.Exp(), weather)) {
-        weather.Store(document.Image());
-    }
+    HImageModel& model = Document()->Model();
+    HDisabledGroupRule::Apply(model.available, model.exp, model.wx);
 }
 
 void HAvailableChView::OnGroupClicked(int group) {

@@ -33,7 +33,7 @@ class HAvailableChView final : public HPageView {
   private:
     void BuildForm();
     void Fill();
-    void CommitAndStore();
+    void CommitControls();
     // What switching EXP or WX off means, for every group that is off.
     void ApplyDisabledGroupRule();
     void EnableGroupLists();

@@ -122,19 +122,12 @@ void HChannelIndividualView::LoadPage(const HPageShowData& data) {
     }
     m_groupId = data.channel->GetGroupId();
     m_index = data.channel->GetIndex();
-    Document()->Available().Load(Document()->Image());
+    // Channels may have been switched off since the page was last shown.
+    Document()->Available().CheckReferences();
     RefreshAll();
 }
 
 void HChannelIndividualView::StorePage() {
-    if (Channel() == nullptr) {
-        return;
-    }
-    CommitControls();
-    Document()->Available().Store(Document()->Image());
-}
-
-void HChannelIndividualView::CommitPage() {
     if (Channel() != nullptr) {
         CommitControls();
     }

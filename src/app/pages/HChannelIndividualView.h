@@ -48,7 +48,6 @@ class HChannelIndividualView final : public HPageView {
     void StorePage() override;
     void LoadPage(const HPageShowData& data) override;
     void RefreshPage() override;
-    void CommitPage() override;
 
   private:
     void BuildForm();

@@ -2,8 +2,6 @@
 
 #include "pages/HPageView.h"
 
-#include <memory>
-
 class HCommonParams;
 class HListCombo;
 
@@ -26,7 +24,8 @@ class HCommonView final : public HPageView {
     void RefreshPage() override;
 
   private:
-    std::unique_ptr<HCommonParams> m_params;
+    // The document's own common settings, which this page edits.
+    HCommonParams& Params() const;
     HListCombo* m_scanResume;
     HListCombo* m_weatherAlert;
 };

@@ -6,6 +6,7 @@
 #include "params/HCharFilter.h"
 #include "params/HDSCParams.h"
 #include "params/HEditFormats.h"
+#include "params/HImageModel.h"
 #include "radio/HRadioModel.h"
 
 #include <QPushButton>
@@ -26,8 +27,8 @@ EditFormat RemainFormat() {
 } // namespace
 
 HDSCView::HDSCView(QWidget* parent)
-    : HPageView(parent), m_params(std::make_unique<HDSCParams>()), m_mmsi(new HCodeEdit(this)),
-      m_remain(new HCodeEdit(this)), m_clear(new QPushButton(QStringLiteral("Clear"), this)) {
+    : HPageView(parent), m_mmsi(new HCodeEdit(this)), m_remain(new HCodeEdit(this)),
+      m_clear(new QPushButton(QStringLiteral("Clear"), this)) {
     setObjectName(QStringLiteral("HDSCView"));
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     m_mmsi->setFixedWidth(digit * 10 + 16);
@@ -47,14 +48,17 @@ HDSCView::HDSCView(QWidget* parent)
 
 HDSCView::~HDSCView() = default;
 
+HDSCParams& HDSCView::Params() const {
+    return Document()->Model().dsc;
+}
+
 void HDSCView::RefreshPage() {
-    m_params->Load(Document()->Image());
     m_mmsi->SetFormat(HEditFormats::DigitCode(HDSCParams::kMMSIDigits));
     m_remain->SetFormat(RemainFormat());
-    m_mmsi->SetRawText(m_params->GetMMSIText());
-    m_remain->SetNumber(m_params->GetRemainCount());
+    m_mmsi->SetRawText(Params().GetMMSIText());
+    m_remain->SetNumber(Params().GetRemainCount());
     // A model without DSC shows its settings untouchable.
-    const auto type = static_cast<HProductType>(m_params->GetValue(HDSCParams::kProductType));
+    const auto type = static_cast<HProductType>(Params().GetValue(HDSCParams::kProductType));
     const bool dsc = HRadioModels::Of(type).Has(HRadioFeature::Dsc);
     m_mmsi->setEnabled(dsc);
     m_remain->setEnabled(dsc);
@@ -70,13 +74,12 @@ void HDSCView::RefreshPage() {
 }
 
 void HDSCView::OnClear() {
-    m_params->ClearEntryCount();
-    m_remain->SetNumber(m_params->GetRemainCount());
+    Params().ClearEntryCount();
+    m_remain->SetNumber(Params().GetRemainCount());
 }
 
 void HDSCView::StorePage() {
     // The entry count stays as loaded or cleared: the read-only box clamps a
     // count beyond the radio's range, and storing that would change it unasked.
-    m_params->SetMMSIText(m_mmsi->GetRawText());
-    m_params->Store(Document()->Image());
+    Params().SetMMSIText(m_mmsi->GetRawText());
 }

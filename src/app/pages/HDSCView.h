@@ -2,8 +2,6 @@
 
 #include "pages/HPageView.h"
 
-#include <memory>
-
 class HCodeEdit;
 class HDSCParams;
 class QPushButton;
@@ -27,9 +25,10 @@ class HDSCView final : public HPageView {
     void RefreshPage() override;
 
   private:
+    // The document's own DSC settings, which this page edits.
+    HDSCParams& Params() const;
     void OnClear();
 
-    std::unique_ptr<HDSCParams> m_params;
     HCodeEdit* m_mmsi;
     HCodeEdit* m_remain;
     QPushButton* m_clear;

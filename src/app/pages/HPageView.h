@@ -9,8 +9,9 @@ class CPL46Doc;
 class HCommitEdit;
 
 // The one contract between the main frame and a page of the right pane: load
-// from the image when shown, store into the image when left, commit before a
-// report is printed. A page never keeps a copy of the image.
+// the document's settings when shown, commit what it shows into them when
+// left or before a command needs them. A page edits the document's own
+// settings (its HImageModel) and never keeps a copy of them or of the image.
 class HPageView : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPageView)
@@ -19,17 +20,18 @@ class HPageView : public QWidget {
     explicit HPageView(QWidget* parent = nullptr);
     ~HPageView() override;
 
-    // The frame leaves this page: what it shows goes into the image.
+    // The frame leaves this page: what it shows goes into the settings.
     void PageLeave();
     // The frame shows this page with its data: it loads and shows it.
     void PageShow(const HPageShowData& data);
-    // The shown values go into the image without leaving the page: before a
-    // report is printed, or before the document is replaced or saved.
+    // The shown values go into the settings without leaving the page: before
+    // a report is printed, the document is replaced, saved, sent, exported
+    // or compared.
     void Commit();
     // The document was replaced or reloaded: show it afresh.
     void DocumentUpdated();
 
-    // The document whose image and settings the page edits; a page without
+    // The document whose settings the page edits; a page without
     // one ignores what it is shown and stores nothing.
     void SetDocument(CPL46Doc* document) { m_document = document; }
     CPL46Doc* Document() const { return m_document; }
@@ -37,7 +39,7 @@ class HPageView : public QWidget {
   signals:
     void pageLeft();
     void pageShown(const HPageShowData& data);
-    // The shown values went into the image without leaving the page.
+    // The shown values went into the settings without leaving the page.
     void committed();
 
     // Requests of pages to the frame.

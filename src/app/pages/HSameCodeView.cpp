@@ -4,11 +4,11 @@
 #include "document/CPL46Doc.h"
 #include "pages/HPageForm.h"
 #include "params/HEditFormats.h"
+#include "params/HImageModel.h"
 #include "params/HSameCodeParams.h"
 #include "radio/HRadioModel.h"
 
-HSameCodeView::HSameCodeView(QWidget* parent)
-    : HPageView(parent), m_params(std::make_unique<HSameCodeParams>()) {
+HSameCodeView::HSameCodeView(QWidget* parent) : HPageView(parent) {
     setObjectName(QStringLiteral("HSameCodeView"));
     HPageForm form(this);
     const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 7 + 16;
@@ -25,13 +25,16 @@ HSameCodeView::HSameCodeView(QWidget* parent)
 
 HSameCodeView::~HSameCodeView() = default;
 
+HSameCodeParams& HSameCodeView::Params() const {
+    return Document()->Model().same;
+}
+
 void HSameCodeView::RefreshPage() {
-    m_params->Load(Document()->Image());
     // A model without SAME alerts shows the codes untouchable.
-    const bool same = HRadioModels::Of(m_params->GetProductType()).Has(HRadioFeature::Same);
+    const bool same = HRadioModels::Of(Params().GetProductType()).Has(HRadioFeature::Same);
     for (int i = 0; i < kCodeCount; ++i) {
         CodeEdit(i)->SetFormat(HEditFormats::DigitCode(HSameCodeParams::kCodeLength));
-        CodeEdit(i)->SetRawText(m_params->GetSameCode(i));
+        CodeEdit(i)->SetRawText(Params().GetSameCode(i));
         CodeEdit(i)->setEnabled(same);
         CodeEdit(i)->setToolTip(
             same ? QStringLiteral("A six-digit SAME place code: the radio sounds a weather alert "
@@ -44,7 +47,6 @@ void HSameCodeView::RefreshPage() {
 void HSameCodeView::StorePage() {
     // Also when disabled: the codes go back as they were loaded.
     for (int i = 0; i < kCodeCount; ++i) {
-        m_params->SetSameCode(i, CodeEdit(i)->GetRawText());
+        Params().SetSameCode(i, CodeEdit(i)->GetRawText());
     }
-    m_params->Store(Document()->Image());
 }

@@ -3,7 +3,6 @@
 #include "pages/HPageView.h"
 
 #include <array>
-#include <memory>
 
 class HCodeEdit;
 class HSameCodeParams;
@@ -27,6 +26,7 @@ class HSameCodeView final : public HPageView {
     void RefreshPage() override;
 
   private:
-    std::unique_ptr<HSameCodeParams> m_params;
+    // The document's own SAME settings, which this page edits.
+    HSameCodeParams& Params() const;
     std::array<HCodeEdit*, kCodeCount> m_codes{};
 };

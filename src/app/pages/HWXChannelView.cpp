@@ -2,14 +2,14 @@
 
 #include "document/CPL46Doc.h"
 #include "pages/HPageForm.h"
+#include "params/HImageModel.h"
 #include "params/HWXChannelParams.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 
-HWXChannelView::HWXChannelView(QWidget* parent)
-    : HPageView(parent), m_params(std::make_unique<HWXChannelParams>()) {
+HWXChannelView::HWXChannelView(QWidget* parent) : HPageView(parent) {
     setObjectName(QStringLiteral("HWXChannelView"));
     HPageForm form(this);
     QGridLayout* grid = form.Grid();
@@ -37,15 +37,18 @@ HWXChannelView::HWXChannelView(QWidget* parent)
 
 HWXChannelView::~HWXChannelView() = default;
 
+HWXChannelParams& HWXChannelView::Params() const {
+    return Document()->Model().wx;
+}
+
 void HWXChannelView::RefreshPage() {
-    m_params->Load(Document()->Image());
     for (int i = 0; i < kChannelCount; ++i) {
-        const std::string label = m_params->GetLabelText(i);
+        const std::string label = Params().GetLabelText(i);
         ChannelLabel(i)->setText(
             QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-        EnableBox(i)->setChecked(m_params->GetValue(i, m_params->Layout().index.used) != 0);
-        ScanBox(i)->setChecked(m_params->GetValue(i, m_params->Layout().index.scan) != 0);
-        ScanBox(i)->setEnabled(m_params->IsUsed(i));
+        EnableBox(i)->setChecked(Params().GetValue(i, Params().Layout().index.used) != 0);
+        ScanBox(i)->setChecked(Params().GetValue(i, Params().Layout().index.scan) != 0);
+        ScanBox(i)->setEnabled(Params().IsUsed(i));
     }
 }
 
@@ -60,10 +63,10 @@ void HWXChannelView::OnEnableClicked(int i) {
         EnableBox(i)->setChecked(true);
         return;
     }
-    m_params->SetValue(i, m_params->Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
-    const bool used = m_params->IsUsed(i);
+    Params().SetValue(i, Params().Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
+    const bool used = Params().IsUsed(i);
     if (!used) {
-        m_params->SetValue(i, m_params->Layout().index.scan, 0);
+        Params().SetValue(i, Params().Layout().index.scan, 0);
         ScanBox(i)->setChecked(false);
     }
     ScanBox(i)->setEnabled(used);
@@ -71,8 +74,7 @@ void HWXChannelView::OnEnableClicked(int i) {
 
 void HWXChannelView::StorePage() {
     for (int i = 0; i < kChannelCount; ++i) {
-        m_params->SetValue(i, m_params->Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
-        m_params->SetValue(i, m_params->Layout().index.scan, ScanBox(i)->isChecked() ? 1 : 0);
+        Params().SetValue(i, Params().Layout().index.used, EnableBox(i)->isChecked() ? 1 : 0);
+        Params().SetValue(i, Params().Layout().index.scan, ScanBox(i)->isChecked() ? 1 : 0);
     }
-    m_params->Store(Document()->Image());
 }

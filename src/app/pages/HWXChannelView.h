@@ -3,7 +3,6 @@
 #include "pages/HPageView.h"
 
 #include <array>
-#include <memory>
 
 class HWXChannelParams;
 class QCheckBox;
@@ -29,9 +28,10 @@ class HWXChannelView final : public HPageView {
     void RefreshPage() override;
 
   private:
+    // The document's own WX settings, which this page edits.
+    HWXChannelParams& Params() const;
     void OnEnableClicked(int i);
 
-    std::unique_ptr<HWXChannelParams> m_params;
     std::array<QLabel*, kChannelCount> m_labels{};
     std::array<QCheckBox*, kChannelCount> m_enables{};
     std::array<QCheckBox*, kChannelCount> m_scans{};

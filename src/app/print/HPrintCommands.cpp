@@ -44,9 +44,7 @@ bool HPrintCommands::ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* 
 }
 
 std::unique_ptr<HReportLayout> HPrintCommands::MakeLayout() const {
-    return std::make_unique<HReportLayout>(m_document.Usa(), m_document.Intl(), m_document.Canada(),
-                                           m_document.Exp(), m_document.Available(),
-                                           m_document.Image(), m_document.CurrentFilePath());
+    return std::make_unique<HReportLayout>(m_document.Model(), m_document.CurrentFilePath());
 }
 
 int HPrintCommands::FromPage(const QPrinter& printer) {

@@ -12,7 +12,7 @@ HDocumentCommands::HDocumentCommands(HDocumentWindow& window, CPL46Doc& document
 HDocumentCommands::~HDocumentCommands() = default;
 
 void HDocumentCommands::FileNew() {
-    // Without a page switch, but the shown edits must be in the image should
+    // Without a page switch, but the shown edits must be in the settings should
     // the user choose to save them.
     m_window.CommitShownPage();
     if (m_document.FileNew()) {

@@ -39,7 +39,7 @@ HEditHistory::~HEditHistory() {
 
 void HEditHistory::Restart() {
     m_stack.clear();
-    m_last = Encoded();
+    m_last = m_document.Encode();
     emit changed();
 }
 
@@ -48,7 +48,7 @@ void HEditHistory::Record(const QString& what) {
     if (m_restoring) {
         return;
     }
-    const HImageBytes now = Encoded();
+    const HImageBytes now = m_document.Encode();
     if (now == m_last) {
         return;
     }
@@ -65,19 +65,10 @@ void HEditHistory::Redo() {
     m_stack.redo();
 }
 
-HImageBytes HEditHistory::Encoded() {
-    const HImageBytes live = m_document.Image();
-    m_document.EncodeAll();
-    const HImageBytes encoded = m_document.Image();
-    m_document.Image() = live;
-    return encoded;
-}
-
 void HEditHistory::Restore(const HImageBytes& image) {
     m_restoring = true;
-    m_document.Image() = image;
-    m_document.DecodeAll();
+    m_document.Restore(image);
     m_showRestored();
-    m_last = Encoded();
+    m_last = m_document.Encode();
     m_restoring = false;
 }

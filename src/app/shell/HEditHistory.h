@@ -43,9 +43,6 @@ class HEditHistory final : public QObject {
   private:
     class Step;
 
-    // The settings encoded as a save would write them; the document's own
-    // image is left as it was.
-    HImageBytes Encoded();
     void Restore(const HImageBytes& image);
 
     CPL46Doc& m_document;

@@ -6,7 +6,6 @@
 #include "exchange/HChirpCsv.h"
 #include "exchange/HCsvImport.h"
 #include "exchange/HImageDiff.h"
-#include "navigation/HPageId.h"
 #include "params/HImageModel.h"
 #include "platform/HAtomicFileWriter.h"
 #include "prompt/HPromptBridge.h"
@@ -14,7 +13,6 @@
 #include "window/HDocumentWindow.h"
 
 #include <QFile>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,13 +50,8 @@ HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document
 
 HExchangeCommands::~HExchangeCommands() = default;
 
-void HExchangeCommands::StoreEdits() {
-    m_window.ShowPage(HPageId::kGeneral);
-    m_document.EncodeAll();
-}
-
 void HExchangeCommands::ExportCsv() {
-    StoreEdits();
+    m_window.CommitShownPage();
     // The format goes by the filter chosen: the program's own, or CHIRP's.
     QString chosen = kCsvFilter;
     const QString path = HUserPrompt::Current().SaveFileName(
@@ -67,9 +60,9 @@ void HExchangeCommands::ExportCsv() {
     if (path.isEmpty()) {
         return;
     }
-    const auto model = std::make_unique<HImageModel>(m_document.Image());
+    const HImageModel& model = m_document.Model();
     const std::string csv =
-        chosen == kChirpFilter ? HChirpCsv::Export(*model) : HChannelCsv::Export(*model);
+        chosen == kChirpFilter ? HChirpCsv::Export(model) : HChannelCsv::Export(model);
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
         Tell(m_window,
@@ -81,7 +74,7 @@ void HExchangeCommands::ExportCsv() {
 }
 
 void HExchangeCommands::ImportCsv() {
-    StoreEdits();
+    m_window.CommitShownPage();
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
     if (path.isEmpty()) {
@@ -95,7 +88,7 @@ void HExchangeCommands::ImportCsv() {
     }
     const QByteArray bytes = file.readAll();
     const std::string_view csv(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    HImageBytes image = m_document.Image();
+    HImageBytes image = m_document.Encode();
     HImportOutcome outcome;
     bool imported = HCsvImport::Import(csv, image, false, outcome);
     if (!imported && outcome.OnlyInvalidRows() && AskToSkip(m_window, path, outcome)) {
@@ -112,8 +105,7 @@ void HExchangeCommands::ImportCsv() {
              QStringLiteral("Imported from %1, with notes:").arg(path) + Lines(outcome.notices),
              HUserPrompt::Icon::Information);
     }
-    m_document.Image() = image;
-    m_document.DecodeAll();
+    m_document.Restore(image);
     // Named before the pages are shown afresh: the page shown again would take
     // the import in as an edit of its own.
     m_window.RecordEdit("Import CSV");
@@ -121,7 +113,7 @@ void HExchangeCommands::ImportCsv() {
 }
 
 void HExchangeCommands::CompareWith() {
-    StoreEdits();
+    m_window.CommitShownPage();
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(),
         {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
@@ -134,7 +126,7 @@ void HExchangeCommands::CompareWith() {
              HUserPrompt::Icon::Error);
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Image(), other);
+    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Encode(), other);
     if (lines.empty()) {
         Tell(m_window, QStringLiteral("%1 holds the same settings as this document.").arg(path),
              HUserPrompt::Icon::Information);

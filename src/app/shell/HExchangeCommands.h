@@ -7,7 +7,8 @@ class HDocumentWindow;
 
 // File › Export CSV…, Import CSV… and Compare With… on the open document:
 // the channel CSV and the differences by the keys of `pl46 show`, built by the
-// core's exchange layer. The shown page's edits are stored first.
+// core's exchange layer. The shown page's edits are committed first; the
+// user stays on that page.
 class HExchangeCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HExchangeCommands)
@@ -23,9 +24,6 @@ class HExchangeCommands final : public QObject {
     void CompareWith();
 
   private:
-    // The document's settings with the shown page's edits in them.
-    void StoreEdits();
-
     HDocumentWindow& m_window;
     CPL46Doc& m_document;
 };

@@ -47,7 +47,7 @@ HCommParam HRadioTransfer::Record() const {
     record.baudRate = m_settings.BaudRate;
     record.portNumber = m_settings.ComPort;
     record.devicePath = m_settings.DevicePath;
-    record.documentImage = m_document.Image();
+    record.documentImage = m_document.Encode();
     return record;
 }
 
@@ -64,12 +64,18 @@ void HRadioTransfer::Run(HTransferDirection direction) {
         PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
         return;
     }
-    m_window.ShowPage(HPageId::kGeneral);
-    // An upload replaces the document: the edits are saved first, as File Open does.
-    if (direction == HTransferDirection::Upload && !m_document.SaveModified()) {
-        m_window.UpdateAllViews();
-        PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
-        return;
+    if (direction == HTransferDirection::Upload) {
+        // An upload replaces the document, as File Open does: General is
+        // shown, and the edits are saved first.
+        m_window.ShowPage(HPageId::kGeneral);
+        if (!m_document.SaveModified()) {
+            m_window.UpdateAllViews();
+            PL46_LOG(3, "[FUNC OUT]%s", "OnMenuRadio");
+            return;
+        }
+    } else {
+        // What the radio is sent includes the shown page's edits; the page stays.
+        m_window.CommitShownPage();
     }
 
     const bool verify = direction == HTransferDirection::Download && m_settings.VerifyDownload;
@@ -81,10 +87,7 @@ void HRadioTransfer::Run(HTransferDirection direction) {
         dialog.SetBackup(HImageBackup());
         // A verified download tells its success together with what comes next.
         dialog.SetReportSuccess(!verify);
-        dialog.Run([this] {
-            m_document.EncodeAll();
-            return Record();
-        });
+        dialog.Run([this] { return Record(); });
         PL46_LOG(4, "[%s]%03d", "SendMessage", kDlgEventMessage);
         // Only a completed upload changes the document; a failed one never does.
         if (direction == HTransferDirection::Upload && TransferSucceeded(dialog.Outcome())) {
@@ -98,7 +101,6 @@ void HRadioTransfer::Run(HTransferDirection direction) {
     if (written) {
         Verify(*written);
     }
-    m_document.DecodeAll();
     m_window.UpdateAllViews();
     // The keyboard comes back to the main window, whichever box closed last.
     m_window.DialogParent()->activateWindow();
@@ -148,14 +150,13 @@ void HRadioTransfer::CompareWithRadio() {
         return;
     }
     // The shown page's edits are part of what is compared.
-    m_window.ShowPage(HPageId::kGeneral);
-    m_document.EncodeAll();
+    m_window.CommitShownPage();
     const std::optional<HImageBytes> radio = ReadRadio(QStringLiteral("Compare With Radio"));
     m_window.DialogParent()->activateWindow();
     if (!radio) {
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Image());
+    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Encode());
     if (lines.empty()) {
         Tell(QStringLiteral("The radio holds the same settings as this document."), false);
         return;

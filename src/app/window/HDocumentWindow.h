@@ -18,7 +18,7 @@ class HDocumentWindow {
     // Leaves the shown page (it stores its edits), shows the page of pageId
     // and selects it in the tree.
     virtual void ShowPage(int pageId) = 0;
-    // The shown page's edits go into the image; the page stays.
+    // The shown page's edits go into the document's settings; the page stays.
     virtual void CommitShownPage() = 0;
     // The document changed as a whole: tree, pages, title and product type.
     virtual void UpdateAllViews() = 0;

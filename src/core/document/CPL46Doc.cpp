@@ -22,7 +22,8 @@ bool IsReadable(const std::filesystem::path& file) {
 
 CPL46Doc::CPL46Doc(HDocumentPrompts& prompts, std::filesystem::path programDir,
                    std::filesystem::path dataDir)
-    : m_prompts(prompts), m_programDir(std::move(programDir)), m_dataDir(std::move(dataDir)) {
+    : m_prompts(prompts), m_programDir(std::move(programDir)), m_dataDir(std::move(dataDir)),
+      m_model(std::make_unique<HImageModel>()) {
     ResetObjects(HRadioModels::Default().type);
     SetModified(false);
 }
@@ -34,28 +35,30 @@ const char* CPL46Doc::DefaultFileName(HProductType productType) {
 }
 
 void CPL46Doc::ResetObjects(HProductType productType) {
-    m_image = *HDefaultImages::Find(HRadioModels::Of(productType).type);
-    m_model = std::make_unique<HImageModel>();
+    m_model->Decode(BuiltInImage(productType));
+}
+
+const HImageBytes& CPL46Doc::BuiltInImage(HProductType productType) {
+    return *HDefaultImages::Find(HRadioModels::Of(productType).type);
 }
 
 void CPL46Doc::ShowError(int messageId, const std::string& argument) {
     m_prompts.ShowMessage(HMessages::Format(messageId, argument), HDocumentPrompts::Icon::Error);
 }
 
-bool CPL46Doc::ReadIntoImage(const std::filesystem::path& path, HProductType productType) {
-    const HDataFile::CheckResult result =
-        HDataFile::ReadResult(HDataFile::ReadImage(path, m_image));
+bool CPL46Doc::ReadIntoModel(const std::filesystem::path& path, HProductType productType) {
+    HImageBytes image = BuiltInImage(productType);
+    const HDataFile::CheckResult result = HDataFile::ReadResult(HDataFile::ReadImage(path, image));
     if (result == HDataFile::CheckResult::kUsable) {
-        DecodeAll();
+        m_model->Decode(image);
         return true;
     }
     m_prompts.ShowMessage(HDataFile::RefusalText(result, path.string()),
                           HDocumentPrompts::Icon::Error);
     // A partly read image is neither the file nor the defaults: start from the
     // built-in image instead, and keep the file out of reach of Save.
-    m_image = *HDefaultImages::Find(HRadioModels::Of(productType).type);
+    ResetObjects(productType);
     m_currentFilePath = kNoFile;
-    DecodeAll();
     return false;
 }
 
@@ -68,14 +71,13 @@ void CPL46Doc::CreateDefaultFile(HProductType productType) {
             std::filesystem::create_directories(m_dataDir, ec);
         }
         HAtomicFileWriter writer;
-        const auto result = writer.Write(name, m_image);
+        const auto result = writer.Write(name, BuiltInImage(productType));
         if (result != HAtomicFileWriter::kOk) {
             m_prompts.ShowMessage(HSaveFailure::Message(writer, result, name.string()),
                                   HDocumentPrompts::Icon::Error);
         }
     }
     // The built-in image is the document either way.
-    DecodeAll();
     m_currentFilePath = kNoFile;
 }
 
@@ -85,7 +87,7 @@ void CPL46Doc::Rebuild(HProductType productType, const std::filesystem::path& fi
     m_currentFilePath = kNoFile;
     if (!file.empty() && IsReadable(file)) {
         m_currentFilePath = file.string();
-        ReadIntoImage(file, productType);
+        ReadIntoModel(file, productType);
     } else {
         CreateDefaultFile(productType);
     }
@@ -112,17 +114,9 @@ bool CPL46Doc::LoadFile(const std::filesystem::path& path) {
     m_fromRadio = false;
     m_currentFilePath = path.string();
     m_lastOpenedPath = path.string();
-    const bool read = ReadIntoImage(path, HRadioModels::Default().type);
+    const bool read = ReadIntoModel(path, HRadioModels::Default().type);
     SetModified(false);
     return read;
-}
-
-void CPL46Doc::DecodeAll() {
-    m_model->Decode(m_image);
-}
-
-void CPL46Doc::EncodeAll() {
-    m_model->EncodeForSaving(m_image);
 }
 
 bool CPL46Doc::Save() {
@@ -148,8 +142,7 @@ bool CPL46Doc::SaveAs() {
 }
 
 void CPL46Doc::TakeRadioImage(const HImageBytes& image) {
-    m_image = image;
-    DecodeAll();
+    m_model->Decode(image);
     m_currentFilePath = kNoFile;
     // Opening the file that was open before reads it afresh.
     m_lastOpenedPath.clear();
@@ -175,15 +168,16 @@ bool CPL46Doc::SaveTo(const std::string& path) {
                            HDocumentPrompts::Icon::Question) != HDocumentPrompts::Answer::Yes) {
         return false;
     }
-    EncodeAll();
+    const HImageBytes image = Encode();
     HAtomicFileWriter writer;
-    const auto result = writer.Write(path, m_image);
+    const auto result = writer.Write(path, image);
     if (result != HAtomicFileWriter::kOk) {
         m_prompts.ShowMessage(HSaveFailure::Message(writer, result, path),
                               HDocumentPrompts::Icon::Error);
         return false;
     }
-    DecodeAll();
+    // The document is now what the file holds, as if it had been opened.
+    m_model->Decode(image);
     SetModified(false);
     return true;
 }
@@ -203,20 +197,22 @@ bool CPL46Doc::SaveModified() {
     }
 }
 
-HImageBytes CPL46Doc::Encoded() const {
-    HImageBytes image = m_image;
-    m_model->EncodeForSaving(image);
-    return image;
+HImageBytes CPL46Doc::Encode() const {
+    return m_model->Encode();
+}
+
+void CPL46Doc::Restore(const HImageBytes& image) {
+    m_model->Decode(image);
 }
 
 bool CPL46Doc::IsModified() const {
-    return m_modified || Encoded() != m_cleanImage;
+    return m_modified || Encode() != m_cleanImage;
 }
 
 void CPL46Doc::SetModified(bool modified) {
     m_modified = modified;
     if (!modified) {
-        m_cleanImage = Encoded();
+        m_cleanImage = Encode();
     }
 }
 

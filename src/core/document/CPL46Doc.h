@@ -16,10 +16,12 @@ class HImageModel;
 class HINTLChannelParams;
 class HUSAChannelParams;
 
-// The single document: the memory image, the four channel tables and the
-// channel-group settings decoded from it, and the data file it came from.
-// Front ends switch pages (so that edits reach the image) before they call
-// the file commands; every question goes through HDocumentPrompts.
+// The single document: one decoded image (HImageModel), whose sections the
+// pages, the commands and the command line edit, and the data file it came
+// from. Bytes are made from the model only where they leave it: a save, a
+// transfer, a comparison, an undo step and the check for changes. Front ends
+// commit the shown page before they call the file commands; every question
+// goes through HDocumentPrompts.
 class CPL46Doc {
   public:
     static constexpr const char* kNoFile = "<none>";
@@ -53,8 +55,6 @@ class CPL46Doc {
     bool LoadFile(const std::filesystem::path& path);
     bool Save();
     bool SaveAs();
-    void EncodeAll();
-    void DecodeAll();
 
     // The save-changes question, asked only when the document was changed;
     // false when the command must stop.
@@ -80,8 +80,14 @@ class CPL46Doc {
     std::string Title() const;
     HProductType GetProductType() const;
 
-    HImageBytes& Image() { return m_image; }
-    const HImageBytes& Image() const { return m_image; }
+    // The settings, edited in place.
+    HImageModel& Model() { return *m_model; }
+    const HImageModel& Model() const { return *m_model; }
+    // The settings as a save writes them.
+    HImageBytes Encode() const;
+    // The settings of an image the document encoded become its own again (an
+    // undo or redo step); the file and the changed mark stay as they are.
+    void Restore(const HImageBytes& image);
     HUSAChannelParams& Usa();
     HINTLChannelParams& Intl();
     HCANADAChannelParams& Canada();
@@ -92,17 +98,17 @@ class CPL46Doc {
 
   private:
     void ResetObjects(HProductType productType);
-    bool ReadIntoImage(const std::filesystem::path& path, HProductType productType);
+    static const HImageBytes& BuiltInImage(HProductType productType);
+    bool ReadIntoModel(const std::filesystem::path& path, HProductType productType);
     void CreateDefaultFile(HProductType productType);
     void Rebuild(HProductType productType, const std::filesystem::path& file);
     bool SaveTo(const std::string& path);
-    HImageBytes Encoded() const;
     void ShowError(int messageId, const std::string& argument = {});
 
     HDocumentPrompts& m_prompts;
     std::filesystem::path m_programDir;
     std::filesystem::path m_dataDir;
-    HImageBytes m_image{};
+    // Some ten kilobytes of settings: kept off the stack of whoever owns the document.
     std::unique_ptr<HImageModel> m_model;
     std::string m_currentFilePath = kNoFile;
     // The path last opened through Open; a second Open of it rebuilds instead.

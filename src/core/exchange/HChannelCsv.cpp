@@ -253,6 +253,6 @@ bool HChannelCsv::Import(std::string_view csv, HImageBytes& image,
     if (!problems.empty()) {
         return false;
     }
-    model->Encode(image);
+    image = model->Encode();
     return true;
 }

@@ -323,6 +323,6 @@ bool HChirpCsv::Import(std::string_view csv, HImageBytes& image, bool skipInvali
     if (!outcome.problems.empty()) {
         return false;
     }
-    model->Encode(image);
+    image = model->Encode();
     return true;
 }

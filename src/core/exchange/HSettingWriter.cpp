@@ -68,6 +68,6 @@ bool HSettingWriter::Apply(const std::vector<std::string>& assignments, HImageBy
     if (!problems.empty()) {
         return false;
     }
-    model->Encode(image);
+    image = model->Encode();
     return true;
 }

@@ -116,8 +116,6 @@ void HAvailableChannelParams::Load(const HImageBytes& image) {
         SetValue(kUSAEnable, 1);
         PL46_LOG(2, "%s", "全てのグループがDisableのため、USAをEnableに設定します");
     }
-    CheckPriorityChannels();
-
     ResetLists();
     HRecordAccessor entries(kListRows, kMainGroupCount, bytes, 0, kListEntryBytes);
     for (int k = 0; k < kStoredEntries; ++k) {
@@ -128,6 +126,13 @@ void HAvailableChannelParams::Load(const HImageBytes& image) {
     }
     for (int group = 0; group < kMainGroupCount; ++group) {
         m_texts[Slot(group)].assign(kListSize, kNothingText);
+    }
+    CheckReferences();
+}
+
+void HAvailableChannelParams::CheckReferences() {
+    CheckPriorityChannels();
+    for (int group = 0; group < kMainGroupCount; ++group) {
         for (int entry = 0; entry < kListSize; ++entry) {
             CheckEntry(group, entry);
         }

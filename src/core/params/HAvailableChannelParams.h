@@ -79,6 +79,10 @@ class HAvailableChannelParams {
     void InitDefaults();
     // Decodes the rows and lists; keeps at least one of USA, INTL, CANADA enabled.
     void Load(const HImageBytes& image);
+    // Priority channels and candidate entries that no longer name a used
+    // channel become kNoPriority and kEmptyEntry, as on Load; a page calls it
+    // when it is shown, since channels may have been switched off meanwhile.
+    void CheckReferences();
     // Checks the stored candidate entries and writes them.
     void StoreLists(HImageBytes& image);
     // Sets the current group and priority-watch flag, checks the priority

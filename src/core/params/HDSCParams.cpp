@@ -35,7 +35,7 @@ HDSCParams::HDSCParams() : m_values(kRows) {
 
 void HDSCParams::InitDefaults() {
     m_values.InitDefaults();
-    m_mmsi.assign(kStoredDigits, '0');
+    m_mmsi.assign(kMMSIDigits, '0');
 }
 
 void HDSCParams::Load(const HImageBytes& image) {
@@ -90,8 +90,6 @@ std::string HDSCParams::MMSIWarning(const std::string& text) {
 }
 
 void HDSCParams::SetMMSIText(const std::string& text) {
-    m_mmsi = text;
-    if (m_mmsi.size() < kStoredDigits) {
-        m_mmsi.resize(kStoredDigits, '0');
-    }
+    m_mmsi = text.substr(0, kMMSIDigits);
+    m_mmsi.resize(kMMSIDigits, '0');
 }

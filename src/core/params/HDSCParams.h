@@ -32,8 +32,9 @@ class HDSCParams {
     void SetValue(int row, int value) { m_values.Set(row, value); }
 
     const std::string& GetMMSIText() const { return m_mmsi; }
-    // Shorter texts are filled up with "0" to ten characters: an empty one is
-    // the MMSI not set. Check a user's entry with MMSIError first.
+    // Held as the image keeps it, so that it reads back as set: the first
+    // nine characters, shorter texts filled up with "0" (an empty one is the
+    // MMSI not set). Check a user's entry with MMSIError first.
     void SetMMSIText(const std::string& text);
 
     // Why the text cannot be the User MMSI (nine digits, or empty for not

@@ -4,16 +4,14 @@
 #include "params/HEXPChannelParams.h"
 #include "params/HWXChannelParams.h"
 
-bool HDisabledGroupRule::Apply(HAvailableChannelParams& available, HEXPChannelParams& exp,
+void HDisabledGroupRule::Apply(HAvailableChannelParams& available, HEXPChannelParams& exp,
                                HWXChannelParams& weather) {
     using Row = HAvailableChannelParams::Row;
     if (available.GetValue(Row::kEXPEnable) == 0) {
         exp.ClearAllScan();
     }
-    const bool weatherOff = available.GetValue(Row::kWXEnable) == 0;
-    if (weatherOff) {
+    if (available.GetValue(Row::kWXEnable) == 0) {
         available.SetValue(Row::kWeatherGroupFlag, 0);
         weather.ClearAllScan();
     }
-    return weatherOff;
 }

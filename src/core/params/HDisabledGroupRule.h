@@ -10,8 +10,7 @@ class HWXChannelParams;
 // weather-group flag.
 class HDisabledGroupRule {
   public:
-    // Applies the rule to every group that `available` has off. True when
-    // weather is off: `weather` was changed then and is to be stored.
-    static bool Apply(HAvailableChannelParams& available, HEXPChannelParams& exp,
+    // Applies the rule to every group that `available` has off.
+    static void Apply(HAvailableChannelParams& available, HEXPChannelParams& exp,
                       HWXChannelParams& weather);
 };

@@ -9,15 +9,12 @@ HImageModel::HImageModel(const HImageBytes& image) : HImageModel() {
 }
 
 void HImageModel::Decode(const HImageBytes& image) {
+    m_base = image;
     usa.Load(image);
     intl.Load(image);
     canada.Load(image);
     exp.Load(image);
     available.Load(image);
-    DecodePageSettings(image);
-}
-
-void HImageModel::DecodePageSettings(const HImageBytes& image) {
     wx.Load(image);
     common.Load(image);
     dsc.Load(image);
@@ -25,7 +22,13 @@ void HImageModel::DecodePageSettings(const HImageBytes& image) {
     same.Load(image);
 }
 
-void HImageModel::Encode(HImageBytes& image) {
+HImageBytes HImageModel::Encode() {
+    HImageBytes image = m_base;
+    EncodeInto(image);
+    return image;
+}
+
+void HImageModel::EncodeInto(HImageBytes& image) {
     available.StoreLists(image);
     available.Store(image);
     usa.Store(image);
@@ -39,19 +42,11 @@ void HImageModel::Encode(HImageBytes& image) {
     same.Store(image);
 }
 
-void HImageModel::EncodeForSaving(HImageBytes& image) {
-    DecodePageSettings(image);
-    Encode(image);
-}
-
 void HImageModel::Reencode(HImageBytes& image) {
     // Some ten kilobytes of parameter objects: kept off the caller's stack.
-    const auto model = std::make_unique<HImageModel>(image);
-    model->Encode(image);
+    image = std::make_unique<HImageModel>(image)->Encode();
 }
 
-void HImageModel::Merge(const HImageBytes& document, HImageBytes& radio) {
-    // Some ten kilobytes of parameter objects: kept off the caller's stack.
-    const auto model = std::make_unique<HImageModel>(document);
-    model->Encode(radio);
+void HImageModel::Merge(const HImageBytes& encoded, HImageBytes& radio) {
+    std::make_unique<HImageModel>(encoded)->EncodeInto(radio);
 }

@@ -12,43 +12,46 @@
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
 
-// Every setting of one memory image, decoded into the parameter classes, and
-// the one order in which they are read from and written into an image. The
-// document, the report, the command line and the transfer all go through it.
+// Every setting of one memory image: the image it was decoded from (the base,
+// which keeps the bytes no setting names) and the settings decoded into the
+// parameter classes. It is the one place that says in which order settings
+// are read from and written into an image.
+//
+// Whoever holds a model edits its sections; bytes are made from it only by
+// Encode, where they leave the program (a file, the radio, an undo step).
 class HImageModel {
   public:
-    // Descriptor defaults; nothing decoded yet.
+    // Descriptor defaults over an image of zeros; nothing decoded yet.
     HImageModel();
     explicit HImageModel(const HImageBytes& image);
 
     HImageModel(const HImageModel&) = delete;
     HImageModel& operator=(const HImageModel&) = delete;
 
-    // Decode all: the channel tables first, since the group settings check
-    // their priority channels and candidate entries against them.
+    // The image becomes the base and every setting is decoded from it: the
+    // channel tables first, since the group settings check their priority
+    // channels and candidate entries against them.
     void Decode(const HImageBytes& image);
 
-    // Writes every setting into the image. The group settings go first: they
-    // choose the current group, from which the channel tables then pick the
-    // current channel. Bytes no setting names keep their values.
-    void Encode(HImageBytes& image);
+    // The base with every setting written into it. The group settings go
+    // first: they choose the current group, from which the channel tables
+    // then pick the current channel. Settings derived from others (the
+    // current group and channel, the ATIS checksum) are computed on the way
+    // and kept in the sections.
+    HImageBytes Encode();
 
-    // Encode for saving the document. Its pages store WX, common, DSC, ATIS
-    // and SAME straight into the image, while the channel tables and group
-    // settings are edited here; so the former are read back from the image
-    // first, and nothing a page stored is undone.
-    void EncodeForSaving(HImageBytes& image);
+    // The image the settings were decoded from.
+    const HImageBytes& Base() const { return m_base; }
 
-    // What the document does to a data file before it saves or sends it:
-    // decode all, then encode all, so settings derived from others (the
-    // current group and channel, the ATIS checksum) are computed, not taken
-    // as the file happens to hold them.
+    // What is done to a data file before it is sent: decode all, then encode
+    // all, so derived settings are computed, not taken as the file holds them.
     static void Reencode(HImageBytes& image);
 
-    // Merge for a download: the settings decoded from the document's image
-    // are written into the image just read from the radio, whose other bytes
-    // the radio keeps.
-    static void Merge(const HImageBytes& document, HImageBytes& radio);
+    // The download's merge: the settings of an encoded image are written into
+    // the image just read from the radio, whose other bytes the radio keeps.
+    // The worker thread gets bytes, not the document's model; decoding bytes
+    // that Encode made gives back the settings that made them.
+    static void Merge(const HImageBytes& encoded, HImageBytes& radio);
 
     HUSAChannelParams usa;
     HINTLChannelParams intl;
@@ -62,5 +65,7 @@ class HImageModel {
     HSameCodeParams same;
 
   private:
-    void DecodePageSettings(const HImageBytes& image);
+    void EncodeInto(HImageBytes& image);
+
+    HImageBytes m_base{};
 };

@@ -63,30 +63,21 @@ const char* const kSecondHeading =
 
 } // namespace
 
-HReportLayout::HReportLayout(const HUSAChannelParams& usa, const HINTLChannelParams& intl,
-                             const HCANADAChannelParams& canada, const HEXPChannelParams& exp,
-                             const HAvailableChannelParams& available, const HImageBytes& image,
-                             std::string currentFilePath)
-    : m_usa(usa), m_intl(intl), m_canada(canada), m_exp(exp), m_available(available),
-      m_image(image), m_currentFilePath(std::move(currentFilePath)) {
+HReportLayout::HReportLayout(const HImageModel& model, std::string currentFilePath)
+    : m_model(model), m_currentFilePath(std::move(currentFilePath)) {
     const auto tablePages = [&](Row enable, const HChannelParams& table) {
-        return m_available.GetValue(enable) != 0 ? table.GetPageCount(kRowsPerPage) : 0;
+        return m_model.available.GetValue(enable) != 0 ? table.GetPageCount(kRowsPerPage) : 0;
     };
     m_pages[kSummary] = 1;
-    m_pages[kUSA] = tablePages(Row::kUSAEnable, m_usa);
-    m_pages[kINTL] = tablePages(Row::kINTLEnable, m_intl);
-    m_pages[kCANADA] = tablePages(Row::kCANADAEnable, m_canada);
-    m_pages[kWX] = m_available.GetValue(Row::kWXEnable) != 0 ? 1 : 0;
-    m_pages[kEXP] = tablePages(Row::kEXPEnable, m_exp);
+    m_pages[kUSA] = tablePages(Row::kUSAEnable, m_model.usa);
+    m_pages[kINTL] = tablePages(Row::kINTLEnable, m_model.intl);
+    m_pages[kCANADA] = tablePages(Row::kCANADAEnable, m_model.canada);
+    m_pages[kWX] = m_model.available.GetValue(Row::kWXEnable) != 0 ? 1 : 0;
+    m_pages[kEXP] = tablePages(Row::kEXPEnable, m_model.exp);
     for (int pages : m_pages) {
         m_totalPages += pages;
     }
 }
-
-HReportLayout::HReportLayout(const HImageModel& decoded, const HImageBytes& image,
-                             std::string currentFilePath)
-    : HReportLayout(decoded.usa, decoded.intl, decoded.canada, decoded.exp, decoded.available,
-                    image, std::move(currentFilePath)) {}
 
 int HReportLayout::SectionPages(Section section) const {
     return section >= kSummary && section < kSectionCount ? m_pages[section] : 0;
@@ -146,19 +137,17 @@ std::string HReportLayout::ReferenceText(int reference, const HChannelParams& gr
 }
 
 std::string HReportLayout::PriorityText(int group) const {
-    const HChannelParams* tables[] = {&m_usa, &m_intl, &m_canada};
-    return ReferenceText(m_available.GetValue(Row::kUSAPriority + group), *tables[group], m_exp);
+    const HChannelParams* tables[] = {&m_model.usa, &m_model.intl, &m_model.canada};
+    return ReferenceText(m_model.available.GetValue(Row::kUSAPriority + group), *tables[group],
+                         m_model.exp);
 }
 
 std::vector<std::string> HReportLayout::SummaryLines() const {
-    HCommonParams common;
-    HDSCParams dsc;
-    HATISParams atis;
-    common.Load(m_image);
-    dsc.Load(m_image);
-    atis.Load(m_image);
+    const HCommonParams& common = m_model.common;
+    const HDSCParams& dsc = m_model.dsc;
+    const HATISParams& atis = m_model.atis;
 
-    const auto value = [&](Row row) { return m_available.GetValue(row); };
+    const auto value = [&](Row row) { return m_model.available.GetValue(row); };
     std::vector<std::string> lines{
         "",
         "",
@@ -226,13 +215,13 @@ std::vector<std::string> HReportLayout::SummaryLines() const {
 const HChannelParams* HReportLayout::Table(Section section) const {
     switch (section) {
     case kUSA:
-        return &m_usa;
+        return &m_model.usa;
     case kINTL:
-        return &m_intl;
+        return &m_model.intl;
     case kCANADA:
-        return &m_canada;
+        return &m_model.canada;
     case kEXP:
-        return &m_exp;
+        return &m_model.exp;
     default:
         return nullptr;
     }
@@ -260,8 +249,7 @@ std::vector<std::string> HReportLayout::ChannelLines(Section section, int pageIn
 }
 
 std::vector<std::string> HReportLayout::WeatherLines() const {
-    HWXChannelParams wx;
-    wx.Load(m_image);
+    const HWXChannelParams& wx = m_model.wx;
     std::vector<std::string> lines{"***  Programable WX Channel  ***"};
     for (int i = 0; i < wx.GetChannelCount(); ++i) {
         if (wx.IsUsed(i)) {

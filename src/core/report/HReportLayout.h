@@ -1,30 +1,22 @@
 #pragma once
 
-#include "image/HMemoryImage.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class HAvailableChannelParams;
-class HCANADAChannelParams;
 class HChannelParams;
 class HImageModel;
 class HEXPChannelParams;
-class HINTLChannelParams;
-class HUSAChannelParams;
 
 // The printed report as pages of text lines: a summary page, then the pages of
 // the channel tables of every group in use (USA, INTL, CANADA, WX, EXP). A
 // print loop asks for TotalPages() and then for the lines of page 1, 2, ...
 // and draws each line under the previous one at a fixed left margin.
 //
-// The channel tables and group settings are read as they are; the weather
-// table and the common, DSC and ATIS settings are decoded afresh from the
-// image for every page that shows them. All of them, and the image, are held
-// by reference and must outlive the layout. Page counts are fixed when the
-// layout is made, as a print job fixes them when it begins.
+// The settings are read from the model as they are; it is held by reference
+// and must outlive the layout. Page counts are fixed when the layout is made,
+// as a print job fixes them when it begins.
 class HReportLayout {
   public:
     // In page order.
@@ -35,13 +27,7 @@ class HReportLayout {
     // Title, two heading lines and the dashes above the rows of a channel page.
     static constexpr int kChannelHeadLines = 4;
 
-    HReportLayout(const HUSAChannelParams& usa, const HINTLChannelParams& intl,
-                  const HCANADAChannelParams& canada, const HEXPChannelParams& exp,
-                  const HAvailableChannelParams& available, const HImageBytes& image,
-                  std::string currentFilePath);
-    // The decoded tables and group settings of `decoded`, the rest from `image`.
-    HReportLayout(const HImageModel& decoded, const HImageBytes& image,
-                  std::string currentFilePath);
+    HReportLayout(const HImageModel& model, std::string currentFilePath);
 
     int TotalPages() const { return m_totalPages; }
     // Pages of one section: 1 for the summary, 0 for a group not in use.
@@ -69,12 +55,7 @@ class HReportLayout {
     std::string PriorityText(int group) const;
     const HChannelParams* Table(Section section) const;
 
-    const HUSAChannelParams& m_usa;
-    const HINTLChannelParams& m_intl;
-    const HCANADAChannelParams& m_canada;
-    const HEXPChannelParams& m_exp;
-    const HAvailableChannelParams& m_available;
-    const HImageBytes& m_image;
+    const HImageModel& m_model;
     std::string m_currentFilePath;
     std::array<int, kSectionCount> m_pages{};
     int m_totalPages = 0;

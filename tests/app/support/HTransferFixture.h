@@ -6,6 +6,7 @@
 #include "RadioSimProcess.h"
 #include "comm/HCloneTiming.h"
 #include "image/HMemoryImage.h"
+#include "params/HImageModel.h"
 #include "shell/CMainFrame.h"
 #include "shell/HFrameCommands.h"
 #include "shell/HLeftTreeView.h"
@@ -113,8 +114,11 @@ struct HTransferFixture : HFrameFixture {
         return seen;
     }
 
+    // The image the document's settings were decoded from: after an upload,
+    // the radio's; after a save, what was written.
     QByteArray DocumentImage() const {
-        return QByteArray(reinterpret_cast<const char*>(document.Image().data()), kImageSize);
+        const HImageBytes& image = document.Model().Base();
+        return QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize);
     }
 
     // The backups kept under the test's folder, oldest first.

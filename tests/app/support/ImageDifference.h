@@ -6,9 +6,8 @@
 #include <QString>
 
 // The document's image as a save writes it.
-inline HImageBytes SavedImage(CPL46Doc& document) {
-    document.EncodeAll();
-    return document.Image();
+inline HImageBytes SavedImage(const CPL46Doc& document) {
+    return document.Encode();
 }
 
 // Where an image differs first from the one expected; empty when they are equal.
