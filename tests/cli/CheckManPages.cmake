@@ -20,6 +20,7 @@ foreach(command check new show set diff export import report upload download por
         message(FATAL_ERROR "pl46.1 has no subsection for '${command}'")
     endif()
 endforeach()
-expect_options(pl46.1 output type pdf paper port baud kli30 force dry-run verify help-all version)
+expect_options(pl46.1 output type pdf paper port baud kli30 force dry-run verify json help-all
+               version)
 expect_options(radiosim.1 image clone-mode pull-cable-write corrupt-write product-number baud
                version)

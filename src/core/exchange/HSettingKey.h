@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exchange/HSettingField.h"
 #include "image/HMemoryImage.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class HImageModel;
 
@@ -17,6 +19,9 @@ struct HSettingKey {
     // Applies a new value to the decoded settings; returns the rule the value
     // breaks (nothing is changed then), or an empty text.
     using Writer = std::function<std::string(HImageModel&, std::string_view)>;
+    // The fields of a channel line, which `read` prints joined.
+    using FieldReader =
+        std::function<std::vector<HSettingField>(const HImageModel&, const HImageBytes&)>;
 
     std::string key;
     Reader read;
@@ -26,6 +31,11 @@ struct HSettingKey {
     // For a setting of the KH350S alone: what the KH250S lacks ("DSC"). A
     // KH250S file takes no value for it, as its page takes no input there.
     const char* kh250sLacks = nullptr;
+    // Where the setting belongs: a group ("usa") and a channel index of it,
+    // or no group (the radio's own settings) and -1.
+    std::string group{};
+    int channel = -1;
+    FieldReader fields{}; // empty: a single value
 
     bool IsSettable() const { return static_cast<bool>(write); }
 };
