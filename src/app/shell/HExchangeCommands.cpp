@@ -1,5 +1,6 @@
 #include "shell/HExchangeCommands.h"
 
+#include "compare/HCompareDialog.h"
 #include "document/CPL46Doc.h"
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
@@ -11,7 +12,11 @@
 #include "prompt/HUserPrompt.h"
 #include "window/HDocumentWindow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,6 +38,34 @@ void Tell(HDocumentWindow& window, const QString& text, HUserPrompt::Icon icon) 
     HUserPrompt::Current().Message(window.DialogParent(), text, icon, HUserPrompt::Buttons::Ok);
 }
 
+// The document's file; an empty one when it has none.
+QFileInfo DocumentFile(const CPL46Doc& document) {
+    const std::string& path = document.CurrentFilePath();
+    return path.empty() || path == CPL46Doc::kNoFile ? QFileInfo()
+                                                     : QFileInfo(QString::fromStdString(path));
+}
+
+// The file dialogs start beside the document's file; a document without one
+// starts in the user's documents folder, not in the program's.
+QString DocumentFolder(const CPL46Doc& document) {
+    const QFileInfo file = DocumentFile(document);
+    return file.filePath().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+               : file.absolutePath();
+}
+
+// NAME.csv beside the document NAME.L46.
+QString SuggestedCsv(const CPL46Doc& document) {
+    const QFileInfo file = DocumentFile(document);
+    const QString name =
+        file.filePath().isEmpty() ? QStringLiteral("channels") : file.completeBaseName();
+    return QDir(DocumentFolder(document)).filePath(name + QStringLiteral(".csv"));
+}
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
 
 HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent)
@@ -48,7 +81,7 @@ void HExchangeCommands::StoreEdits() {
 void HExchangeCommands::ExportCsv() {
     StoreEdits();
     const QString path = HUserPrompt::Current().SaveFileName(
-        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), SuggestedCsv(m_document)});
     if (path.isEmpty()) {
         return;
     }
@@ -58,21 +91,29 @@ void HExchangeCommands::ExportCsv() {
         Tell(m_window,
              QStringLiteral("The CSV file could not be written:\n%1\nChoose a folder you may "
                             "write to.")
-                 .arg(path),
+                 .arg(Shown(path)),
              HUserPrompt::Icon::Error);
+        return;
     }
+    // One record a line after the header; names hold no line breaks.
+    const auto channels = std::count(csv.begin(), csv.end(), '\n') - 1;
+    m_window.ShowStatus(
+        QStringLiteral("Exported %1 channels to %2").arg(channels).arg(Shown(path)));
 }
 
 void HExchangeCommands::ImportCsv() {
     StoreEdits();
     const QString path = HUserPrompt::Current().OpenFileName(
-        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), QString()});
+        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), DocumentFolder(m_document)});
     if (path.isEmpty()) {
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Tell(m_window, QStringLiteral("The CSV file could not be opened:\n%1").arg(path),
+        Tell(m_window,
+             QStringLiteral("The CSV file could not be opened:\n%1\nCheck that it is there and "
+                            "that you may read it, then import it again.")
+                 .arg(Shown(path)),
              HUserPrompt::Icon::Error);
         return;
     }
@@ -82,39 +123,48 @@ void HExchangeCommands::ImportCsv() {
     if (!HChannelCsv::Import(
             std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
             problems)) {
-        Tell(m_window, QStringLiteral("Nothing was imported from %1:").arg(path) + Lines(problems),
+        Tell(m_window,
+             QStringLiteral("Nothing was imported from %1:").arg(Shown(path)) + Lines(problems) +
+                 QStringLiteral("\nCorrect these lines in the file, then import it again."),
              HUserPrompt::Icon::Error);
         return;
     }
+    const std::size_t changed = HImageDiff::Changes(m_document.Image(), image).size();
     m_document.Image() = image;
     m_document.DecodeAll();
     // Named before the pages are shown afresh: the page shown again would take
     // the import in as an edit of its own.
     m_window.RecordEdit("Import CSV");
     m_window.UpdateAllViews();
+    const QString settings =
+        changed == 1 ? QStringLiteral("1 setting") : QStringLiteral("%1 settings").arg(changed);
+    m_window.ShowStatus(QStringLiteral("Imported %1: %2 changed").arg(Shown(path), settings));
 }
 
 void HExchangeCommands::CompareWith() {
     StoreEdits();
     const QString path = HUserPrompt::Current().OpenFileName(
         m_window.DialogParent(),
-        {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), QString()});
+        {HPromptBridge::kDataFileFilter, QStringLiteral("L46"), DocumentFolder(m_document)});
     if (path.isEmpty() || !m_document.CheckBeforeOpen(path.toStdString())) {
         return;
     }
     HImageBytes other{};
     if (HDataFile::ReadImage(path.toStdString(), other) != kImageSize) {
-        Tell(m_window, QStringLiteral("%1 could not be read whole.").arg(path),
+        Tell(m_window,
+             QStringLiteral("%1 could not be read whole.\nCheck that the file is complete, or "
+                            "choose another data file.")
+                 .arg(Shown(path)),
              HUserPrompt::Icon::Error);
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(m_document.Image(), other);
-    if (lines.empty()) {
-        Tell(m_window, QStringLiteral("%1 holds the same settings as this document.").arg(path),
+    const std::vector<HSettingChange> changes = HImageDiff::Changes(m_document.Image(), other);
+    if (changes.empty()) {
+        Tell(m_window,
+             QStringLiteral("%1 holds the same settings as this document.").arg(Shown(path)),
              HUserPrompt::Icon::Information);
         return;
     }
-    Tell(m_window,
-         QString::fromStdString(HImageDiff::Listing(lines, "this document", path.toStdString())),
-         HUserPrompt::Icon::Information);
+    HCompareDialog::Open(changes, QStringLiteral("Compare With %1").arg(QFileInfo(path).fileName()),
+                         Shown(path), m_window.DialogParent());
 }

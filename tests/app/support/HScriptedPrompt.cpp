@@ -15,11 +15,13 @@ HUserPrompt::Answer HScriptedPrompt::Message(QWidget*, const QString& text, Icon
     return buttons == Buttons::Ok ? Answer::Ok : NextAnswer(Answer::Cancel);
 }
 
-QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest&) {
+QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest& request) {
+    m_fileRequests.append(request);
     return NextFileName();
 }
 
-QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest&) {
+QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest& request) {
+    m_fileRequests.append(request);
     return NextFileName();
 }
 
