@@ -256,6 +256,11 @@ class HExchangeCommandsTest : public QObject {
         HCompareDialog* few = f.CompareWith(f.WriteOther(
             QStringLiteral("few.L46"), [](HImageBytes& image) { SetUsaName(image, 9, "A"); }));
         QVERIFY(few != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(few));
+        // Every column and row in view, with no scrolling.
+        auto* fewTable = few->findChild<QTableWidget*>();
+        QCOMPARE(fewTable->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(fewTable->verticalScrollBar()->maximum(), 0);
         const QSize fewSize = few->size();
         few->close();
         QTRY_VERIFY(f.frame->findChild<HCompareDialog*>() == nullptr);

@@ -92,7 +92,8 @@ HCompareDialog::HCompareDialog(const std::vector<HSettingChange>& changes, const
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // One line of text a row, so that more rows fit.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     for (std::size_t row = 0; row < changes.size(); ++row) {
         AddRow(static_cast<int>(row), changes[row]);
     }
@@ -213,15 +214,17 @@ void HCompareDialog::FitToScreen() {
     const QRect available = shownOn->availableGeometry();
     // A long value (a candidate list) gets at most a third of the screen; its
     // tooltip and the copied text hold it whole.
-    m_table->resizeColumnsToContents();
     const int widest = available.width() / 3;
-    for (int column = 0; column < kColumnCount; ++column) {
-        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), widest));
-    }
+    // Measured without the stretch, which would give the last column the
+    // table's width rather than its own.
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->resizeColumnsToContents();
     int contentWidth = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < kColumnCount; ++column) {
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), widest));
         contentWidth += m_table->columnWidth(column);
     }
+    m_table->horizontalHeader()->setStretchLastSection(true);
     int contentHeight =
         2 * m_table->frameWidth() + m_table->horizontalHeader()->sizeHint().height();
     for (int row = 0; row < m_table->rowCount(); ++row) {
