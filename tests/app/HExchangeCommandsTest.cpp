@@ -248,6 +248,12 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(filter->accessibleName(), QStringLiteral("Group"));
         QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name),
                  QStringLiteral("Differences"));
+
+        // Enter closes the table; it copies nothing.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QString());
     }
 
     // Sized from its rows, but never past the screen: the table scrolls instead.

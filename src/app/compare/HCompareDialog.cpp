@@ -101,6 +101,9 @@ HCompareDialog::HCompareDialog(const std::vector<HSettingChange>& changes, const
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyButton"));
+    // Enter closes the table, as in any result window; copying is asked for.
+    copy->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     copy->setToolTip(QStringLiteral("Copies the selected rows, or all shown rows, as text"));
     connect(copy, &QPushButton::clicked, this, &HCompareDialog::Copy);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
