@@ -69,17 +69,43 @@ HCompareDialog::HCompareDialog(const std::vector<HSettingChange>& changes, const
     summary->setWordWrap(true);
     summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* filterLabel = new QLabel(QStringLiteral("&Group:"), this);
-    filterLabel->setBuddy(m_groupFilter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addLayout(FilterRow(changes));
+    SetUpTable(changes, other);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(Buttons());
+    FitToScreen();
+}
+
+HCompareDialog::~HCompareDialog() = default;
+
+HCompareDialog* HCompareDialog::Open(const std::vector<HSettingChange>& changes,
+                                     const QString& title, const QString& other, QWidget* parent) {
+    auto* dialog = new HCompareDialog(changes, title, other, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+QHBoxLayout* HCompareDialog::FilterRow(const std::vector<HSettingChange>& changes) {
+    auto* label = new QLabel(QStringLiteral("&Group:"), this);
+    label->setBuddy(m_groupFilter);
     m_groupFilter->setObjectName(QStringLiteral("groupFilter"));
     m_groupFilter->setAccessibleName(QStringLiteral("Group"));
     m_groupFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FillGroupFilter(changes);
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(filterLabel);
-    filterRow->addWidget(m_groupFilter);
-    filterRow->addStretch(1);
+    connect(m_groupFilter, &QComboBox::currentIndexChanged, this, &HCompareDialog::ShowGroup);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_groupFilter);
+    row->addStretch(1);
+    return row;
+}
 
+void HCompareDialog::SetUpTable(const std::vector<HSettingChange>& changes, const QString& other) {
     m_table->setObjectName(QStringLiteral("differences"));
     m_table->setAccessibleName(QStringLiteral("Differences"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Channel"),
@@ -97,39 +123,21 @@ HCompareDialog::HCompareDialog(const std::vector<HSettingChange>& changes, const
     for (std::size_t row = 0; row < changes.size(); ++row) {
         AddRow(static_cast<int>(row), changes[row]);
     }
+    // Ctrl+C in the table copies as the button does, not the one current cell.
+    m_table->installEventFilter(this);
+}
 
+QDialogButtonBox* HCompareDialog::Buttons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyButton"));
+    copy->setToolTip(QStringLiteral("Copies the selected rows, or all shown rows, as text"));
     // Enter closes the table, as in any result window; copying is asked for.
     copy->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
-    copy->setToolTip(QStringLiteral("Copies the selected rows, or all shown rows, as text"));
     connect(copy, &QPushButton::clicked, this, &HCompareDialog::Copy);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Ctrl+C in the table copies as the button does, not the one current cell.
-    m_table->installEventFilter(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
-    layout->addLayout(filterRow);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(buttons);
-
-    connect(m_groupFilter, &QComboBox::currentIndexChanged, this, &HCompareDialog::ShowGroup);
-    FitToScreen();
-}
-
-HCompareDialog::~HCompareDialog() = default;
-
-HCompareDialog* HCompareDialog::Open(const std::vector<HSettingChange>& changes,
-                                     const QString& title, const QString& other, QWidget* parent) {
-    auto* dialog = new HCompareDialog(changes, title, other, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
+    return buttons;
 }
 
 void HCompareDialog::AddRow(int row, const HSettingChange& change) {

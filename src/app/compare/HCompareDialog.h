@@ -6,6 +6,8 @@
 #include <vector>
 
 class QComboBox;
+class QDialogButtonBox;
+class QHBoxLayout;
 class QTableWidget;
 
 // The settings and channel fields in which the document differs from a file
@@ -35,6 +37,11 @@ class HCompareDialog final : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The group filter under its label.
+    QHBoxLayout* FilterRow(const std::vector<HSettingChange>& changes);
+    void SetUpTable(const std::vector<HSettingChange>& changes, const QString& other);
+    // Copy and Close.
+    QDialogButtonBox* Buttons();
     void AddRow(int row, const HSettingChange& change);
     void FillGroupFilter(const std::vector<HSettingChange>& changes);
     void ShowGroup(int filterIndex);
