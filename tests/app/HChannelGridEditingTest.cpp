@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "HFrameFixture.h"
 #include "HFramePart.h"
 #include "HTestDirectory.h"
@@ -8,7 +9,9 @@
 #include "document/CPL46Doc.h"
 #include "exchange/HChannelColumn.h"
 #include "navigation/HPageId.h"
+#include "pages/HChannelGrid.h"
 #include "pages/HChannelIndividualView.h"
+#include "pages/HChannelTableModel.h"
 #include "pages/HChannelsView.h"
 #include "params/HCANADAChannelParams.h"
 #include "params/HEXPChannelParams.h"
@@ -17,6 +20,7 @@
 #include "shell/HCommandId.h"
 #include "shell/HDocumentCommands.h"
 #include "shell/HFrameCommands.h"
+#include "shell/HFrameStatusBar.h"
 #include "shell/HLeftTreeView.h"
 
 #include <QAction>
@@ -25,8 +29,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTest>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -42,7 +46,7 @@ struct Fixture : HFrameFixture {
 
     // Selects grid rows as Ctrl+click does.
     static void SelectRows(HChannelsView* page, const std::vector<int>& rows) {
-        QTableWidget* grid = page->Grid();
+        HChannelGrid* grid = page->Grid();
         grid->clearSelection();
         for (int row : rows) {
             grid->selectionModel()->select(grid->model()->index(row, 0),
@@ -51,11 +55,11 @@ struct Fixture : HFrameFixture {
     }
 
     // A click on the row's channel number, which no standard channel lets the user edit.
-    static void ClickRow(QTableWidget* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
-        QTableWidgetItem* item = grid->item(row, 0);
-        grid->scrollToItem(item);
+    static void ClickRow(HChannelGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QModelIndex cell = grid->model()->index(row, 0);
+        grid->scrollTo(cell);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualItemRect(item).center());
+                          grid->visualRect(cell).center());
     }
 
     // The action of the grid's context menu, by its path of texts.
@@ -84,6 +88,17 @@ struct Fixture : HFrameFixture {
     }
 
     QAction* Command(int id) const { return FramePart<HFrameCommands>(*frame)->Action(id); }
+
+    // Saves the document as `name` and opens the file in a document of its own.
+    std::unique_ptr<CPL46Doc> SaveAndReopen(const QString& name) {
+        const QString path = dir.Path(name);
+        prompt.SetNextFileName(path);
+        Command(HCommandId::kFileSaveAs)->trigger();
+        auto saved = std::make_unique<CPL46Doc>(bridge, elsewhere.Root());
+        return saved->LoadFile(path.toStdString()) ? std::move(saved) : nullptr;
+    }
+
+    HTestDirectory elsewhere;
 };
 
 using Refusal = HChannelRules::Refusal;
@@ -143,6 +158,11 @@ class HChannelGridEditingTest : public QObject {
     void historyStartsAfreshWhenTheDocumentIsReplaced();
     void radioImageCellChangesOnlyWhenEdited_data();
     void radioImageCellChangesOnlyWhenEdited();
+    void receiveCellOfASimplexExpChannelAgreesWithThePageAndTheFile();
+    void f2OnAFixedCellSaysWhyInTheStatusBar_data();
+    void f2OnAFixedCellSaysWhyInTheStatusBar();
+    void droppedCharactersAreNamedInTheStatusBar_data();
+    void droppedCharactersAreNamedInTheStatusBar();
 };
 
 void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile_data() {
@@ -156,9 +176,9 @@ void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
     const int channel = Fixture::Enabled(f.document.Usa())[4];
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     grid->setFocus();
-    grid->setCurrentCell(channel, 1);
+    SetCurrentCell(grid, channel, 1);
     if (f2) {
         QTest::keyClick(grid, Qt::Key_F2);
     }
@@ -172,19 +192,15 @@ void HChannelGridEditingTest::inPlaceEditReachesTheSavedFile() {
     QTRY_COMPARE(f.document.Usa().GetNameText(channel), std::string("PIER 7"));
     // Enter committed the cell; the page itself stays.
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
-    QTRY_COMPARE(grid->item(channel, 1)->text(), QStringLiteral("PIER 7"));
+    QTRY_COMPARE(CellText(grid, channel, 1), QStringLiteral("PIER 7"));
     QVERIFY2(f.Command(HCommandId::kEditUndo)
                  ->text()
                  .startsWith(QStringLiteral("&Undo Edit Channel Name of Channel ")),
              qPrintable(f.Command(HCommandId::kEditUndo)->text()));
 
-    const QString path = f.dir.Path(QStringLiteral("grid.L46"));
-    f.prompt.SetNextFileName(path);
-    f.Command(HCommandId::kFileSaveAs)->trigger();
-    HTestDirectory elsewhere;
-    CPL46Doc reopened(f.bridge, elsewhere.Root());
-    QVERIFY(reopened.LoadFile(path.toStdString()));
-    QCOMPARE(reopened.Usa().GetNameText(channel), std::string("PIER 7"));
+    const std::unique_ptr<CPL46Doc> reopened = f.SaveAndReopen(QStringLiteral("grid.L46"));
+    QVERIFY(reopened != nullptr);
+    QCOMPARE(reopened->Usa().GetNameText(channel), std::string("PIER 7"));
 }
 
 void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell_data() {
@@ -201,12 +217,12 @@ void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell() {
     QFETCH(int, column);
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     const int channel = Fixture::Enabled(f.document.Usa())[4];
-    QVERIFY(grid->item(channel + 1, 0) != nullptr);
-    const QString before = grid->item(channel, column)->text();
+    QVERIFY(channel + 1 < grid->model()->rowCount());
+    const QString before = CellText(grid, channel, column);
     grid->setFocus();
-    grid->setCurrentCell(channel, column);
+    SetCurrentCell(grid, channel, column);
     QTest::keyClick(grid, Qt::Key_F2);
     const QPointer<QWidget> editor = QApplication::focusWidget();
     QVERIFY(editor != grid && grid->isAncestorOf(editor));
@@ -217,17 +233,17 @@ void HChannelGridEditingTest::inPlaceEditLeavesTheKeyboardOnTheCell() {
     }
     QTest::keyClick(editor, Qt::Key_Return);
 
-    QTRY_VERIFY2(grid->item(channel, column)->text() != before, qPrintable(before));
+    QTRY_VERIFY2(CellText(grid, channel, column) != before, qPrintable(before));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), grid);
-    QCOMPARE(grid->currentRow(), channel);
-    QCOMPARE(grid->currentColumn(), column);
+    QCOMPARE(grid->currentIndex().row(), channel);
+    QCOMPARE(grid->currentIndex().column(), column);
     QVERIFY2(f.Command(HCommandId::kEditUndo)->text().startsWith(QStringLiteral("&Undo Edit ")),
              qPrintable(f.Command(HCommandId::kEditUndo)->text()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), HPageId::kUsa);
-    QCOMPARE(grid->currentRow(), channel + 1);
-    QCOMPARE(grid->currentColumn(), column);
+    QCOMPARE(grid->currentIndex().row(), channel + 1);
+    QCOMPARE(grid->currentIndex().column(), column);
 }
 
 void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage_data() {
@@ -261,9 +277,9 @@ void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage() {
     f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
     f.frame->UpdateAllViews();
     if (inGrid) {
-        QTableWidget* grid = f.Grid(HPageId::kExpChannel)->Grid();
+        HChannelGrid* grid = f.Grid(HPageId::kExpChannel)->Grid();
         grid->setFocus();
-        grid->setCurrentCell(0, 3);
+        SetCurrentCell(grid, 0, 3);
         QTest::keyClick(grid, Qt::Key_F2);
     } else {
         FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstExpChannel);
@@ -308,15 +324,15 @@ void HChannelGridEditingTest::typedFrequencyIsTakenOrRefusedWithAMessage() {
 void HChannelGridEditingTest::cellsTheChannelFixesGetNoEditor() {
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     const int channel = Fixture::Enabled(f.document.Usa())[2];
     // A standard channel's frequencies are the channel plan's.
     grid->setFocus();
-    grid->setCurrentCell(channel, 3);
+    SetCurrentCell(grid, channel, 3);
     QTest::keyClick(grid, Qt::Key_F2);
     QCOMPARE(QApplication::focusWidget(), grid);
     // The KH350S has a scrambler, so the scramble code is the user's to choose.
-    grid->setCurrentCell(channel, 5);
+    SetCurrentCell(grid, channel, 5);
     QTest::keyClick(grid, Qt::Key_F2);
     QVERIFY(qobject_cast<HListCombo*>(QApplication::focusWidget()) != nullptr);
 }
@@ -325,16 +341,16 @@ void HChannelGridEditingTest::enableCheckBoxSwitchesAChannelOnAndOff() {
     Fixture f;
     HUSAChannelParams& usa = f.document.Usa();
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     int channel = 0;
     while (usa.IsUsed(channel)) {
         ++channel;
     }
     grid->setFocus();
-    grid->setCurrentCell(channel, HChannelsView::kEnableColumn);
+    SetCurrentCell(grid, channel, HChannelTableModel::kEnableColumn);
     QTest::keyClick(grid, Qt::Key_Space);
     QVERIFY(usa.IsUsed(channel));
-    QCOMPARE(grid->item(channel, HChannelsView::kEnableColumn)->checkState(), Qt::Checked);
+    QCOMPARE(CellCheck(grid, channel, HChannelTableModel::kEnableColumn), Qt::Checked);
     QVERIFY2(f.Command(HCommandId::kEditUndo)
                  ->text()
                  .startsWith(QStringLiteral("&Undo Enable Channel ")),
@@ -364,7 +380,7 @@ void HChannelGridEditingTest::bulkPowerChangeOnASelection() {
     QCOMPARE(f.document.Usa().GetPowerText(untouched), untouchedPower);
     // The grid shows the new values and keeps the selection.
     QCOMPARE(page->SelectedChannels(), chosen);
-    QCOMPARE(page->Grid()->item(used[0], 4)->text(), QStringLiteral("Low"));
+    QCOMPARE(CellText(page->Grid(), used[0], 4), QStringLiteral("Low"));
     QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), QStringLiteral("&Undo Set TX Power to Low"));
     QVERIFY(f.prompt.Messages().isEmpty());
 }
@@ -377,9 +393,16 @@ void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     QVERIFY(std::find(all.begin(), all.end(), HChannelParams::kFixedChannelIndex) != all.end());
     const std::string fixedPower =
         f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex);
-    MenuAction(page->ContextMenu(), {"TX Power", "TX INH"})->trigger();
+    // The value the fixed channel holds already: every channel takes it, and
+    // none is told of as left alone.
+    MenuAction(page->ContextMenu(), {"TX Power", QString::fromStdString(fixedPower)})->trigger();
+    QVERIFY2(f.prompt.Messages().isEmpty(), qPrintable(f.prompt.Messages().value(0).text));
+    QCOMPARE(f.document.Usa().GetPowerText(all.front()), fixedPower);
+    QCOMPARE(page->SelectedChannels(), all);
+    const std::string other = fixedPower == "Low" ? "Normal" : "Low";
+    MenuAction(page->ContextMenu(), {"TX Power", QString::fromStdString(other)})->trigger();
     QCOMPARE(f.document.Usa().GetPowerText(HChannelParams::kFixedChannelIndex), fixedPower);
-    QCOMPARE(f.document.Usa().GetPowerText(all.front()), std::string("TX INH"));
+    QCOMPARE(f.document.Usa().GetPowerText(all.front()), other);
     // One message says how many were left as they were.
     QCOMPARE(f.prompt.Messages().size(), 1);
     QVERIFY2(f.prompt.Messages().at(0).text.startsWith(
@@ -429,7 +452,7 @@ void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKey
         before.push_back(valueOf(channel));
     }
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     grid->setFocus();
 
     Fixture::ClickRow(grid, clicked);
@@ -468,7 +491,7 @@ void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKey
 void HChannelGridEditingTest::ctrlASelectsEveryRow() {
     Fixture f;
     HChannelsView* page = f.Grid(HPageId::kIntl);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     grid->setFocus();
     Fixture::ClickRow(grid, 20);
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
@@ -558,7 +581,7 @@ void HChannelGridEditingTest::copiedBlockWithDisabledChannelsPastesBack() {
         expected << shown(i);
     }
     HChannelsView* page = f.Grid(HPageId::kUsa);
-    QTableWidget* grid = page->Grid();
+    HChannelGrid* grid = page->Grid();
     grid->setFocus();
     Fixture::ClickRow(grid, first);
     for (int i = first; i < last; ++i) {
@@ -672,7 +695,7 @@ void HChannelGridEditingTest::pasteOfExpRowsWithFrequencies() {
         }
         QCOMPARE(undo->text(), QStringLiteral("&Undo Paste 2 Rows"));
         QVERIFY(f.frame->windowTitle().contains(QLatin1Char('*')));
-        QCOMPARE(page->Grid()->item(6, 3)->text(), QStringLiteral("157.025"));
+        QCOMPARE(CellText(page->Grid(), 6, 3), QStringLiteral("157.025"));
         return;
     }
     QVERIFY(!exp.IsUsed(5) && !exp.IsUsed(6));
@@ -822,9 +845,9 @@ void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited() {
         QVERIFY(SavedImage(expected) != unedited);
     }
 
-    QTableWidget* grid = f.Grid(HPageId::kCanada)->Grid();
+    HChannelGrid* grid = f.Grid(HPageId::kCanada)->Grid();
     grid->setFocus();
-    grid->setCurrentCell(kRadioChannel, e.column);
+    SetCurrentCell(grid, kRadioChannel, e.column);
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor != grid && grid->isAncestorOf(editor));
@@ -841,6 +864,123 @@ void HChannelGridEditingTest::radioImageCellChangesOnlyWhenEdited() {
     QVERIFY(saved.LoadFile(path.toStdString()));
     const QString difference = FirstDifference(saved.Image(), SavedImage(expected));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The grid, the channel page and the saved file show one receive frequency.
+void HChannelGridEditingTest::receiveCellOfASimplexExpChannelAgreesWithThePageAndTheFile() {
+    Fixture f;
+    HEXPChannelParams& exp = f.document.Exp();
+    const HChannelRowIndex& rows = exp.Layout().index;
+    exp.SetValue(0, rows.used, 1);
+    exp.SetValue(0, rows.duplex, 0);
+    exp.SetValue(0, rows.txFrequency, 163'575'000);
+    exp.SetValue(0, rows.rxFrequency, 163'575'000);
+    f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
+    f.frame->UpdateAllViews();
+    HChannelGrid* grid = f.Grid(HPageId::kExpChannel)->Grid();
+    QCOMPARE(CellText(grid, 0, 6), QStringLiteral("Simplex"));
+    QCOMPARE(CellText(grid, 0, 2), QStringLiteral("163.575"));
+    grid->setFocus();
+    SetCurrentCell(grid, 0, 2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("157.000"));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QTRY_COMPARE(CellText(grid, 0, 2), QStringLiteral("157.000"));
+    QCOMPARE(CellText(grid, 0, 3), QStringLiteral("163.575"));
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(),
+             QStringLiteral("&Undo Edit RX Freq of Channel 001"));
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kFirstExpChannel);
+    auto* page =
+        static_cast<HChannelIndividualView*>(FramePage(*f.frame, HPageKind::ChannelIndividual));
+    QCOMPARE(page->RxEdit()->text(), QStringLiteral("157.000"));
+    QCOMPARE(page->TxEdit()->text(), QStringLiteral("163.575"));
+
+    const std::unique_ptr<CPL46Doc> saved = f.SaveAndReopen(QStringLiteral("rx.L46"));
+    QVERIFY(saved != nullptr);
+    QCOMPARE(saved->Exp().GetValue(0, rows.rxFrequency), 157'000'000);
+    QCOMPARE(saved->Exp().GetValue(0, rows.txFrequency), 163'575'000);
+}
+
+void HChannelGridEditingTest::f2OnAFixedCellSaysWhyInTheStatusBar_data() {
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("line");
+    // USA index 20 is channel 16, index 5 channel 04, disabled.
+    QTest::newRow("frequency of a standard group")
+        << 20 << 3 << "CH 16's TX Freq is fixed in the USA group.";
+    QTest::newRow("scramble code of channel 16")
+        << 20 << 5 << "CH 16's Scramble Code cannot be changed: fixed on this channel.";
+    QTest::newRow("name of a disabled channel")
+        << 5 << 1
+        << "CH 04's Channel Name cannot be changed: the channel is not used. Tick its CH "
+           "Enable box first.";
+}
+
+void HChannelGridEditingTest::f2OnAFixedCellSaysWhyInTheStatusBar() {
+    QFETCH(int, channel);
+    QFETCH(int, column);
+    QFETCH(QString, line);
+    Fixture f;
+    HChannelGrid* grid = f.Grid(HPageId::kUsa)->Grid();
+    const HFrameStatusBar* status = FramePart<HFrameStatusBar>(*f.frame);
+    grid->setFocus();
+    SetCurrentCell(grid, channel, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(status->ShownPrompt(), line);
+    // Moving on clears it.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(status->ShownPrompt(), HFrameStatusBar::kIdlePrompt);
+}
+
+void HChannelGridEditingTest::droppedCharactersAreNamedInTheStatusBar_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("name") << 1 << QStringLiteral("t#\u00e9g") << "TG"
+                          << QStringLiteral("\"\u00e9\" not taken: Channel Name takes at most 12 "
+                                            "characters: letters, digits, space and");
+    QTest::newRow("number") << 0 << "7b"
+                            << "7"
+                            << "\"b\" not taken: Channel No. takes at most 3 characters: "
+                               "digits and A.";
+    QTest::newRow("frequency") << 3 << "157x"
+                               << "157"
+                               << "\"x\" not taken: TX Freq takes a frequency in MHz";
+}
+
+// The typed characters a box drops are named, with what the box takes.
+void HChannelGridEditingTest::droppedCharactersAreNamedInTheStatusBar() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, line);
+    Fixture f;
+    f.document.Exp().SetValue(0, f.document.Exp().Layout().index.used, 1);
+    f.SetGroupInUse(HAvailableChannelParams::kEXPEnable, true);
+    f.frame->UpdateAllViews();
+    HChannelGrid* grid = f.Grid(HPageId::kExpChannel)->Grid();
+    grid->setFocus();
+    SetCurrentCell(grid, 0, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* box = qobject_cast<HChannelEdit*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (const QChar ch : typed) {
+        // Keys beyond ASCII, as a keyboard with them sends them.
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(ch.toUpper().unicode()),
+                            QString(ch), Qt::NoModifier);
+    }
+    QCOMPARE(box->text(), kept);
+    const QString shown = FramePart<HFrameStatusBar>(*f.frame)->ShownPrompt();
+    QVERIFY2(shown.startsWith(line), qPrintable(shown));
+    QTest::keyClick(box, Qt::Key_Escape);
 }
 
 QTEST_MAIN(HChannelGridEditingTest)

@@ -1,11 +1,20 @@
 #include "pages/HChannelsView.h"
 
+#include "GridCells.h"
 #include "HPageHarness.h"
+#include "controls/HListCombo.h"
+#include "pages/HChannelGrid.h"
+#include "pages/HChannelTableModel.h"
 #include "pages/HGridHeader.h"
 #include "params/HChannelParams.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <vector>
 
@@ -14,8 +23,7 @@ namespace {
 using Harness = HPageHarness<HChannelsView>;
 
 QString Cell(const HChannelsView& page, int row, int column) {
-    const QTableWidgetItem* item = page.Grid()->item(row, column);
-    return item == nullptr ? QString() : item->text();
+    return CellText(page.Grid(), row, column);
 }
 
 std::vector<int> UsedIndices(const HChannelParams& table) {
@@ -40,7 +48,7 @@ class HChannelsViewTest : public QObject {
   private slots:
     void headerHasTwoRowsWithMergedCells_data();
     void headerHasTwoRowsWithMergedCells();
-    void columnWidthsFollowTwipsAndKeyColumnIsHidden();
+    void columnsKeepTheirWidthsAndFitTheirTexts();
     void everyChannelHasARowWithItsEnableBox_data();
     void everyChannelHasARowWithItsEnableBox();
     void receiveColumnFollowsDuplex();
@@ -49,6 +57,14 @@ class HChannelsViewTest : public QObject {
     void doubleClickOpensTheClickedRow();
     void nothingOpensWithoutAChannel();
     void anotherGroupReplacesAllRows();
+    void accessibleNamesAreTheColumnHeadings();
+    void scrollsBothWaysWhereThePageIsSmall();
+    void contextMenuOpensFromTheKeyboard_data();
+    void contextMenuOpensFromTheKeyboard();
+    void valuesNoEditorOffersAreMarked();
+    void listEditorShowsItsLongestEntry_data();
+    void listEditorShowsItsLongestEntry();
+    void currentCellStandsOutInASelectedRow();
 };
 
 void HChannelsViewTest::headerHasTwoRowsWithMergedCells_data() {
@@ -74,7 +90,6 @@ void HChannelsViewTest::headerHasTwoRowsWithMergedCells_data() {
     QTest::newRow("Memory") << 1 << 7 << "Memory" << 7 << 7;
     QTest::newRow("CH") << 0 << 8 << "CH" << 8 << 8;
     QTest::newRow("Enable") << 1 << 8 << "Enable" << 8 << 8;
-    QTest::newRow("key column has no heading") << 0 << 9 << "" << 9 << 9;
 }
 
 void HChannelsViewTest::headerHasTwoRowsWithMergedCells() {
@@ -89,20 +104,43 @@ void HChannelsViewTest::headerHasTwoRowsWithMergedCells() {
     QCOMPARE(page.Header()->SpanAt(row, column), (HGridHeader::Span{first, last}));
 }
 
-void HChannelsViewTest::columnWidthsFollowTwipsAndKeyColumnIsHidden() {
-    HChannelsView page;
-    const int twips[] = {840, 1600, 1080, 1080, 900, 900, 900, 900, 900};
-    for (int column = 0; column < 9; ++column) {
-        QCOMPARE(page.Grid()->columnWidth(column), twips[column] * page.logicalDpiX() / 1440);
+void HChannelsViewTest::columnsKeepTheirWidthsAndFitTheirTexts() {
+    Harness h(KH350S);
+    HChannelParams& exp = *h.Doc().Table(4);
+    // The longest texts a cell may show.
+    exp.SetValue(2, exp.Layout().index.used, 1);
+    exp.SetText(2, HChannelData::kNameText, "WWWWWWWWWWWW");
+    for (int k = 0; k < exp.Layout().index.powerCount; ++k) {
+        exp.SetValue(2, exp.Layout().index.firstPower + k, 2);
     }
-    QVERIFY(page.Grid()->isColumnHidden(HChannelsView::kKeyColumn));
-    QCOMPARE(page.Grid()->editTriggers(), QAbstractItemView::EditKeyPressed |
-                                              QAbstractItemView::AnyKeyPressed |
-                                              QAbstractItemView::SelectedClicked);
+    h.ShowTable(4);
+    QCOMPARE(Cell(h.page, 2, 4), QStringLiteral("Power Up"));
+    const int twips[] = {840, 1600, 1080, 1080, 900, 900, 900, 900, 900};
+    // Only the channels' own columns: no hidden key.
+    QCOMPARE(h.page.Grid()->model()->columnCount(), 9);
+    const int margins = 2 * h.page.Grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QFontMetrics metrics = h.page.Grid()->fontMetrics();
+    for (int column = 0; column < 9; ++column) {
+        const int width = h.page.Grid()->columnWidth(column);
+        QVERIFY(width >= twips[column] * h.page.logicalDpiX() / 1440);
+        for (int row = 0; row < exp.GetChannelCount(); ++row) {
+            const int text = metrics.horizontalAdvance(Cell(h.page, row, column));
+            QVERIFY2(text + margins <= width, qPrintable(Cell(h.page, row, column)));
+        }
+        for (int headerRow = 0; headerRow < HGridHeader::kRowCount; ++headerRow) {
+            const QString heading = h.page.Header()->Text(headerRow, column);
+            QVERIFY2(h.page.Header()->fontMetrics().horizontalAdvance(heading) <= width,
+                     qPrintable(heading));
+        }
+    }
+    QCOMPARE(h.page.Grid()->editTriggers(), QAbstractItemView::EditKeyPressed |
+                                                QAbstractItemView::AnyKeyPressed |
+                                                QAbstractItemView::SelectedClicked);
     // Room for both header rows.
-    QVERIFY(page.Header()->sizeHint().height() >= 2 * page.fontMetrics().height());
+    QVERIFY(h.page.Header()->sizeHint().height() >= 2 * h.page.fontMetrics().height());
     // Until a group is shown the grid holds one blank row.
-    QCOMPARE(page.Grid()->rowCount(), 1);
+    HChannelsView fresh;
+    QCOMPARE(fresh.Grid()->model()->rowCount(), 1);
 }
 
 void HChannelsViewTest::everyChannelHasARowWithItsEnableBox_data() {
@@ -130,18 +168,19 @@ void HChannelsViewTest::everyChannelHasARowWithItsEnableBox() {
     QVERIFY(used.back() - used.front() + 1 > static_cast<int>(used.size()));
 
     h.ShowTable(groupId);
-    QCOMPARE(h.page.Grid()->rowCount(), table.GetChannelCount());
+    QCOMPARE(h.page.Grid()->model()->rowCount(), table.GetChannelCount());
     for (int i = 0; i < table.GetChannelCount(); ++i) {
-        QCOMPARE(Cell(h.page, i, HChannelsView::kKeyColumn), QString::number(i));
         QCOMPARE(Cell(h.page, i, 0), QString::fromStdString(table.GetNumberText(i)));
         QCOMPARE(Cell(h.page, i, 1), QString::fromStdString(table.GetNameText(i)));
         QCOMPARE(Cell(h.page, i, 7), QString::fromStdString(table.GetScanText(i)));
         const bool isUsed = std::find(used.begin(), used.end(), i) != used.end();
-        QCOMPARE(h.page.Grid()->item(i, HChannelsView::kEnableColumn)->checkState(),
+        QCOMPARE(CellCheck(h.page.Grid(), i, HChannelTableModel::kEnableColumn),
                  isUsed ? Qt::Checked : Qt::Unchecked);
         // A disabled channel is shown in grey.
-        QCOMPARE(h.page.Grid()->item(i, 1)->foreground().color() ==
-                     h.page.Grid()->palette().color(QPalette::Disabled, QPalette::Text),
+        const QVariant foreground = h.page.Grid()->model()->index(i, 1).data(Qt::ForegroundRole);
+        QCOMPARE(foreground.isValid() &&
+                     foreground.value<QBrush>().color() ==
+                         h.page.Grid()->palette().color(QPalette::Disabled, QPalette::Text),
                  !isUsed);
     }
 }
@@ -222,14 +261,14 @@ void HChannelsViewTest::nothingOpensWithoutAChannel() {
     // Shown, then left: header rows only.
     h.ShowTable(0);
     h.Leave();
-    QCOMPARE(h.page.Grid()->rowCount(), 0);
+    QCOMPARE(h.page.Grid()->model()->rowCount(), 0);
     QTest::keyClick(h.page.Grid(), Qt::Key_Return);
 
     // Shown, then the document was updated: the blank row again.
     h.ShowTable(0);
     h.page.DocumentUpdated();
-    QCOMPARE(h.page.Grid()->rowCount(), 1);
-    h.page.Grid()->setCurrentCell(0, 0);
+    QCOMPARE(h.page.Grid()->model()->rowCount(), 1);
+    SetCurrentCell(h.page.Grid(), 0, 0);
     QTest::keyClick(h.page.Grid(), Qt::Key_Return);
     QCOMPARE(opened.count(), 0);
 }
@@ -237,16 +276,169 @@ void HChannelsViewTest::nothingOpensWithoutAChannel() {
 void HChannelsViewTest::anotherGroupReplacesAllRows() {
     Harness h;
     h.ShowTable(0);
-    QVERIFY(h.page.Grid()->rowCount() > 1);
+    QVERIFY(h.page.Grid()->model()->rowCount() > 1);
     h.Leave();
     h.ShowTable(4);
     // The default EXP group has only its first channel in use.
-    QCOMPARE(h.page.Grid()->rowCount(), h.Doc().Table(4)->GetChannelCount());
+    QCOMPARE(h.page.Grid()->model()->rowCount(), h.Doc().Table(4)->GetChannelCount());
     QCOMPARE(Cell(h.page, 0, 0), QStringLiteral("001"));
-    QCOMPARE(Cell(h.page, 0, HChannelsView::kKeyColumn), QStringLiteral("0"));
-    QCOMPARE(h.page.Grid()->item(0, HChannelsView::kEnableColumn)->checkState(), Qt::Checked);
-    QCOMPARE(h.page.Grid()->item(1, HChannelsView::kEnableColumn)->checkState(), Qt::Unchecked);
-    QVERIFY(h.page.Grid()->isColumnHidden(HChannelsView::kKeyColumn));
+    QCOMPARE(CellCheck(h.page.Grid(), 0, HChannelTableModel::kEnableColumn), Qt::Checked);
+    QCOMPARE(CellCheck(h.page.Grid(), 1, HChannelTableModel::kEnableColumn), Qt::Unchecked);
+}
+
+void HChannelsViewTest::accessibleNamesAreTheColumnHeadings() {
+    Harness h;
+    h.ShowTable(0);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(h.page.Grid());
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Channels of the USA group"));
+    QStringList headings;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child != nullptr && child->role() == QAccessible::ColumnHeader) {
+            headings << child->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(headings, (QStringList{"Channel No.", "Channel Name", "RX Freq", "TX Freq", "TX Power",
+                                    "Scramble Code", "Duplex On/Off", "Scan Memory", "CH Enable"}));
+}
+
+// As on a small screen at a large scale: the page narrower and lower than the
+// table, which scrolls to every column and row instead of cutting them off.
+void HChannelsViewTest::scrollsBothWaysWhereThePageIsSmall() {
+    Harness h;
+    h.page.resize(1200, 560);
+    h.ShowTable(0);
+    HChannelGrid* grid = h.page.Grid();
+    QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    const int columns = grid->horizontalHeader()->length();
+    QVERIFY(grid->width() > columns);
+
+    h.page.resize(columns / 2, 200);
+    QTRY_VERIFY(grid->horizontalScrollBar()->isVisible());
+    QVERIFY(grid->verticalScrollBar()->isVisible());
+    QVERIFY(grid->geometry().right() < h.page.width());
+    const QModelIndex lastCell =
+        grid->model()->index(grid->model()->rowCount() - 1, HChannelTableModel::kEnableColumn);
+    grid->scrollTo(lastCell);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(lastCell)));
+}
+
+void HChannelsViewTest::contextMenuOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int{Qt::Key_F10} << int{Qt::ShiftModifier};
+    QTest::newRow("Menu key") << int{Qt::Key_Menu} << int{Qt::NoModifier};
+}
+
+void HChannelsViewTest::contextMenuOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Harness h;
+    h.ShowTable(0);
+    HChannelGrid* grid = h.page.Grid();
+    grid->setFocus();
+    SetCurrentCell(grid, 3, 2);
+    if (key == Qt::Key_Menu) {
+        // The windowing system turns the Menu key into this event, at the mouse.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  grid->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(grid, &menuKey);
+    } else {
+        // Through the window, as the keyboard sends it.
+        QTest::keyClick(h.page.windowHandle(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+    }
+    QMenu* menu = h.page.ContextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    // At the current cell, not where the mouse happens to be.
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    QCOMPARE(menu->pos(), grid->viewport()->mapToGlobal(cell.bottomLeft()));
+    menu->close();
+}
+
+// An image read from a radio may hold values no editor offers; they show as
+// read, with a mark and a tooltip that says what is wrong.
+void HChannelsViewTest::valuesNoEditorOffersAreMarked() {
+    Harness h(KH350S);
+    HChannelParams& exp = *h.Doc().Table(4);
+    const HChannelRowIndex& rows = exp.Layout().index;
+    exp.SetValue(0, rows.txFrequency, 3'256'000);
+    exp.SetValue(0, rows.scramble, 13);
+    h.ShowTable(4);
+    const QAbstractItemModel* model = h.page.Grid()->model();
+    const auto tip = [model](int row, int column) {
+        return model->index(row, column).data(Qt::ToolTipRole).toString();
+    };
+    QCOMPARE(Cell(h.page, 0, 3), QStringLiteral("3.256"));
+    QVERIFY2(tip(0, 3).contains(QStringLiteral("3.256 MHz is outside the band, 155.000 to "
+                                               "163.575 MHz")),
+             qPrintable(tip(0, 3)));
+    QVERIFY(!model->index(0, 3).data(Qt::DecorationRole).value<QIcon>().isNull());
+    // A screen reader hears it too.
+    QCOMPARE(model->index(0, 3).data(Qt::AccessibleDescriptionRole).toString(), tip(0, 3));
+    QVERIFY2(tip(0, 5).contains(QStringLiteral("scramble value 13")), qPrintable(tip(0, 5)));
+    QVERIFY(!model->index(0, 5).data(Qt::DecorationRole).value<QIcon>().isNull());
+    // Values an editor offers carry neither.
+    for (int column : {1, 2, 4}) {
+        QVERIFY(tip(0, column).isEmpty());
+        QVERIFY(!model->index(0, column).data(Qt::DecorationRole).isValid());
+    }
+}
+
+void HChannelsViewTest::listEditorShowsItsLongestEntry_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("TX Power") << 4;
+    QTest::newRow("Scramble Code") << 5;
+    QTest::newRow("Duplex On/Off") << 6;
+    QTest::newRow("Scan Memory") << 7;
+}
+
+void HChannelsViewTest::listEditorShowsItsLongestEntry() {
+    QFETCH(int, column);
+    Harness h(KH350S);
+    HChannelParams& exp = *h.Doc().Table(4);
+    exp.SetValue(0, exp.Layout().index.duplexPermitted, 1);
+    h.ShowTable(4);
+    HChannelGrid* grid = h.page.Grid();
+    grid->setFocus();
+    SetCurrentCell(grid, 0, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* list = qobject_cast<HListCombo*>(QApplication::focusWidget());
+    QVERIFY(list != nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    for (int entry = 0; entry < list->count(); ++entry) {
+        const QString text = list->itemText(entry);
+        QVERIFY2(list->fontMetrics().horizontalAdvance(text) <= field.width(), qPrintable(text));
+    }
+    // Still over its own cell.
+    QVERIFY(list->geometry().intersects(grid->visualRect(grid->currentIndex())));
+}
+
+// The current cell is framed in the selection's text colour, so it shows in
+// its selected row.
+void HChannelsViewTest::currentCellStandsOutInASelectedRow() {
+    Harness h;
+    h.ShowTable(0);
+    HChannelGrid* grid = h.page.Grid();
+    grid->setFocus();
+    SetCurrentCell(grid, 2, 4);
+    QVERIFY(grid->selectionModel()->isRowSelected(2, {}));
+    const QImage shot = grid->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const auto edgeOf = [&](int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(2, column));
+        return shot.pixelColor(QPoint(cell.left() + 1, cell.center().y()) * ratio);
+    };
+    const QColor frame = grid->palette().color(QPalette::Active, QPalette::HighlightedText);
+    QCOMPARE(edgeOf(4), frame);
+    QVERIFY(edgeOf(3) != frame);
+    QVERIFY(edgeOf(5) != frame);
 }
 
 QTEST_MAIN(HChannelsViewTest)

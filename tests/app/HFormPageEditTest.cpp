@@ -1,3 +1,4 @@
+#include "GridCells.h"
 #include "HFrameFixture.h"
 #include "HFramePart.h"
 #include "RadioImage.h"
@@ -8,6 +9,7 @@
 #include "navigation/HPageId.h"
 #include "pages/HATISView.h"
 #include "pages/HAvailableChView.h"
+#include "pages/HChannelGrid.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HChannelsView.h"
 #include "pages/HCommonView.h"
@@ -23,7 +25,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
-#include <QTableWidget>
 #include <QTest>
 
 // An edit on a form page counts the moment it is made: the title marks the
@@ -117,19 +118,19 @@ QString ChannelScan(const CMainFrame& frame) {
     return Checked(ChannelPage(frame)->ScanBox());
 }
 
-QTableWidget* ChannelGrid(const CMainFrame& frame) {
+HChannelGrid* ChannelGrid(const CMainFrame& frame) {
     return Shown<HChannelsView>(frame, HPageKind::Channels)->Grid();
 }
 
 QString NameInGridShown(const CMainFrame& frame) {
-    return ChannelGrid(frame)->item(kCanadaChannel, kGridNameColumn)->text();
+    return CellText(ChannelGrid(frame), kCanadaChannel, kGridNameColumn);
 }
 
 // In place, as F2 on the grid's name cell does; the grid keeps the focus.
 void NameInGrid(const CMainFrame& frame) {
-    QTableWidget* grid = ChannelGrid(frame);
+    HChannelGrid* grid = ChannelGrid(frame);
     grid->setFocus();
-    grid->setCurrentCell(kCanadaChannel, kGridNameColumn);
+    SetCurrentCell(grid, kCanadaChannel, kGridNameColumn);
     QTest::keyClick(grid, Qt::Key_F2);
     TypeAndEnter(qobject_cast<QLineEdit*>(QApplication::focusWidget()), QStringLiteral("TUG"));
     // The grid takes the editor's value in once the editor has closed.

@@ -6,6 +6,7 @@
 #include "controls/HChannelEdit.h"
 #include "document/CPL46Doc.h"
 #include "pages/HAvailableChView.h"
+#include "pages/HChannelGrid.h"
 #include "pages/HChannelIndividualView.h"
 #include "pages/HChannelsView.h"
 #include "params/HChannelParams.h"
@@ -18,7 +19,6 @@
 #include "shell/HPageSplitter.h"
 
 #include <QCheckBox>
-#include <QTableWidget>
 #include <memory>
 
 namespace {
@@ -71,7 +71,7 @@ void HPagesInFrameTest::enterOnTheChannelTableOpensTheChannelPage() {
     QCOMPARE(FramePart<HLeftTreeView>(*f.frame)->SelectedPageId(), kFirstUsaChannelPage + last);
     QCOMPARE(channel->Channel(), f.document.Usa().GetChannel(last));
     // The table page was left and holds nothing any more.
-    QCOMPARE(table->Grid()->rowCount(), 0);
+    QCOMPARE(table->Grid()->model()->rowCount(), 0);
 }
 
 void HPagesInFrameTest::channelEnableRelabelsItsTreeNode() {

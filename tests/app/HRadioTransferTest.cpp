@@ -1,5 +1,6 @@
 #include "transfer/HRadioTransfer.h"
 
+#include "GridCells.h"
 #include "HDownloadCommand.h"
 #include "HTransferFixture.h"
 #include "StaleCurrentGroupFiles.h"
@@ -10,6 +11,8 @@
 #include "navigation/HDocumentPageSource.h"
 #include "navigation/HPageId.h"
 #include "navigation/HPageTreePlan.h"
+#include "pages/HChannelGrid.h"
+#include "pages/HChannelTableModel.h"
 #include "pages/HChannelsView.h"
 #include "pages/HPageView.h"
 #include "params/HDefaultImages.h"
@@ -29,7 +32,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -64,10 +66,10 @@ QByteArray Changed(const HImageBytes& image, const QStringList& assignments) {
 void EnableFirstUsaChannel(HTransferFixture& f) {
     f.ShowActive();
     FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kUsa);
-    QTableWidget* grid =
+    HChannelGrid* grid =
         static_cast<HChannelsView*>(FramePage(*f.frame, HPageKind::Channels))->Grid();
     grid->setFocus();
-    grid->setCurrentCell(0, HChannelsView::kEnableColumn);
+    SetCurrentCell(grid, 0, HChannelTableModel::kEnableColumn);
     QTest::keyClick(grid, Qt::Key_Space);
 }
 

@@ -107,12 +107,18 @@ void HValueEditTest::pasteGoesThroughTheFilter() {
     format.maximum = 0; // no clamping
     Form form(Box::Value, format);
     QVERIFY(form.Open());
+    // What the filter drops is told, once a keystroke or paste.
+    QSignalSpy dropped(form.box, &HValueEdit::charactersDropped);
     QTest::keyClicks(form.box, QStringLiteral("9x"));
     QCOMPARE(form.box->text(), QStringLiteral("9"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("a1b2c3d4"));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped.at(0).at(0).toString(), QStringLiteral("x"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a1b2c3d4\n"));
     QTest::keyClick(form.box, Qt::Key_V, Qt::ControlModifier);
     // The paste is filtered as typing is, then the length limit cuts it.
     QCOMPARE(form.box->text(), QStringLiteral("9123"));
+    QCOMPARE(dropped.count(), 2);
+    QCOMPARE(dropped.at(1).at(0).toString(), QStringLiteral("abcd"));
     QTest::keyClick(form.box, Qt::Key_Backspace);
     QTest::keyClick(form.box, Qt::Key_Return);
     QCOMPARE(form.box->GetNumber(), 912.0);

@@ -210,4 +210,50 @@ TEST(ChannelRulesTextTest, EachRefusalNamesItsRule) {
               "a frequency in MHz with \".\" as the decimal point, 155.000 to 163.575");
 }
 
+// Values an image read from a radio may hold, which no editor offers; the
+// edges of what the editors offer get no note.
+struct RangeCase {
+    const char* name;
+    int groupId;
+    Field field;
+    int value;
+    const char* note;
+};
+
+TEST(ChannelRulesRangeTest, NotesValuesNoEditorOffers) {
+    const RangeCase cases[] = {
+        {"tx_below_band", kGroupEXP, Field::TxFrequency, 3'256'000,
+         "3.256 MHz is outside the band, 155.000 to 163.575 MHz"},
+        {"tx_at_band_bottom", kGroupEXP, Field::TxFrequency, 155'000'000, ""},
+        {"rx_above_band", kGroupEXP, Field::RxFrequency, 163'600'000,
+         "163.600 MHz is outside the band, 155.000 to 163.575 MHz"},
+        {"rx_at_band_top", kGroupEXP, Field::RxFrequency, 163'575'000, ""},
+        {"standard_rx_follows_tx", kGroupUSA, Field::TxFrequency, 3'256'000,
+         "3.256 MHz is outside the band, 155.000 to 163.575 MHz"},
+        {"scramble_13", kGroupUSA, Field::Scramble, 13,
+         "scramble value 13 is none of OFF and the codes 0 to 3"},
+        {"scramble_code_3", kGroupUSA, Field::Scramble, 4, ""},
+        {"power_7", kGroupEXP, Field::Power, 7,
+         "power code 7 is none of Normal, Low, Power Up and TX INH"},
+        {"power_tx_inh", kGroupEXP, Field::Power, 3, ""},
+        {"weather_has_no_scramble", kGroupWX, Field::Scramble, 13, ""},
+    };
+    for (const RangeCase& c : cases) {
+        const auto model = Model(KH350S);
+        HChannelParams& table = Table(*model, c.groupId);
+        const HChannelRowIndex& rows = table.Layout().index;
+        const int row = c.field == Field::TxFrequency   ? rows.txFrequency
+                        : c.field == Field::RxFrequency ? rows.rxFrequency
+                        : c.field == Field::Power       ? rows.firstPower
+                                                        : rows.scramble;
+        table.SetValue(1, row, c.value);
+        const HChannelRules rules(*table.GetChannel(1), KH350S);
+        EXPECT_EQ(rules.RangeNote(c.field), c.note) << c.name;
+        if (c.groupId == kGroupUSA && c.field == Field::TxFrequency) {
+            // The standard RX shown follows TX, whatever the RX row holds.
+            EXPECT_NE(rules.RangeNote(Field::RxFrequency), "") << c.name;
+        }
+    }
+}
+
 } // namespace

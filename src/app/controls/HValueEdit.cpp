@@ -216,12 +216,18 @@ bool HValueEdit::Accepts(QChar ch) const {
     return FilterChar(ch);
 }
 
-QString HValueEdit::Filtered(const QString& typed) const {
+QString HValueEdit::Filtered(const QString& typed) {
     QString kept;
+    QString dropped;
     for (const QChar ch : typed) {
         if (Accepts(ch)) {
             kept += ch;
+        } else if (ch.isPrint()) {
+            dropped += ch;
         }
+    }
+    if (!dropped.isEmpty()) {
+        emit charactersDropped(dropped);
     }
     return kept;
 }
@@ -232,7 +238,7 @@ void HValueEdit::Show(const std::string& text) {
     m_shownText = BoxText();
 }
 
-QString HValueEdit::Admitted(const QString& text) const {
+QString HValueEdit::Admitted(const QString& text) {
     const QString kept = Filtered(text);
     return m_upperCase ? kept.toUpper() : kept;
 }

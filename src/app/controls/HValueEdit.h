@@ -47,6 +47,8 @@ class HValueEdit : public QLineEdit {
   signals:
     // The box has taken the typed text into its committed state.
     void committed();
+    // The filter dropped these printable characters of what the user put in.
+    void charactersDropped(const QString& dropped);
 
   protected:
     // Decides filters 6 and above; this box accepts everything.
@@ -69,9 +71,10 @@ class HValueEdit : public QLineEdit {
 
   private:
     bool Accepts(QChar ch) const;
-    QString Filtered(const QString& typed) const;
+    // What the filter keeps of `typed`; tells what it drops.
+    QString Filtered(const QString& typed);
     // What of a text the box takes in: filtered, and in upper case where asked.
-    QString Admitted(const QString& text) const;
+    QString Admitted(const QString& text);
     void Show(const std::string& text);
     // Filters and raises the case of what the user put in by any means.
     void OnTextEdited(const QString& text);

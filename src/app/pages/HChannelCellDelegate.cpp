@@ -3,24 +3,38 @@
 #include "controls/HChannelEdit.h"
 #include "controls/HListCombo.h"
 #include "controls/HShownState.h"
+#include "pages/HChannelGrid.h"
+#include "pages/HChannelTableModel.h"
 #include "pages/HChannelsView.h"
 #include "params/HChannelData.h"
-#include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 #include "params/HFrequencyEntry.h"
 #include "prompt/HUserPrompt.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
 
 using Field = HChannelRules::Field;
+using Refusal = HChannelRules::Refusal;
+
+const HChannelTableModel& ModelOf(const QModelIndex& index) {
+    return *static_cast<const HChannelTableModel*>(index.model());
+}
+
+Field FieldOf(const QModelIndex& index) {
+    return HChannelTableModel::ColumnAt(index.column()).field;
+}
 
 int TextKind(Field field) {
     return field == Field::Name ? HChannelData::kNameText : HChannelData::kNumberText;
+}
+
+QString FromRadio(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsEnterKey(const QEvent* event) {
@@ -29,6 +43,18 @@ bool IsEnterKey(const QEvent* event) {
     }
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The rule of a box's characters, as the refusal of a wrong entry names it.
+Refusal FormatRefusal(Field field) {
+    switch (field) {
+    case Field::Name:
+        return Refusal::NameText;
+    case Field::Number:
+        return Refusal::NumberText;
+    default:
+        return Refusal::Frequency;
+    }
 }
 
 } // namespace
@@ -40,26 +66,32 @@ HChannelCellDelegate::~HChannelCellDelegate() = default;
 
 QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                             const QModelIndex& index) const {
-    HChannelData* channel = m_view.ChannelOfRow(index.row());
-    if (channel == nullptr || index.column() >= HChannelsView::kEnableColumn) {
-        return nullptr;
-    }
-    const Field field = HChannelsView::FieldOfColumn(index.column());
-    if (!HChannelRules(*channel, m_view.ProductType()).CanEdit(field)) {
+    HChannelData* channel = ModelOf(index).ChannelAt(index.row());
+    const Field field = FieldOf(index);
+    if (channel == nullptr || field == Field::Enable ||
+        !ModelOf(index).RulesAt(index).CanEdit(field)) {
         return nullptr;
     }
     switch (field) {
     case Field::Number:
-    case Field::Name: {
-        auto* edit = new HChannelEdit(parent);
-        edit->SetFormat(field == Field::Name ? HEditFormats::ChannelName()
-                                             : HEditFormats::ChannelNumber());
-        edit->SetUpperCase(true);
-        return edit;
-    }
+    case Field::Name:
     case Field::RxFrequency:
     case Field::TxFrequency: {
         auto* edit = new HChannelEdit(parent);
+        const QString column = HChannelTableModel::ColumnName(index.column());
+        connect(edit, &HValueEdit::charactersDropped, this,
+                [this, column, field](const QString& dropped) {
+                    m_view.ShowStatus(
+                        QStringLiteral("\"%1\" not taken: %2 takes %3.")
+                            .arg(dropped, column,
+                                 FromRadio(HChannelRules::Text(FormatRefusal(field), field))));
+                });
+        if (field == Field::Name || field == Field::Number) {
+            edit->SetFormat(field == Field::Name ? HEditFormats::ChannelName()
+                                                 : HEditFormats::ChannelNumber());
+            edit->SetUpperCase(true);
+            return edit;
+        }
         edit->SetFormat(HEditFormats::Frequency());
         edit->SetRules(&HFrequencyEntry::ErrorOf, &HFrequencyEntry::WarningOf);
         // Told after the editor has closed: a message box would take the
@@ -87,6 +119,7 @@ QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
                                                       ? HEditFormats::DuplexItems()
                                                       : HEditFormats::ScanItems());
         }
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return list;
     }
     case Field::Enable:
@@ -96,12 +129,12 @@ QWidget* HChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionV
 }
 
 void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    HChannelData* channel = m_view.ChannelOfRow(index.row());
+    const HChannelData* channel = ModelOf(index).ChannelAt(index.row());
     if (channel == nullptr) {
         return;
     }
-    const Field field = HChannelsView::FieldOfColumn(index.column());
-    const HChannelRules rules(*channel, m_view.ProductType());
+    const Field field = FieldOf(index);
+    const HChannelRules rules = ModelOf(index).RulesAt(index);
     if (auto* list = qobject_cast<HListCombo*>(editor)) {
         list->SelectValue(rules.Value(field), 0);
     } else if (auto* edit = qobject_cast<HChannelEdit*>(editor)) {
@@ -119,13 +152,9 @@ void HChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
     HShownState::Remember(editor);
 }
 
-void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                         const QModelIndex& index) const {
-    HChannelData* channel = m_view.ChannelOfRow(index.row());
-    if (channel == nullptr) {
-        return;
-    }
-    const Field field = HChannelsView::FieldOfColumn(index.column());
+    const Field field = FieldOf(index);
     auto* edit = qobject_cast<HChannelEdit*>(editor);
     if (edit != nullptr) {
         // The box takes its typed text in as Enter would.
@@ -139,32 +168,51 @@ void HChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     if (!HShownState::Changed(editor)) {
         return;
     }
-    HChannelRules rules(*channel, m_view.ProductType());
-    HChannelRules::Refusal refusal = HChannelRules::Refusal::None;
+    QVariant value;
     if (auto* list = qobject_cast<HListCombo*>(editor)) {
-        const int value = list->GetSelectedValue();
-        if (field == Field::Power) {
-            refusal = rules.SetPower(value);
-        } else if (field == Field::Duplex) {
-            refusal = rules.SetDuplex(value != 0);
-        } else if (field == Field::Scan) {
-            refusal = rules.SetScan(value != 0);
-        } else {
-            refusal = rules.SetScramble(value);
-        }
+        value = list->GetSelectedValue();
     } else if (edit != nullptr) {
-        if (field == Field::Name) {
-            refusal = rules.SetName(edit->GetRawText());
-        } else if (field == Field::Number) {
-            refusal = rules.SetNumber(edit->GetRawText());
-        } else {
-            refusal = rules.SetFrequency(field, edit->GetNumber());
-        }
+        value = field == Field::Name || field == Field::Number
+                    ? QVariant(FromRadio(edit->GetRawText()))
+                    : QVariant(edit->GetNumber());
     }
-    // The editors offer only what the rules take; an unchanged cell makes no step.
-    if (refusal == HChannelRules::Refusal::None) {
-        m_view.CellEdited(index.row(), index.column());
+    model->setData(index, value, Qt::EditRole);
+}
+
+void HChannelCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                const QModelIndex& index) const {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    QRect rect = editor->geometry();
+    const QSize wanted = editor->sizeHint();
+    rect.setWidth(std::max(rect.width(), wanted.width()));
+    rect.setHeight(std::max(rect.height(), wanted.height()));
+    rect.moveCenter(option.rect.center());
+    // Kept inside the table where it is wider than the cell.
+    const QWidget* area = editor->parentWidget();
+    if (area != nullptr) {
+        rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, area->width() - rect.width())));
     }
+    editor->setGeometry(rect);
+}
+
+void HChannelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view == nullptr || view->currentIndex() != index) {
+        return;
+    }
+    // A frame in the colour of the text on the selection, so the current cell
+    // stands out from the rest of its selected row.
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorRole role = selected ? QPalette::HighlightedText : QPalette::Highlight;
+    painter->save();
+    QPen pen(option.palette.color(QPalette::Active, role));
+    pen.setWidth(2);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    painter->restore();
 }
 
 bool HChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {
@@ -185,9 +233,9 @@ void HChannelCellDelegate::Tell(const QPersistentModelIndex& cell, const HChanne
                                    refused ? HUserPrompt::Icon::Error : HUserPrompt::Icon::Warning,
                                    HUserPrompt::Buttons::Ok);
     // Only while the grid still shows the channel: the user may have moved on.
-    QTableWidget* grid = m_view.Grid();
+    HChannelGrid* grid = m_view.Grid();
     if (!refused || !cell.isValid() || !grid->isVisible() ||
-        m_view.ChannelOfRow(cell.row()) != channel) {
+        m_view.Model()->ChannelAt(cell.row()) != channel) {
         return;
     }
     m_retyped = typed;

@@ -11,7 +11,9 @@ class HChannelsView;
 // the single-channel page, with its formats, character filters and rules. A
 // cell the channel does not allow to change gets no editor. What the rules
 // say about a typed frequency is told once its editor has closed; a refused
-// one comes back in a new editor of the cell, to be corrected.
+// one comes back in a new editor of the cell, to be corrected. Characters a
+// box drops are named in the status bar. The current cell is framed, so that
+// it shows inside a selected row.
 class HChannelCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HChannelCellDelegate)
@@ -25,6 +27,11 @@ class HChannelCellDelegate final : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // An editor is at least as wide as it needs to show its values.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

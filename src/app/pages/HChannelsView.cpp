@@ -3,6 +3,8 @@
 #include "document/CPL46Doc.h"
 #include "exchange/HChannelRowsText.h"
 #include "pages/HChannelCellDelegate.h"
+#include "pages/HChannelGrid.h"
+#include "pages/HChannelTableModel.h"
 #include "pages/HGridHeader.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HChannelParams.h"
@@ -12,37 +14,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTableWidget>
-#include <array>
+#include <QStatusTipEvent>
+#include <algorithm>
 #include <set>
 #include <string>
 
 namespace {
 
-struct Column {
-    const char* top;
-    const char* bottom;
-    int widthTwips;
-};
-
-constexpr std::array<Column, HChannelsView::kColumnCount> kColumns{{
-    {"Channel", "No.", 840},
-    {"Channel", "Name", 1600},
-    {"RX", "Freq", 1080},
-    {"TX", "Freq", 1080},
-    {"TX", "Power", 900},
-    {"Scramble", "Code", 900},
-    {"Duplex", "On/Off", 900},
-    {"Scan", "Memory", 900},
-    {"CH", "Enable", 900},
-    {"", "", 0},
-}};
+using Field = HChannelRules::Field;
+using Refusal = HChannelRules::Refusal;
 
 constexpr int kTwipsPerInch = 1440;
 
@@ -50,48 +37,44 @@ QString FromRadio(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The leading decimal digits of a key cell; -1 for a cell without any.
-int KeyOf(const QTableWidgetItem* item) {
-    if (item == nullptr) {
-        return -1;
+QString GroupName(int groupId) {
+    switch (groupId) {
+    case kGroupUSA:
+        return QStringLiteral("USA");
+    case kGroupINTL:
+        return QStringLiteral("INTL");
+    case kGroupCANADA:
+        return QStringLiteral("CANADA");
+    case kGroupEXP:
+        return QStringLiteral("EXP");
+    default:
+        return {};
     }
-    const QString text = item->text();
-    qsizetype digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit()) {
-        ++digits;
-    }
-    return digits == 0 ? -1 : text.left(digits).toInt();
 }
 
 } // namespace
 
 HChannelsView::HChannelsView(QWidget* parent)
-    : HPageView(parent), m_grid(new QTableWidget(this)), m_header(new HGridHeader(m_grid)),
+    : HPageView(parent), m_model(new HChannelTableModel(this)), m_grid(new HChannelGrid(this)),
       m_contextMenu(new QMenu(this)) {
     setObjectName(QStringLiteral("HChannelsView"));
-    m_grid->setObjectName(QStringLiteral("channelGrid"));
-    m_grid->setHorizontalHeader(m_header);
-    m_grid->verticalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
-                            QAbstractItemView::SelectedClicked);
+    m_grid->setModel(m_model);
     m_grid->setItemDelegate(new HChannelCellDelegate(*this, m_grid));
-    connect(m_grid, &QTableWidget::itemChanged, this, &HChannelsView::OnItemChanged);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        m_contextMenu->popup(m_grid->viewport()->mapToGlobal(at));
-    });
-    m_grid->setTabKeyNavigation(false);
-    m_grid->setWordWrap(false);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FitFontToColumns();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->SetContextMenu(m_contextMenu);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
-    connect(m_grid, &QTableWidget::currentCellChanged, this,
-            [this](int row) { OnCurrentCellChanged(row); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                m_currentChannel =
+                    m_model->ChannelAt(current.row()) != nullptr ? current.row() : -1;
+                if (m_statusShown) {
+                    ShowStatus({});
+                }
+            });
+    connect(m_grid, &HChannelGrid::fixedCellMet, this, &HChannelsView::OnFixedCell);
+    connect(m_model, &HChannelTableModel::cellEdited, this, &HChannelsView::OnCellEdited);
+    connect(m_model, &HChannelTableModel::cellRefused, this, &HChannelsView::OnCellRefused);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 16, 8, 8);
@@ -104,50 +87,47 @@ HChannelsView::HChannelsView(QWidget* parent)
 
 HChannelsView::~HChannelsView() = default;
 
-void HChannelsView::FitFontToColumns() {
-    // The columns keep their widths; the widest cell text must fit a column
-    // of the narrowest width with the cell's margins.
-    constexpr int kMinimumPointSize = 7;
-    const int narrowest = kColumns[4].widthTwips * logicalDpiX() / kTwipsPerInch;
-    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2);
-    QFont font = m_grid->font();
-    while (font.pointSize() > kMinimumPointSize &&
-           QFontMetrics(font).horizontalAdvance(QStringLiteral("Power Up")) + margins > narrowest) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    m_grid->setFont(font);
+HGridHeader* HChannelsView::Header() const {
+    return m_grid->Header();
 }
 
 void HChannelsView::SetUpGrid() {
-    m_grid->clear();
-    m_grid->setColumnCount(kColumnCount);
     QStringList top;
     QStringList bottom;
-    int width = 0;
-    for (int column = 0; column < kColumnCount; ++column) {
-        const Column& c = kColumns[static_cast<std::size_t>(column)];
-        top << QString::fromLatin1(c.top);
-        bottom << QString::fromLatin1(c.bottom);
-        const int pixels = c.widthTwips * logicalDpiX() / kTwipsPerInch;
-        m_grid->setColumnWidth(column, pixels);
-        width += pixels;
+    for (int column = 0; column < HChannelTableModel::kColumnCount; ++column) {
+        top << QString::fromLatin1(HChannelTableModel::ColumnAt(column).top);
+        bottom << QString::fromLatin1(HChannelTableModel::ColumnAt(column).bottom);
     }
-    m_header->SetRowTexts(0, top);
-    m_header->SetRowTexts(1, bottom);
-    m_grid->setColumnHidden(kKeyColumn, true);
-    // The table is as wide as its columns; only its height follows the page.
-    m_grid->setFixedWidth(width + 2 * m_grid->frameWidth() +
-                          m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    Header()->SetRowTexts(0, top);
+    Header()->SetRowTexts(1, bottom);
     // One blank row until a group is shown.
-    m_grid->setRowCount(1);
+    m_model->Clear(true);
+    m_grid->setAccessibleName(QStringLiteral("Channels"));
+    FitColumns();
     m_currentChannel = -1;
     EnableActions(false);
 }
 
+void HChannelsView::FitColumns() {
+    // The classic widths where the texts fit them, wider where they do not.
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
+    const QFontMetrics header = Header()->fontMetrics();
+    for (int column = 0; column < HChannelTableModel::kColumnCount; ++column) {
+        const HChannelTableModel::Column& c = HChannelTableModel::ColumnAt(column);
+        const int heading = std::max(header.horizontalAdvance(QString::fromLatin1(c.top)),
+                                     header.horizontalAdvance(QString::fromLatin1(c.bottom)));
+        int width = std::max(c.widthTwips * logicalDpiX() / kTwipsPerInch, heading + margins);
+        // Every row, not only those in view: a long name further down is read too.
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            width = std::max(width, m_grid->sizeHintForIndex(m_model->index(row, column)).width());
+        }
+        m_grid->setColumnWidth(column, width);
+    }
+    m_grid->updateGeometry();
+}
+
 void HChannelsView::RefreshPage() {
     // The document's tables may have been replaced: hold none of them.
-    m_table = nullptr;
-    m_channelCount = 0;
     SetUpGrid();
 }
 
@@ -155,92 +135,38 @@ void HChannelsView::LoadPage(const HPageShowData& data) {
     if (data.table == nullptr) {
         return;
     }
-    m_table = data.table;
-    m_groupId = m_table->GetGroupId();
-    m_channelCount = m_table->GetChannelCount();
-    Fill();
-    EnableActions(true);
-}
-
-void HChannelsView::Fill() {
-    m_grid->setUpdatesEnabled(false);
-    m_filling = true;
-    m_grid->clearContents();
-    m_grid->setRowCount(m_channelCount);
+    HChannelParams* table = data.table;
+    m_model->SetTable(table, ProductType());
+    m_grid->setAccessibleName(
+        QStringLiteral("Channels of the %1 group").arg(GroupName(table->GetGroupId())));
+    FitColumns();
+    // Enter right after showing opens the last enabled channel; the list
+    // itself is shown from its start.
     int lastUsed = -1;
-    for (int channel = 0; channel < m_channelCount; ++channel) {
-        FillRow(channel, channel);
-        if (m_table->IsUsed(channel)) {
+    for (int channel = 0; channel < table->GetChannelCount(); ++channel) {
+        if (table->IsUsed(channel)) {
             lastUsed = channel;
         }
     }
-    m_filling = false;
-    // Enter right after showing opens the last enabled channel; the list
-    // itself is shown from its start.
     if (lastUsed >= 0) {
-        m_grid->setCurrentCell(lastUsed, 0);
+        m_grid->setCurrentIndex(m_model->index(lastUsed, 0));
     }
-    OnCurrentCellChanged(m_grid->currentRow());
-    m_grid->setUpdatesEnabled(true);
     m_grid->scrollToTop();
-}
-
-void HChannelsView::FillRow(int row, int channel) {
-    // A simplex channel receives on its transmit frequency.
-    const bool simplex = m_table->GetDuplexText(channel) == "Simplex";
-    const std::array<std::string, kColumnCount> texts{
-        m_table->GetNumberText(channel),
-        m_table->GetNameText(channel),
-        simplex ? m_table->GetTxFreqText(channel) : m_table->GetRxFreqText(channel),
-        m_table->GetTxFreqText(channel),
-        m_table->GetPowerText(channel),
-        m_table->GetScrambleText(channel),
-        m_table->GetDuplexText(channel),
-        m_table->GetScanText(channel),
-        std::string(),
-        m_table->GetIndexText(channel),
-    };
-    const HChannelRules rules(*m_table->GetChannel(channel), ProductType());
-    const bool used = m_table->IsUsed(channel);
-    const bool filling = m_filling;
-    m_filling = true;
-    for (int column = 0; column < kColumnCount; ++column) {
-        auto* item = new QTableWidgetItem(FromRadio(texts[static_cast<std::size_t>(column)]));
-        item->setTextAlignment(Qt::AlignCenter);
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (column == kEnableColumn) {
-            flags |= Qt::ItemIsUserCheckable;
-            item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
-        } else if (column != kKeyColumn && rules.CanEdit(FieldOfColumn(column))) {
-            flags |= Qt::ItemIsEditable;
-        }
-        item->setFlags(flags);
-        if (!used) {
-            item->setForeground(m_grid->palette().brush(QPalette::Disabled, QPalette::Text));
-        }
-        m_grid->setItem(row, column, item);
-    }
-    m_filling = filling;
+    EnableActions(true);
 }
 
 void HChannelsView::StorePage() {
-    m_table = nullptr;
-    m_channelCount = 0;
-    m_grid->clearContents();
-    m_grid->setRowCount(0);
+    m_model->Clear(false);
     m_currentChannel = -1;
     EnableActions(false);
 }
 
-void HChannelsView::OnCurrentCellChanged(int row) {
-    m_currentChannel = row < 0 ? -1 : KeyOf(m_grid->item(row, kKeyColumn));
-}
-
 bool HChannelsView::OpenCurrentChannel() {
-    if (m_table == nullptr || m_currentChannel < 0 || !m_table->IsUsed(m_currentChannel)) {
+    const HChannelParams* table = m_model->Table();
+    if (table == nullptr || m_currentChannel < 0 || !table->IsUsed(m_currentChannel)) {
         return false;
     }
-    emit selectChannelPage(m_groupId, m_currentChannel);
+    emit selectChannelPage(table->GetGroupId(), m_currentChannel);
     return true;
 }
 
@@ -267,7 +193,6 @@ bool HChannelsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HChannelsView::BuildActions() {
-    using Field = HChannelRules::Field;
     AddAction(m_contextMenu, QStringLiteral("&Copy"), "Ctrl+C")
         ->setObjectName(QStringLiteral("copyRows"));
     connect(m_editActions.back(), &QAction::triggered, this, &HChannelsView::CopyRows);
@@ -275,24 +200,24 @@ void HChannelsView::BuildActions() {
         ->setObjectName(QStringLiteral("pasteRows"));
     connect(m_editActions.back(), &QAction::triggered, this, &HChannelsView::PasteRows);
     AddAction(m_contextMenu, QStringLiteral("Select &All"), "Ctrl+A");
-    connect(m_editActions.back(), &QAction::triggered, m_grid, &QTableWidget::selectAll);
+    connect(m_editActions.back(), &QAction::triggered, m_grid, &QTableView::selectAll);
     m_editActions << m_contextMenu->addSeparator();
 
     AddAction(m_contextMenu, QStringLiteral("&Enable Channels"), "");
     connect(m_editActions.back(), &QAction::triggered, this, [this] {
-        ApplyToSelection(QStringLiteral("Enable Channels"), Field::Enable,
+        ApplyToSelection(QStringLiteral("Enable Channels"),
                          [](HChannelRules& rules) { return rules.SetUsed(true); });
     });
     AddAction(m_contextMenu, QStringLiteral("&Disable Channels"), "");
     connect(m_editActions.back(), &QAction::triggered, this, [this] {
-        ApplyToSelection(QStringLiteral("Disable Channels"), Field::Enable,
+        ApplyToSelection(QStringLiteral("Disable Channels"),
                          [](HChannelRules& rules) { return rules.SetUsed(false); });
     });
-    AddBulkMenu(QStringLiteral("TX Po&wer"), Field::Power, HEditFormats::PowerItems(),
+    AddBulkMenu(QStringLiteral("TX Po&wer"), HEditFormats::PowerItems(),
                 [](HChannelRules& rules, int value) { return rules.SetPower(value); });
-    AddBulkMenu(QStringLiteral("&Scan Memory"), Field::Scan, HEditFormats::ScanItems(),
+    AddBulkMenu(QStringLiteral("&Scan Memory"), HEditFormats::ScanItems(),
                 [](HChannelRules& rules, int value) { return rules.SetScan(value != 0); });
-    AddBulkMenu(QStringLiteral("Dup&lex"), Field::Duplex, HEditFormats::DuplexItems(),
+    AddBulkMenu(QStringLiteral("Dup&lex"), HEditFormats::DuplexItems(),
                 [](HChannelRules& rules, int value) { return rules.SetDuplex(value != 0); });
 }
 
@@ -309,7 +234,7 @@ QAction* HChannelsView::AddAction(QMenu* menu, const QString& text, const char* 
 }
 
 void HChannelsView::AddBulkMenu(
-    const QString& title, HChannelRules::Field field, const std::vector<ListItem>& items,
+    const QString& title, const std::vector<ListItem>& items,
     const std::function<HChannelRules::Refusal(HChannelRules&, int)>& apply) {
     QMenu* menu = m_contextMenu->addMenu(title);
     m_editActions << menu->menuAction();
@@ -317,12 +242,10 @@ void HChannelsView::AddBulkMenu(
     for (const ListItem& item : items) {
         const QString text = FromRadio(item.name);
         const int value = item.value;
-        connect(menu->addAction(text), &QAction::triggered, this,
-                [this, name, text, field, value, apply] {
-                    ApplyToSelection(
-                        QStringLiteral("Set %1 to %2").arg(name, text), field,
-                        [&apply, value](HChannelRules& rules) { return apply(rules, value); });
-                });
+        connect(menu->addAction(text), &QAction::triggered, this, [this, name, text, value, apply] {
+            ApplyToSelection(QStringLiteral("Set %1 to %2").arg(name, text),
+                             [&apply, value](HChannelRules& rules) { return apply(rules, value); });
+        });
     }
 }
 
@@ -336,59 +259,64 @@ int HChannelsView::ProductType() const {
     return Document()->Available().GetProductType();
 }
 
-HChannelData* HChannelsView::ChannelOfRow(int row) const {
-    return m_table == nullptr ? nullptr : m_table->GetChannel(KeyOf(m_grid->item(row, kKeyColumn)));
+void HChannelsView::ShowStatus(const QString& text) {
+    // The window's status bar takes the line as it takes a command's prompt.
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+    m_statusShown = !text.isEmpty();
 }
 
-HChannelRules::Field HChannelsView::FieldOfColumn(int column) {
-    using Field = HChannelRules::Field;
-    static constexpr std::array<Field, kKeyColumn> kFields{
-        Field::Number,   Field::Name,   Field::RxFrequency, Field::TxFrequency, Field::Power,
-        Field::Scramble, Field::Duplex, Field::Scan,        Field::Enable};
-    return kFields[static_cast<std::size_t>(column)];
+QString HChannelsView::ChannelText(int channel) const {
+    return FromRadio(m_model->Table()->GetNumberText(channel));
 }
 
-void HChannelsView::CellEdited(int row, int column) {
-    const int channel = ChannelOfRow(row)->GetIndex();
-    const Column& c = kColumns[static_cast<std::size_t>(column)];
-    emit edited(QStringLiteral("Edit %1 %2 of Channel %3")
-                    .arg(QString::fromLatin1(c.top), QString::fromLatin1(c.bottom),
-                         FromRadio(m_table->GetNumberText(channel))));
-    emit channelLabelChanged(
-        ChannelKeyRecord{ChannelKeyRecord::kChannelLabel, {}, m_groupId, channel});
-    // The editor is still closing: its row is shown afresh after it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, row, channel] {
-            if (m_table != nullptr && row < m_grid->rowCount() &&
-                KeyOf(m_grid->item(row, kKeyColumn)) == channel) {
-                FillRow(row, channel);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void HChannelsView::OnItemChanged(QTableWidgetItem* item) {
-    if (m_filling || m_table == nullptr || item->column() != kEnableColumn) {
+void HChannelsView::OnFixedCell(const QModelIndex& index) {
+    if (m_model->ChannelAt(index.row()) == nullptr) {
         return;
     }
-    HChannelData* channel = ChannelOfRow(item->row());
-    const bool used = item->checkState() == Qt::Checked;
-    HChannelRules rules(*channel, ProductType());
-    if (used == (m_table->IsUsed(channel->GetIndex()))) {
+    const Field field = HChannelTableModel::ColumnAt(index.column()).field;
+    const Refusal refusal = m_model->RulesAt(index).Check(field);
+    const QString cell =
+        QStringLiteral("CH %1's %2")
+            .arg(ChannelText(index.row()), HChannelTableModel::ColumnName(index.column()));
+    if (refusal == Refusal::FixedInGroup) {
+        ShowStatus(QStringLiteral("%1 is fixed in the %2 group.")
+                       .arg(cell, GroupName(m_model->Table()->GetGroupId())));
         return;
     }
-    if (rules.SetUsed(used) != HChannelRules::Refusal::None) {
+    QString text = QStringLiteral("%1 cannot be changed: %2.")
+                       .arg(cell, FromRadio(HChannelRules::Text(refusal, field)));
+    if (refusal == Refusal::NotUsed) {
+        text += QStringLiteral(" Tick its CH Enable box first.");
+    }
+    ShowStatus(text);
+}
+
+void HChannelsView::OnCellEdited(const QModelIndex& index) {
+    const int channel = index.row();
+    if (index.column() == HChannelTableModel::kEnableColumn) {
+        const bool used = m_model->Table()->IsUsed(channel);
+        Edited(QStringLiteral("%1 Channel %2")
+                   .arg(used ? QStringLiteral("Enable") : QStringLiteral("Disable"),
+                        ChannelText(channel)),
+               {channel});
+        return;
+    }
+    FitColumns();
+    const HChannelTableModel::Column& c = HChannelTableModel::ColumnAt(index.column());
+    emit edited(
+        QStringLiteral("Edit %1 %2 of Channel %3")
+            .arg(QString::fromLatin1(c.top), QString::fromLatin1(c.bottom), ChannelText(channel)));
+    emit channelLabelChanged(ChannelKeyRecord{
+        ChannelKeyRecord::kChannelLabel, {}, m_model->Table()->GetGroupId(), channel});
+}
+
+void HChannelsView::OnCellRefused(const QModelIndex& index) {
+    // The editors offer only what the rules take; the check box may still
+    // try to switch off a group's last enabled channel.
+    if (index.column() == HChannelTableModel::kEnableColumn) {
         ShowIllegalAction();
-        m_filling = true;
-        item->setCheckState(Qt::Checked);
-        m_filling = false;
-        return;
     }
-    Edited(QStringLiteral("%1 Channel %2")
-               .arg(used ? QStringLiteral("Enable") : QStringLiteral("Disable"),
-                    FromRadio(m_table->GetNumberText(channel->GetIndex()))),
-           {channel->GetIndex()});
 }
 
 std::vector<int> HChannelsView::SelectedChannels() const {
@@ -398,38 +326,35 @@ std::vector<int> HChannelsView::SelectedChannels() const {
     }
     std::vector<int> channels;
     for (int row : rows) {
-        const int channel = KeyOf(m_grid->item(row, kKeyColumn));
-        if (channel >= 0) {
-            channels.push_back(channel);
+        if (m_model->ChannelAt(row) != nullptr) {
+            channels.push_back(row);
         }
     }
     return channels;
 }
 
 void HChannelsView::SelectChannels(const std::vector<int>& channels) {
-    const std::set<int> wanted(channels.begin(), channels.end());
     m_grid->clearSelection();
     QItemSelection selection;
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        if (wanted.count(KeyOf(m_grid->item(row, kKeyColumn))) != 0) {
-            selection.select(m_grid->model()->index(row, 0),
-                             m_grid->model()->index(row, kColumnCount - 1));
-        }
+    for (int channel : channels) {
+        selection.select(m_model->index(channel, 0),
+                         m_model->index(channel, HChannelTableModel::kColumnCount - 1));
     }
     m_grid->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void HChannelsView::ApplyToSelection(
-    const QString& what, HChannelRules::Field field,
-    const std::function<HChannelRules::Refusal(HChannelRules&)>& apply) {
-    if (m_table == nullptr) {
+    const QString& what, const std::function<HChannelRules::Refusal(HChannelRules&)>& apply) {
+    HChannelParams* table = m_model->Table();
+    if (table == nullptr) {
         return;
     }
     const std::vector<int> channels = SelectedChannels();
     int refused = 0;
     for (int channel : channels) {
-        HChannelRules rules(*m_table->GetChannel(channel), ProductType());
-        if (!rules.CanEdit(field) || apply(rules) != HChannelRules::Refusal::None) {
+        HChannelRules rules(*table->GetChannel(channel), ProductType());
+        // A channel that already holds the value is not refused, even where it is fixed.
+        if (apply(rules) != HChannelRules::Refusal::None) {
             ++refused;
         }
     }
@@ -449,48 +374,46 @@ void HChannelsView::ApplyToSelection(
 }
 
 void HChannelsView::Edited(const QString& what, const std::vector<int>& channels) {
-    const int row = m_grid->currentRow();
-    const int column = m_grid->currentColumn();
+    const QModelIndex current = m_grid->currentIndex();
     Document()->Available().ClearGroupStateFlags();
     emit edited(what);
     // Channels enabled or disabled come and go in the tree; the frame may
     // show this page afresh meanwhile.
     emit rebuildPageTree();
-    if (m_table != nullptr) {
-        Fill();
+    if (m_model->Table() != nullptr) {
+        m_model->Refresh();
+        FitColumns();
         SelectChannels(channels);
-        if (row >= 0) {
-            m_grid->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+        if (current.isValid()) {
+            m_grid->selectionModel()->setCurrentIndex(
+                m_model->index(current.row(), current.column()), QItemSelectionModel::NoUpdate);
         }
     }
 }
 
 void HChannelsView::CopyRows() {
-    if (m_table == nullptr) {
+    if (m_model->Table() == nullptr) {
         return;
     }
     QGuiApplication::clipboard()->setText(
-        FromRadio(HChannelRowsText::Copy(*m_table, SelectedChannels())));
+        FromRadio(HChannelRowsText::Copy(*m_model->Table(), SelectedChannels())));
 }
 
 void HChannelsView::PasteRows() {
-    if (m_table == nullptr) {
+    HChannelParams* table = m_model->Table();
+    const std::vector<int> selected = SelectedChannels();
+    if (table == nullptr) {
         return;
     }
     // The rows from the first selected one to the end of the table.
-    const std::vector<int> selected = SelectedChannels();
     std::vector<int> targets;
-    bool from = false;
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        const int channel = KeyOf(m_grid->item(row, kKeyColumn));
-        from = from || (!selected.empty() && channel == selected.front());
-        if (from && channel >= 0) {
-            targets.push_back(channel);
-        }
+    const int first = selected.empty() ? table->GetChannelCount() : selected.front();
+    for (int channel = first; channel < table->GetChannelCount(); ++channel) {
+        targets.push_back(channel);
     }
     const QByteArray text = QGuiApplication::clipboard()->text().toLatin1();
     const HChannelRowsText::Result result = HChannelRowsText::Paste(
-        *m_table, ProductType(), targets, std::string(text.constData(), text.size()));
+        *table, ProductType(), targets, std::string(text.constData(), text.size()));
     if (!result.refused.empty()) {
         QString message =
             QStringLiteral("Nothing was pasted. Correct these rows and paste again:\n");

@@ -8,13 +8,12 @@
 #include <functional>
 #include <vector>
 
-class HChannelData;
-class HChannelParams;
+class HChannelGrid;
+class HChannelTableModel;
 class HGridHeader;
 class QAction;
 class QMenu;
-class QTableWidget;
-class QTableWidgetItem;
+class QModelIndex;
 
 // Page of one channel group as a table of all its channels, the disabled ones
 // in grey. A cell is edited in place (F2, typing, or a click on a selected
@@ -22,22 +21,19 @@ class QTableWidgetItem;
 // rules of the single-channel page. Enter or a double-click on a row asks the
 // frame to open that channel's page. Rows are selected several at a time;
 // Copy, Paste and the bulk edits of the context menu (also in the frame's Edit
-// menu) act on the selected rows.
+// menu) act on the selected rows. What the grid cannot do, or drops, it says
+// in the window's status bar.
 class HChannelsView final : public HPageView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HChannelsView)
 
   public:
-    static constexpr int kColumnCount = 10;
-    static constexpr int kEnableColumn = 8;
-    // Holds each row's index in the table; never shown.
-    static constexpr int kKeyColumn = 9;
-
     explicit HChannelsView(QWidget* parent = nullptr);
     ~HChannelsView() override;
 
-    QTableWidget* Grid() const { return m_grid; }
-    HGridHeader* Header() const { return m_header; }
+    HChannelGrid* Grid() const { return m_grid; }
+    HGridHeader* Header() const;
+    HChannelTableModel* Model() const { return m_model; }
     // Index of the channel in the current row; -1 when the row holds none.
     int CurrentChannel() const { return m_currentChannel; }
     // Channel indices of the selected rows, top down.
@@ -52,12 +48,8 @@ class HChannelsView final : public HPageView {
     // Clipboard text onto the rows from the first selected one on; all or nothing.
     void PasteRows();
 
-    // For the in-place editors: the channel of a row (nullptr for none), what
-    // a column edits, the document's product type, and the edit done.
-    HChannelData* ChannelOfRow(int row) const;
-    static HChannelRules::Field FieldOfColumn(int column);
-    int ProductType() const;
-    void CellEdited(int row, int column);
+    // A line for the window's status bar; an empty one clears it.
+    void ShowStatus(const QString& text);
 
   protected:
     void StorePage() override;
@@ -68,34 +60,31 @@ class HChannelsView final : public HPageView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FitFontToColumns();
     void SetUpGrid();
-    void Fill();
-    void FillRow(int row, int channel);
-    void OnCurrentCellChanged(int row);
+    void FitColumns();
     bool OpenCurrentChannel();
     void BuildActions();
     QAction* AddAction(QMenu* menu, const QString& text, const char* shortcut);
-    void AddBulkMenu(const QString& title, HChannelRules::Field field,
-                     const std::vector<ListItem>& items,
+    void AddBulkMenu(const QString& title, const std::vector<ListItem>& items,
                      const std::function<HChannelRules::Refusal(HChannelRules&, int)>& apply);
-    // Applies `apply` to each selected channel that allows the field; a
-    // channel that does not, or whose rule refuses, is counted and reported.
-    void ApplyToSelection(const QString& what, HChannelRules::Field field,
+    // Applies `apply` to each selected channel; one whose rule refuses a
+    // change is counted and reported, one that holds the value already is not.
+    void ApplyToSelection(const QString& what,
                           const std::function<HChannelRules::Refusal(HChannelRules&)>& apply);
     void Edited(const QString& what, const std::vector<int>& channels);
     void SelectChannels(const std::vector<int>& channels);
     void EnableActions(bool enabled);
-    void OnItemChanged(QTableWidgetItem* item);
+    void OnCellEdited(const QModelIndex& index);
+    void OnCellRefused(const QModelIndex& index);
+    void OnFixedCell(const QModelIndex& index);
+    QString ChannelText(int channel) const;
+    int ProductType() const;
 
-    QTableWidget* m_grid;
-    HGridHeader* m_header;
-    HChannelParams* m_table = nullptr;
-    int m_groupId = -1;
-    int m_channelCount = 0;
+    HChannelTableModel* m_model;
+    HChannelGrid* m_grid;
     int m_currentChannel = -1;
     QMenu* m_contextMenu;
-    // Filling the grid changes items; that is no edit.
-    bool m_filling = false;
+    // A line this page put in the status bar, cleared when the user moves on.
+    bool m_statusShown = false;
     QList<QAction*> m_editActions;
 };

@@ -111,6 +111,40 @@ int HChannelRules::Value(Field field) const {
     return Value(Row(field));
 }
 
+std::string HChannelRules::RangeNote(Field field) const {
+    if (!Has(field)) {
+        return {};
+    }
+    const int value = Value(field);
+    switch (field) {
+    case Field::TxFrequency:
+    case Field::RxFrequency: {
+        const EditFormat format = HEditFormats::Frequency();
+        // A standard channel receives where its TX and duplex say, whatever is stored.
+        const int hertz = field == Field::TxFrequency
+                              ? value
+                              : m_channel.GetOwner().GetReceiveFrequency(m_channel.GetIndex());
+        if (hertz >= format.minimum && hertz <= format.maximum) {
+            return {};
+        }
+        return FormatText("%.3f MHz is outside the band, %.3f to %.3f MHz", hertz / 1e6,
+                          format.minimum / format.operand, format.maximum / format.operand);
+    }
+    case Field::Power:
+        if (value >= 0 && value < HChannelParams::kPowerCodeCount) {
+            return {};
+        }
+        return FormatText("power code %d is none of Normal, Low, Power Up and TX INH", value);
+    case Field::Scramble:
+        if (value >= 0 && value < HChannelParams::kScrambleValueCount) {
+            return {};
+        }
+        return FormatText("scramble value %d is none of OFF and the codes 0 to 3", value);
+    default:
+        return {};
+    }
+}
+
 bool HChannelRules::IsUsed() const {
     return Value(Rows().used) == 1;
 }

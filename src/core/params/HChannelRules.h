@@ -60,6 +60,10 @@ class HChannelRules {
 
     // The value a list or frequency cell shows (EXP power by its first code).
     int Value(Field field) const;
+    // What is wrong with a value that no editor offers, as an image read from
+    // a radio may hold (a frequency outside the band, an unknown power or
+    // scramble code); empty for a value the user could have chosen.
+    std::string RangeNote(Field field) const;
 
     // Texts are taken in upper case and without trailing blanks.
     Refusal SetNumber(std::string_view text);
