@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks a built .deb (default: the newest under build/package/): lintian
-# reports no error (or, without lintian, dpkg-deb can read the package), the
-# desktop entry and AppStream metainfo validate, the .L46 file type is known
-# to the MIME database, and the programs run from a scratch root the package
-# is unpacked into.
+# reports no error or warning and lists its notes (or, without lintian,
+# dpkg-deb can read the package), the desktop entry and AppStream metainfo
+# validate, the .L46 file type is known to the MIME database, the
+# documents, manual pages and bash completion are where they belong, and the
+# programs run from a scratch root the package is unpacked into.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 deb=${1:-$(ls -t "$top"/build/package/*.deb | head -n 1)}
@@ -17,11 +18,11 @@ fail() {
 
 echo "== $deb"
 if command -v lintian >/dev/null; then
-    # Warnings are listed; an error fails the check.
+    # Notes (I:) are listed; an error or a warning fails the check.
     status=0
-    report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+    report=$(lintian --info --fail-on error,warning "$deb" 2>&1) || status=$?
     grep -v "running with root privileges" <<<"$report" || true
-    [ "$status" -eq 0 ] || fail "lintian reports errors"
+    [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 else
     echo "lintian is not installed: reading the package with dpkg-deb only"
     dpkg-deb --info "$deb"
@@ -48,11 +49,28 @@ for page in "$top"/resources/help/*; do
     [ -f "$share/pl46/help/$(basename "$page")" ] || fail "help page $(basename "$page") missing"
 done
 
+# What the texts point to, and what man and bash look for.
+for file in doc/pl46/show-format.md man/man1/pl46.1.gz man/man1/PL46Win.1.gz \
+    man/man1/pl46-radiosim.1.gz bash-completion/completions/pl46; do
+    [ -f "$share/$file" ] || fail "/usr/share/$file missing"
+done
+for section in EXAMPLES FILES ENVIRONMENT "EXIT STATUS"; do
+    zcat "$share/man/man1/pl46.1.gz" | grep -q "^\.SH \"\?$section\"\?$" ||
+        fail "pl46(1) has no $section section"
+done
+# A private module is not the linker's business: no maintainer script calls ldconfig.
+control=$root/DEBIAN-control
+dpkg-deb -e "$deb" "$control"
+! grep -ls ldconfig "$control"/* || fail "a maintainer script calls ldconfig"
+
 # The programs run from the unpacked tree with nothing but the system's libraries.
 bin=$root/usr/bin
 "$bin/pl46" --help | grep -q "^Usage: pl46" || fail "pl46 --help prints no usage"
 "$bin/pl46" new --type KH350S -o "$root/new.L46"
 [ "$(stat -c %s "$root/new.L46")" -eq 13312 ] || fail "pl46 new wrote a file of the wrong size"
 "$bin/pl46" check "$root/new.L46"
-"$bin/radiosim" --help >/dev/null
+"$bin/pl46-radiosim" --help | grep -q "^Usage: pl46-radiosim" || fail "pl46-radiosim --help"
+# The window answers --version with no display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/PL46Win" --version |
+    grep -q "^PL46Win " || fail "PL46Win --version needs a display"
 echo "check-package: $(basename "$deb") passes"

@@ -1,9 +1,15 @@
 #include "shell/CPL46App.h"
+#include "shell/HWindowUsage.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    // Answered before Qt looks for a display.
+    if (const auto done = HWindowUsage::Answer({argv + 1, argv + argc}, std::cout)) {
+        return *done;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PL46Win"));
     // Lets the desktop match the window with the menu entry and its icon.

@@ -43,11 +43,15 @@ int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         CLI::App* sub =
             app.add_subcommand(std::string(command->Name()), std::string(command->Summary()));
         sub->group("Commands");
-        command->Declare(*sub);
+        command->DeclareWithOutputMode(*sub);
         commandOf[sub] = command.get();
     }
-    // Added after the commands, which would take them over otherwise.
+    // Added after the commands, which would take them over otherwise. The
+    // output mode may come before the command's name too (pl46 -q upload).
     app.set_help_all_flag("--help-all", "Print the help of every command and exit");
+    bool quiet = false;
+    bool verbose = false;
+    HCliCommand::DeclareOutputMode(app, quiet, verbose);
     app.set_version_flag("--version", "pl46 " PL46_VERSION);
 
     if (args.empty()) {
@@ -57,7 +61,12 @@ int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::o
     if (const auto done = HCliParser::Parse(app, args, out, err)) {
         return *done;
     }
-    return commandOf.at(app.get_subcommands().front())->Execute(out, err);
+    HCliCommand* command = commandOf.at(app.get_subcommands().front());
+    if (!command->TakeOutputMode(quiet, verbose)) {
+        err << "pl46 " << command->Name() << ": --quiet excludes --verbose\n";
+        return HCliCommand::kUsage;
+    }
+    return command->ExecuteParsed(out, err);
 }
 
 int HCliApp::Main(const std::vector<std::string>& args, HReportCommand::PdfWriter pdfWriter,

@@ -25,10 +25,17 @@ bool StandardErrorIsTerminal() {
 constexpr int kBarWidth = 40;
 constexpr int kBlocks = HPlCommonCommunication::kBlockCount;
 
+const char* PhaseName(bool writing) {
+    return writing ? "Writing" : "Reading";
+}
+
 } // namespace
 
-bool HCliProgress::IsTerminal(const std::ostream& out) {
-    return &out == &std::cerr && StandardErrorIsTerminal();
+HCliProgress::Style HCliProgress::StyleFor(const std::ostream& out, bool quiet) {
+    if (quiet) {
+        return Style::kQuiet;
+    }
+    return &out == &std::cerr && StandardErrorIsTerminal() ? Style::kBar : Style::kLines;
 }
 
 void HCliProgress::EndBar() {
@@ -39,7 +46,7 @@ void HCliProgress::EndBar() {
 }
 
 void HCliProgress::StatusText(const std::string& text) {
-    if (m_terminal) {
+    if (m_style != Style::kQuiet) {
         EndBar();
         m_out << text << std::endl;
     }
@@ -51,18 +58,41 @@ void HCliProgress::ProgressRange(int, int high) {
 
 void HCliProgress::ProgressPos(int position) {
     m_position = position;
-    if (!m_terminal || m_high <= 0) {
+    if (m_high <= 0) {
         return;
     }
     // Position i means block i is done, so i + 1 of the range are.
-    const int done = std::min(position + 1, m_high);
-    const int filled = done * kBarWidth / m_high;
     const bool writing = position >= kBlocks;
-    m_out << "\r" << (writing ? "Writing " : "Reading ") << "["
+    const int done = std::min(position + 1, m_high) - (writing ? kBlocks : 0);
+    if (m_style == Style::kBar) {
+        DrawBar(writing, done);
+    } else if (m_style == Style::kLines) {
+        PrintLine(writing, done);
+    }
+}
+
+void HCliProgress::DrawBar(bool writing, int done) {
+    const int filled = done * kBarWidth / kBlocks;
+    m_out << "\r" << PhaseName(writing) << " ["
           << std::string(static_cast<std::size_t>(filled), '#')
-          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] "
-          << (writing ? done - kBlocks : done) << "/" << kBlocks << std::flush;
+          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] " << done << "/"
+          << kBlocks << std::flush;
     m_barShown = true;
+}
+
+void HCliProgress::PrintLine(bool writing, int done) {
+    if (writing != m_writingShown) {
+        m_writingShown = writing;
+        m_tenthsShown = 0;
+    }
+    const int tenths = done * 10 / kBlocks;
+    if (tenths <= m_tenthsShown) {
+        return;
+    }
+    m_tenthsShown = tenths;
+    // Flushed, so that a script's log shows the transfer as it goes.
+    m_out << PhaseName(writing) << " block " << done << " of " << kBlocks << " ("
+          << done * 100 / kBlocks << " %)" << std::endl;
 }
 
 void HCliProgress::BackupKept(const std::string& path) {
@@ -79,6 +109,6 @@ void HCliProgress::TransferFinished(const HCommParam&, bool) {
 }
 
 int HCliProgress::BlocksRead() const {
-    // Block 0 may come with the handshake, before the bar moves.
+    // Block 0 may come with the handshake, before the progress moves.
     return m_position < 0 ? 0 : std::min(m_position + 1, kBlocks);
 }

@@ -58,7 +58,7 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
         return DryRun(document, out, err);
     }
 
-    HCliProgress progress(err, HCliProgress::IsTerminal(err));
+    HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
     const HCommParam done = RunTransfer(HPL46Communication::kDownload, document, progress, out);
     if (TransferSucceeded(done.outcome)) {
         if (m_verify) {
@@ -81,7 +81,7 @@ int HDownloadCommand::Execute(std::ostream& out, std::ostream& err) {
 }
 
 bool HDownloadCommand::ReadRadio(HImageBytes& radio, std::ostream& out, std::ostream& err) {
-    HCliProgress progress(err, HCliProgress::IsTerminal(err));
+    HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
     const HCommParam done = RunTransfer(HPL46Communication::kUpload, radio, progress, out);
     if (!TransferSucceeded(done.outcome)) {
         PrintFailure(err, done);
@@ -113,7 +113,9 @@ int HDownloadCommand::DryRun(const HImageBytes& document, std::ostream& out, std
 
 int HDownloadCommand::Verify(const HImageBytes& written, std::ostream& out, std::ostream& err) {
     // Not "Complete" yet: that waits for the read-back.
-    out << "Written; verifying: the radio is read back and compared with what was written.\n";
+    if (!Quiet()) {
+        out << "Written; verifying: the radio is read back and compared with what was written.\n";
+    }
     HImageBytes readBack{};
     if (!ReadRadio(readBack, out, err)) {
         err << HVerifyReport::kNotReadText << "\n";

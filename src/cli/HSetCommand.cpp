@@ -2,6 +2,7 @@
 
 #include "HCliDataFile.h"
 #include "HCliParser.h"
+#include "exchange/HSettingTable.h"
 #include "exchange/HSettingWriter.h"
 
 #include <CLI/CLI.hpp>
@@ -22,8 +23,9 @@ void HSetCommand::Declare(CLI::App& app) {
     app.footer("Changes the settings named by the keys of 'pl46 show' (for example\n"
                "dsc.mmsi=366123456) with the checks of the pages, left to right. FILE is\n"
                "replaced as a whole unless -o names another data file. On an unknown or\n"
-               "read-only key or a refused value nothing is written (exit 1).\n"
-               "docs/show-format.md lists the settable keys and their values.");
+               "read-only key or a refused value nothing is written (exit 1).\n" +
+               std::string(HSettingTable::KeysDocument()) +
+               " lists the settable keys and their values.");
 }
 
 int HSetCommand::Execute(std::ostream&, std::ostream& err) {

@@ -16,7 +16,9 @@ void HShowCommand::Declare(CLI::App& app) {
                  "print the settings as one JSON object by the same keys, each channel an object "
                  "of its fields");
     app.footer("Prints every setting of the data file FILE, one 'key: value' per line in a\n"
-               "fixed order, so that listings can be searched and compared (docs/show-format.md).");
+               "fixed order, so that listings can be searched and compared; the keys and\n"
+               "their values are described in " +
+               std::string(HSettingTable::KeysDocument()) + ".");
 }
 
 int HShowCommand::Execute(std::ostream& out, std::ostream& err) {

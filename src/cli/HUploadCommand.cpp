@@ -23,7 +23,7 @@ int HUploadCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
 
-    HCliProgress progress(err, HCliProgress::IsTerminal(err));
+    HCliProgress progress(err, HCliProgress::StyleFor(err, Quiet()));
     const HCommParam done = RunTransfer(HPL46Communication::kUpload, HImageBytes{}, progress, out);
     if (!TransferSucceeded(done.outcome)) {
         if (done.outcome == HTransferOutcome::kCancelled) {

@@ -134,7 +134,9 @@ TEST_F(CliTransferTest, UploadWritesTheRadiosImageAndNamesTheBackup) {
     const std::string backup = run.out.substr(prefix.size(), run.out.find('\n') - prefix.size());
     EXPECT_THAT(backup, StartsWith((dir / "data" / "PL46" / "backups").string()));
     EXPECT_EQ(ReadBytes(backup), Bytes(radio.begin(), radio.end()));
-    EXPECT_TRUE(run.err.empty()) << "no progress bar when not on a terminal: " << run.err;
+    // Not a terminal: progress as lines, never a bar redrawn with \r.
+    EXPECT_THAT(run.err, HasSubstr("Reading block 104 of 104 (100 %)\n"));
+    EXPECT_THAT(run.err, Not(HasSubstr("\r")));
     EXPECT_EQ(sim->Finish(), 0);
 }
 
@@ -322,7 +324,8 @@ TEST_F(CliTransferTest, DownloadFailingPartWaySaysHowToRestoreTheRadio) {
         auto options = c.fault;
         options.push_back("--clone-mode");
         StartRadio(options);
-        const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file});
+        // Quiet: the failure is all that is said, how far it got first.
+        const Output run = RunShort<HDownloadCommand>({"--port", sim->Device(), file, "--quiet"});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(LastLine(run.err), "Communication Error!");
         EXPECT_THAT(run.err, StartsWith(c.howFar));
@@ -421,6 +424,7 @@ TEST(CliTransferUsage, BadArguments) {
         {{"download", "x.L46"}, "--port is required"},
         {{"download", "--port", "COM1", "a.L46", "b.L46"}, "unexpected argument"},
         {{"ports", "--all"}, "unexpected argument"},
+        {{"upload", "--port", "/dev/null", "-o", "x", "--quiet", "--verbose"}, "excludes"},
     };
     for (const auto& c : cases) {
         const CliRun run(c.args);

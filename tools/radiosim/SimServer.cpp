@@ -61,12 +61,12 @@ bool SimServer::Start() {
         sched_param priority{};
         priority.sched_priority = 10;
         if (::sched_setscheduler(0, SCHED_FIFO, &priority) != 0) {
-            std::cerr << "radiosim: real-time priority not allowed; running without it\n";
+            std::cerr << "pl46-radiosim: real-time priority not allowed; running without it\n";
         }
     }
     std::string error;
     if (!m_options.imageFile.empty() && !m_image.Load(m_options.imageFile, error)) {
-        std::cerr << "radiosim: " << error << "\n";
+        std::cerr << "pl46-radiosim: " << error << "\n";
         return false;
     }
     if (m_options.productNumber) {
@@ -78,13 +78,13 @@ bool SimServer::Start() {
     if (!m_options.rxLogFile.empty()) {
         m_rxLog = std::fopen(m_options.rxLogFile.c_str(), "ab");
         if (m_rxLog == nullptr) {
-            std::cerr << "radiosim: cannot open " << m_options.rxLogFile << "\n";
+            std::cerr << "pl46-radiosim: cannot open " << m_options.rxLogFile << "\n";
             return false;
         }
     }
     if (!m_pty.Create(error) ||
         (!m_options.linkPath.empty() && !m_pty.MakeLink(m_options.linkPath, error))) {
-        std::cerr << "radiosim: " << error << "\n";
+        std::cerr << "pl46-radiosim: " << error << "\n";
         return false;
     }
     std::cout << m_pty.DevicePath() << std::endl;
@@ -121,7 +121,7 @@ int SimServer::Run() {
         }
         const int ready = ::ppoll(&pfd, 1, wait ? &timeout : nullptr, &waitMask);
         if (ready < 0 && errno != EINTR) {
-            std::cerr << "radiosim: poll failed\n";
+            std::cerr << "pl46-radiosim: poll failed\n";
             return 1;
         }
         if (ready <= 0) {
@@ -140,7 +140,7 @@ int SimServer::Run() {
     }
     m_pty.Close();
     if (m_kliFaults > 0) {
-        std::cerr << "radiosim: " << m_kliFaults << " KLI-30 framing faults\n";
+        std::cerr << "pl46-radiosim: " << m_kliFaults << " KLI-30 framing faults\n";
         return 3;
     }
     return 0;
@@ -191,7 +191,7 @@ bool SimServer::ReadFromComputer(Clock::time_point now) {
             m_kli.Feed(buffer[i], data, faults);
         }
         for (const auto& fault : faults) {
-            std::cerr << "radiosim: " << fault << "\n";
+            std::cerr << "pl46-radiosim: " << fault << "\n";
         }
         m_kliFaults += static_cast<int>(faults.size());
     } else {
@@ -250,14 +250,14 @@ void SimServer::EndSession(const char* why) {
     m_stalled = false;
     std::string error;
     if (!m_options.once && !m_pty.Hold(error)) {
-        std::cerr << "radiosim: " << error << "\n";
+        std::cerr << "pl46-radiosim: " << error << "\n";
     }
 }
 
 void SimServer::SaveImage() {
     std::string error;
     if (!m_options.outputFile.empty() && !m_image.Save(m_options.outputFile, error)) {
-        std::cerr << "radiosim: " << error << "\n";
+        std::cerr << "pl46-radiosim: " << error << "\n";
     }
 }
 
@@ -282,6 +282,6 @@ void SimServer::DownloadComplete() {
 
 void SimServer::Note(const std::string& text) {
     if (m_options.verbose) {
-        std::cerr << "radiosim: " << text << "\n";
+        std::cerr << "pl46-radiosim: " << text << "\n";
     }
 }

@@ -2,14 +2,22 @@
 #include "SimServer.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
+
+namespace {
+
+// The installed name, which the help and the manual page show.
+constexpr const char* kName = "pl46-radiosim";
+
+} // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("", "radiosim");
+    CLI::App app("", kName);
     SimOptions options;
     options.Declare(app);
-    app.set_version_flag("--version", "radiosim " PL46_VERSION);
+    app.set_version_flag("--version", std::string(kName) + " " PL46_VERSION);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return "radiosim: " + std::string(error.what()) + "\nTry 'radiosim --help'.\n";
+        return std::string(kName) + ": " + error.what() + "\nTry '" + kName + " --help'.\n";
     });
     try {
         app.parse(argc, argv);

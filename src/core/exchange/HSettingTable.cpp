@@ -130,6 +130,10 @@ const std::vector<HSettingKey>& HSettingTable::Keys() {
     return keys;
 }
 
+const char* HSettingTable::KeysDocument() {
+    return PL46_KEYS_DOCUMENT;
+}
+
 const HSettingKey* HSettingTable::Find(std::string_view key) {
     for (const HSettingKey& entry : Keys()) {
         if (entry.key == key) {

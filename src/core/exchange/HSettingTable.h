@@ -18,6 +18,8 @@ class HSettingTable {
     static const std::vector<HSettingKey>& Keys();
     // The key, or nullptr when no setting has that name.
     static const HSettingKey* Find(std::string_view key);
+    // The installed document of the keys and which of them can be set.
+    static const char* KeysDocument();
 
     // "key: value" for every key.
     static std::vector<std::string> Lines(const HImageModel& decoded, const HImageBytes& image);

@@ -19,13 +19,13 @@ std::string Problem(const std::string& assignment, HImageModel& model) {
     const HSettingKey* setting = HSettingTable::Find(key);
     if (setting == nullptr) {
         return FormatText("%s: no such setting; 'pl46 show' lists the keys and "
-                          "docs/show-format.md says which can be set",
-                          key.c_str());
+                          "%s says which can be set",
+                          key.c_str(), HSettingTable::KeysDocument());
     }
     if (!setting->IsSettable()) {
-        return FormatText("%s: read-only; docs/show-format.md lists the settable keys "
+        return FormatText("%s: read-only; %s lists the settable keys "
                           "(channels change through 'pl46 import')",
-                          key.c_str());
+                          key.c_str(), HSettingTable::KeysDocument());
     }
     if (setting->kh250sLacks != nullptr && !HasDscAndSame(model.available.GetProductType())) {
         return FormatText("%s: the file is for a KH250S, which has no %s; only a KH350S file "
