@@ -286,10 +286,10 @@ void CMainFrameTest::caption_data() {
     QTest::addColumn<bool>("mMode");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("normal") << false << "<none>"
-                            << "<none> - PL46Win for KH250S/350S";
-    QTest::newRow("M mode") << true << "<none>"
-                            << "<none> - PL46Win for KH250S/350S (M)";
+    QTest::newRow("normal") << false << "Untitled"
+                            << "Untitled - PL46Win for KH250S/350S";
+    QTest::newRow("M mode") << true << "Untitled"
+                            << "Untitled - PL46Win for KH250S/350S (M)";
     QTest::newRow("path") << false << "/home/user/boat.L46"
                           << "/home/user/boat.L46 - PL46Win for KH250S/350S";
 }

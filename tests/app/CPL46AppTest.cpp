@@ -175,7 +175,7 @@ void CPL46AppTest::fileOnTheCommandLine() {
     QVERIFY(app.InitInstance());
     const QString title = app.MainFrame()->windowTitle();
     QCOMPARE(title.startsWith(path + " - "), opened);
-    QCOMPARE(title.startsWith("<none> - "), !opened);
+    QCOMPARE(title.startsWith("Untitled - "), !opened);
     QCOMPARE(FramePart<HFrameCommands>(*app.MainFrame())
                  ->Action(HCommandId::kFirstRecentFile)
                  ->isVisible(),

@@ -1,6 +1,7 @@
 #include "shell/ConfigurationDialog.h"
 
 #include "comm/HSerialDevices.h"
+#include "prompt/HScreenFit.h"
 #include "settings/HAppSettings.h"
 #include "shell/HSerialDevicePicker.h"
 
@@ -8,6 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,9 +28,18 @@ std::vector<HSerialDevices::Device> TwoDevices() {
             {"/dev/ttyUSB0", "Cable Maker USB Serial", kCableLink}};
 }
 
+// No serial device present: the port list is COM 1 to COM 256 in order.
+std::vector<HSerialDevices::Device> NoDevices() {
+    return {};
+}
+
+// The rows a user sees.
 QStringList Rows(const QTreeWidget* list) {
     QStringList rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->isHidden()) {
+            continue;
+        }
         rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
     }
     return rows;
@@ -48,6 +61,8 @@ class ConfigurationDialogTest : public QObject {
 
   private slots:
     void listsHoldEveryPortAndRate();
+    void presentPortsComeFirstAndOnce_data();
+    void presentPortsComeFirstAndOnce();
     void opensOnTheCurrentSettings_data();
     void opensOnTheCurrentSettings();
     void okAndCancel_data();
@@ -64,11 +79,12 @@ class ConfigurationDialogTest : public QObject {
     void deviceChoiceTakesEffectOnOk();
     void configuredDeviceThatIsGoneStaysVisible();
     void anyDevicePathCanBeTyped();
+    void fitsTheScreenWithItsButtonsInReach();
 };
 
 void ConfigurationDialogTest::listsHoldEveryPortAndRate() {
     HAppSettings settings;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     QComboBox* ports = dialog.ComPortList();
     QCOMPARE(ports->count(), 256);
     QCOMPARE(ports->itemText(0), QStringLiteral("COM 1"));
@@ -87,6 +103,48 @@ void ConfigurationDialogTest::listsHoldEveryPortAndRate() {
     QVERIFY(!rates->isEditable());
     QCOMPARE(dialog.UsbCheckBox()->text(), QStringLiteral("&KLI-30"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration"));
+}
+
+void ConfigurationDialogTest::presentPortsComeFirstAndOnce_data() {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("firstPorts");
+    QTest::addColumn<QStringList>("deviceRows");
+    const QString usb = QStringLiteral("/dev/ttyUSB0 | Cable Maker USB Serial");
+    QTest::newRow("COM 1 present")
+        << "/dev/ttyS0" << QStringList{"COM 1 - Serial port", "COM 2", "COM 3"}
+        << QStringList{"/dev/ttyS0 | the device of COM 1: Serial port", usb};
+    QTest::newRow("COM 3 present")
+        << "/dev/ttyS2" << QStringList{"COM 3 - Serial port", "COM 1", "COM 2", "COM 4"}
+        << QStringList{"/dev/ttyS0 | the device of COM 1", "/dev/ttyS2 | Serial port", usb};
+}
+
+void ConfigurationDialogTest::presentPortsComeFirstAndOnce() {
+#if !defined(Q_OS_LINUX)
+    QSKIP("COM n is /dev/ttyS(n-1) only on Linux");
+#endif
+    QFETCH(QString, device);
+    QFETCH(QStringList, firstPorts);
+    QFETCH(QStringList, deviceRows);
+    HAppSettings settings;
+    const std::vector<HSerialDevices::Device> present{
+        {device.toStdString(), "Serial port", ""},
+        {"/dev/ttyUSB0", "Cable Maker USB Serial", kCableLink}};
+    ConfigurationDialog dialog(settings, nullptr, [&present] { return present; });
+    QComboBox* ports = dialog.ComPortList();
+    QStringList shown;
+    QSet<int> numbers;
+    for (int i = 0; i < ports->count(); ++i) {
+        shown << ports->itemText(i);
+        numbers.insert(ports->itemData(i).toInt());
+    }
+    QCOMPARE(shown.mid(0, firstPorts.size()), firstPorts);
+    QCOMPARE(numbers.size(), 256);
+    QCOMPARE(ports->currentData().toInt(), 1);
+    QCOMPARE(Rows(dialog.DevicePicker()->List()), deviceRows);
+    // The port chosen is stored by its number, wherever its entry stands.
+    ports->setCurrentIndex(0);
+    dialog.accept();
+    QCOMPARE(settings.ComPort, ports->itemData(0).toInt());
 }
 
 void ConfigurationDialogTest::opensOnTheCurrentSettings_data() {
@@ -119,7 +177,7 @@ void ConfigurationDialogTest::opensOnTheCurrentSettings() {
     settings.PortType = portType;
     settings.ComPort = comPort;
     settings.BaudRate = baudRate;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     QCOMPARE(dialog.UsbCheckBox()->isChecked(), checked);
     QCOMPARE(dialog.ComPortList()->currentText(), port);
     QCOMPARE(dialog.BaudRateList()->currentText(), rate);
@@ -148,7 +206,7 @@ void ConfigurationDialogTest::okAndCancel() {
     HAppSettings settings;
     settings.ComPort = 2;
     settings.BaudRate = 1234;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.ComPortList()->setCurrentIndex(portIndex);
@@ -178,7 +236,7 @@ void ConfigurationDialogTest::usbCheckBoxActsOnTheClick() {
     QFETCH(int, expected);
     HAppSettings settings;
     settings.PortType = portType;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (int i = 0; i < clicks; ++i) {
@@ -211,7 +269,7 @@ void ConfigurationDialogTest::verifyChoiceTakesEffectOnOk() {
     QFETCH(bool, expected);
     HAppSettings settings;
     settings.VerifyDownload = verify;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCheckBox* box = dialog.VerifyCheckBox();
@@ -240,7 +298,7 @@ void ConfigurationDialogTest::enterClosesOnlyFromTheButtons() {
     QFETCH(bool, stillOpen);
     QFETCH(int, comPort);
     HAppSettings settings;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();
@@ -265,7 +323,7 @@ void ConfigurationDialogTest::enterClosesOnlyFromTheButtons() {
 
 void ConfigurationDialogTest::f1AsksForTheConfigurationTopic() {
     HAppSettings settings;
-    ConfigurationDialog dialog(settings);
+    ConfigurationDialog dialog(settings, nullptr, NoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QSignalSpy help(&dialog, &ConfigurationDialog::helpRequested);
@@ -312,6 +370,8 @@ void ConfigurationDialogTest::deviceChoiceTakesEffectOnOk() {
     QFETCH(QString, stored);
     HAppSettings settings;
     settings.DevicePath = "/dev/old";
+    // A port without a device present, so that every device has a row of its own.
+    settings.ComPort = 3;
     ConfigurationDialog dialog(settings, nullptr, TwoDevices);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -350,8 +410,8 @@ void ConfigurationDialogTest::anyDevicePathCanBeTyped() {
 
     // Typing a listed device selects its row; any other path clears the selection.
     picker->PathField()->setFocus();
-    QTest::keyClicks(picker->PathField(), QStringLiteral("/dev/ttyS0"));
-    QCOMPARE(picker->List()->currentItem()->text(1), QStringLiteral("Serial port"));
+    QTest::keyClicks(picker->PathField(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(picker->List()->currentItem()->text(1), QStringLiteral("Cable Maker USB Serial"));
     QTest::keyClicks(picker->PathField(), QStringLiteral("x"));
     QVERIFY(picker->List()->selectedItems().isEmpty());
 
@@ -361,6 +421,28 @@ void ConfigurationDialogTest::anyDevicePathCanBeTyped() {
     picker->PathField()->setText(QStringLiteral("  /tmp/radio  "));
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     QCOMPARE(settings.DevicePath, std::string("/tmp/radio"));
+}
+
+void ConfigurationDialogTest::fitsTheScreenWithItsButtonsInReach() {
+    HAppSettings settings;
+    ConfigurationDialog dialog(settings, nullptr, TwoDevices);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect room = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() + HScreenFit::kFrameRoom.width() <= room.width() &&
+                 dialog.height() + HScreenFit::kFrameRoom.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
+    for (QPushButton* button : {dialog.OkButton(), dialog.CancelButton()}) {
+        const QRect at(button->mapTo(&dialog, QPoint()), button->size());
+        QVERIFY2(dialog.rect().contains(at), qPrintable(button->text()));
+    }
+    // Where the settings do not fit, they scroll: the last of them can be brought into view.
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    scroll->ensureWidgetVisible(dialog.VerifyCheckBox());
+    const QRect verify(dialog.VerifyCheckBox()->mapTo(scroll->viewport(), QPoint()),
+                       dialog.VerifyCheckBox()->size());
+    QVERIFY(scroll->viewport()->rect().intersects(verify));
 }
 
 QTEST_MAIN(ConfigurationDialogTest)

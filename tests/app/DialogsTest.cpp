@@ -1,13 +1,17 @@
 #include "log/VersionInfo.h"
 #include "pages/HGeneralView.h"
+#include "prompt/HMessageView.h"
 #include "prompt/HQtUserPrompt.h"
 #include "shell/AboutDialog.h"
 #include "shell/PasswordDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,16 +33,16 @@ class DialogsTest : public QObject {
 
 void DialogsTest::longMessageKeepsItsButtonsOnTheScreen_data() {
     QTest::addColumn<int>("lineCount");
-    QTest::addColumn<bool>("details");
+    QTest::addColumn<bool>("scrolls");
     QTest::newRow("short") << 3 << false;
-    QTest::newRow("as many as are shown") << 9 << false;
-    QTest::newRow("two more") << 10 << true;
+    QTest::newRow("as many as a box shows") << 9 << false;
+    QTest::newRow("one more") << 10 << true;
     QTest::newRow("every channel of a table") << 300 << true;
 }
 
 void DialogsTest::longMessageKeepsItsButtonsOnTheScreen() {
     QFETCH(int, lineCount);
-    QFETCH(bool, details);
+    QFETCH(bool, scrolls);
     // Lines as long as a channel's difference, which wrap in the box.
     QStringList lines;
     for (int i = 0; i < lineCount; ++i) {
@@ -49,32 +53,44 @@ void DialogsTest::longMessageKeepsItsButtonsOnTheScreen() {
     }
     const QString text = lines.join(QLatin1Char('\n'));
     QString shown;
-    QString detailed;
     QRect frame;
+    bool buttonInside = false;
+    bool inView = false;
     QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
+        QWidget* window = QApplication::activeModalWidget();
+        QAbstractButton* ok = nullptr;
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            shown = box->text();
+            ok = box->button(QMessageBox::Ok);
+        } else if (auto* view = qobject_cast<HMessageView*>(window)) {
+            shown = view->View()->toPlainText();
+            inView = true;
+            ok = view->Buttons()->button(QDialogButtonBox::Ok);
+        }
+        if (window == nullptr || ok == nullptr) {
             return;
         }
-        shown = box->text();
-        detailed = box->detailedText();
-        frame = box->frameGeometry();
-        box->accept();
+        frame = window->frameGeometry();
+        buttonInside = window->rect().contains(QRect(ok->mapTo(window, QPoint()), ok->size()));
+        QTest::keyClick(window, Qt::Key_Escape);
     });
     HQtUserPrompt prompt;
-    prompt.Message(nullptr, text, HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
+    const HUserPrompt::Answer answer =
+        prompt.Message(nullptr, text, HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
     QVERIFY(frame.isValid());
-    QVERIFY2(frame.height() <= QApplication::primaryScreen()->availableGeometry().height(),
-             qPrintable(QString::number(frame.height())));
-    QVERIFY(shown.startsWith(lines.first()));
-    QCOMPARE(detailed, details ? text : QString());
-    QCOMPARE(shown == text, !details);
-    if (details) {
-        const QString hidden =
-            QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
-                .arg(lineCount - 9);
-        QVERIFY2(shown.endsWith(hidden + lines.last()), qPrintable(shown));
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(frame.height() <= room.height() && frame.width() <= room.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+    QVERIFY(buttonInside);
+    // Every line is there, in a view that scrolls where a box would grow.
+    QCOMPARE(shown, text);
+    // A long result always scrolls; a short one stays a message box where the screen has room.
+    QVERIFY(inView || !scrolls);
+    if (!scrolls && room.height() >= 500) {
+        QVERIFY(!inView);
     }
+    // Esc answers an OK-only message with OK, as a message box does.
+    QCOMPARE(answer, HUserPrompt::Answer::Ok);
 }
 
 void DialogsTest::passwordFieldMasksAndLowersTyping_data() {
@@ -162,6 +178,16 @@ void DialogsTest::generalPageDrawsItsPictureWithTheKeyColourClear() {
     QCOMPARE(shown.pixelColor(at), QColor(0x10, 0x80, 0x20));
     QCOMPARE(shown.pixelColor(at + middle), artwork.pixelColor(middle));
     QCOMPARE(shown.pixelColor(at - QPoint(1, 1)), QColor(0x10, 0x80, 0x20));
+
+    // A page too small for it, as at a large scale: the whole picture is
+    // drawn, moved and then made smaller to fit.
+    for (const QSize small : {QSize(400, 240), QSize(300, 200)}) {
+        page.resize(small);
+        const QRect drawn = page.PictureRect();
+        QVERIFY2(page.rect().contains(drawn),
+                 qPrintable(QStringLiteral("%1x%2").arg(small.width()).arg(small.height())));
+        QCOMPARE(drawn.size() == artwork.size(), small.width() >= artwork.width());
+    }
 }
 
 QTEST_MAIN(DialogsTest)

@@ -405,9 +405,21 @@ void HChannelGridEditingTest::bulkEditSkipsChannelsWhoseValueIsFixed() {
     QCOMPARE(f.document.Usa().GetPowerText(all.front()), other);
     // One message says how many were left as they were.
     QCOMPARE(f.prompt.Messages().size(), 1);
-    QVERIFY2(f.prompt.Messages().at(0).text.startsWith(
-                 QStringLiteral("1 of the %1 selected channels").arg(all.size())),
-             qPrintable(f.prompt.Messages().at(0).text));
+    QVERIFY2(
+        f.prompt.Messages().at(0).text.contains(
+            QStringLiteral("1 channel of the %1 selected could not be changed").arg(all.size())),
+        qPrintable(f.prompt.Messages().at(0).text));
+
+    // The same again changes nothing, and says so; no edit is recorded.
+    const QString undo = f.Command(HCommandId::kEditUndo)->text();
+    MenuAction(page->ContextMenu(), {"TX Power", QString::fromStdString(other)})->trigger();
+    QCOMPARE(f.prompt.Messages().size(), 2);
+    const QString again = f.prompt.Messages().at(1).text;
+    QVERIFY2(again.startsWith(QStringLiteral("Nothing was changed. %1 channels already have this "
+                                             "value.")
+                                  .arg(all.size() - 1)),
+             qPrintable(again));
+    QCOMPARE(f.Command(HCommandId::kEditUndo)->text(), undo);
 }
 
 void HChannelGridEditingTest::bulkEditFromTheEditMenuChangesTheRowsSelectedByKeysAndMouse_data() {

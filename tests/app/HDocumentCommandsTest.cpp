@@ -102,7 +102,7 @@ void HDocumentCommandsTest::openChecksTheFile() {
         QVERIFY(f.prompt.Messages().isEmpty());
     } else {
         // Refused before the question: the document and its unsaved edit stay.
-        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled*"));
         QVERIFY(f.document.Image() == before);
         QCOMPARE(f.prompt.SaveChangesAsked(), 0);
         QCOMPARE(f.prompt.Messages().size(), 1);
@@ -142,7 +142,7 @@ void HDocumentCommandsTest::cancelAtTheQuestionKeepsTheDocument() {
         f.Edit();
         f.prompt.SetNextAnswer(Answer::Cancel);
         f.Trigger(command);
-        QCOMPARE(f.Title(), QStringLiteral("<none>*"));
+        QCOMPARE(f.Title(), QStringLiteral("Untitled*"));
         QVERIFY(f.document.Image() == before);
     }
     QCOMPARE(f.prompt.SaveChangesAsked(), 3);
@@ -164,10 +164,10 @@ void HDocumentCommandsTest::saveAsKeepsALongPathWhole() {
 
 void HDocumentCommandsTest::saveOfANewDocumentAsksForAName() {
     Fixture f;
-    QCOMPARE(f.Title(), QStringLiteral("<none>"));
+    QCOMPARE(f.Title(), QStringLiteral("Untitled"));
     f.prompt.SetNextFileName(QString());
     f.Trigger(HCommandId::kFileSave);
-    QCOMPARE(f.Title(), QStringLiteral("<none>"));
+    QCOMPARE(f.Title(), QStringLiteral("Untitled"));
 
     const QString path = f.dir.Path(QStringLiteral("new.L46"));
     f.prompt.SetNextFileName(path);
@@ -204,7 +204,7 @@ void HDocumentCommandsTest::closing() {
     QCOMPARE(f.frame->close(), closed);
     QCOMPARE(f.frame->isVisible(), !closed);
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
-    QCOMPARE(f.prompt.SaveChangesPaths().at(0), QStringLiteral("<none>"));
+    QCOMPARE(f.prompt.SaveChangesPaths().at(0), QStringLiteral("Untitled"));
     QCOMPARE(QFileInfo::exists(f.dir.Path(QStringLiteral("kept.L46"))), saved);
     QCOMPARE(f.prompt.Unanswered(), 0);
 }
@@ -243,12 +243,12 @@ void HDocumentCommandsTest::anUnchangedDocumentIsReplacedUnasked() {
 
 void HDocumentCommandsTest::titleMarksUnsavedChanges() {
     Fixture f;
-    QCOMPARE(f.Title(), QStringLiteral("<none>"));
+    QCOMPARE(f.Title(), QStringLiteral("Untitled"));
     f.frame->SwitchPage(HPageId::kCommonSetup);
     f.document.Usa().SetText(0, HChannelData::kNameText, "EDITED");
     // The shown page stores its edits when it is left.
     f.frame->SwitchPage(HPageId::kGeneral);
-    QCOMPARE(f.Title(), QStringLiteral("<none>*"));
+    QCOMPARE(f.Title(), QStringLiteral("Untitled*"));
     const QString path = f.dir.Path(QStringLiteral("saved.L46"));
     f.prompt.SetNextFileName(path);
     f.Trigger(HCommandId::kFileSave);

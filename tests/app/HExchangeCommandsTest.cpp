@@ -243,9 +243,9 @@ class HExchangeCommandsTest : public QObject {
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
                      control->metaObject()->className());
         }
-        // Qt's own interface for a list box answers with its entry on Linux;
-        // the name is the widget's, after its label.
-        QCOMPARE(filter->accessibleName(), QStringLiteral("Group"));
+        // Named by its label, not by the entry shown ("All groups").
+        QCOMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name),
+                 QStringLiteral("Group"));
         QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name),
                  QStringLiteral("Differences"));
 

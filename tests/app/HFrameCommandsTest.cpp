@@ -2,7 +2,10 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "controls/HCodeEdit.h"
 #include "navigation/HPageId.h"
+#include "pages/HSameCodeView.h"
+#include "prompt/HScreenFit.h"
 #include "shell/HCommandId.h"
 #include "shell/HFrameStatusBar.h"
 #include "shell/HHelpViewer.h"
@@ -10,11 +13,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -38,6 +44,9 @@ class HFrameCommandsTest : public QObject {
     void helpCommandsOpenTheirTopics();
     void helpFilterOfTheFrame_data();
     void helpFilterOfTheFrame();
+    void helpClosesOnItsKeysAndFitsTheScreen_data();
+    void helpClosesOnItsKeysAndFitsTheScreen();
+    void editCopyAndPasteActOnTheFocusedTextBox();
     void f1OnHighlightedMenuItem_data();
     void f1OnHighlightedMenuItem();
     void f1OpensTheHelpOfTheShownPage_data();
@@ -61,9 +70,12 @@ void HFrameCommandsTest::menuCommands_data() {
         const char* prompt;
         const char* tip;
     } rows[] = {
-        {"&File", kFileNew, "&New", "Ctrl+N", "Create a new document", "New"},
-        {"&File", kFileOpen, "&Open...", "Ctrl+O", "Open an existing document", "Open"},
-        {"&File", kFileSave, "&Save", "Ctrl+S", "Save the active document", "Save"},
+        {"&File", kFileNew, "&New", "Ctrl+N", "Create a new document",
+         "New: Create a new document (Ctrl+N)"},
+        {"&File", kFileOpen, "&Open...", "Ctrl+O", "Open an existing document",
+         "Open: Open an existing document (Ctrl+O)"},
+        {"&File", kFileSave, "&Save", "Ctrl+S", "Save the active document",
+         "Save: Save the active document (Ctrl+S)"},
         {"&File", kFileSaveAs, "Save &As...", "", "Save the active document with a new name",
          "Save As"},
         {"&File", kFileExportCsv, "&Export CSV...", "", "Write every channel into a CSV file",
@@ -72,7 +84,8 @@ void HFrameCommandsTest::menuCommands_data() {
          "Import CSV"},
         {"&File", kFileCompareWith, "Co&mpare With...", "",
          "List the settings in which a data file differs", "Compare With"},
-        {"&File", kFilePrint, "&Print...", "Ctrl+P", "Print the active document", "Print"},
+        {"&File", kFilePrint, "&Print...", "Ctrl+P", "Print the active document",
+         "Print: Print the active document (Ctrl+P)"},
         {"&File", kFilePrintPreview, "Print Pre&view", "", "Display full pages", "Print Preview"},
         {"&File", kFilePrintSetup, "P&rint Setup...", "", "Change the printer and printing options",
          "Print Setup"},
@@ -159,10 +172,15 @@ void HFrameCommandsTest::toolbarButtons() {
     for (QAction* action : FramePart<HFrameCommands>(*f.frame)->ToolBar()->actions()) {
         tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
     }
-    QCOMPARE(tips, (QStringList{"New", "Open", "|", "Save", "|", "Print", "|", "Upload", "Download",
-                                "|", "Help Topics"}));
+    // Each tip says what the button does, not only its name.
+    QCOMPARE(tips, (QStringList{"New: Create a new document (Ctrl+N)",
+                                "Open: Open an existing document (Ctrl+O)", "|",
+                                "Save: Save the active document (Ctrl+S)", "|",
+                                "Print: Print the active document (Ctrl+P)", "|",
+                                "Upload: Read data from radio", "Download: Program radio with data",
+                                "|", "Help Topics: List Help topics"}));
     QCOMPARE(FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->statusTip(),
-             QStringLiteral("Upload"));
+             QStringLiteral("Read data from radio"));
     QVERIFY(!FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kToolUpload)->icon().isNull());
 }
 
@@ -338,6 +356,70 @@ void HFrameCommandsTest::f1OpensTheHelpOfTheShownPage() {
         QFileInfo::exists(QApplication::applicationDirPath() + QStringLiteral("/help/") + page));
     QVERIFY(
         !viewer->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("not found")));
+}
+
+void HFrameCommandsTest::helpClosesOnItsKeysAndFitsTheScreen_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void HFrameCommandsTest::helpClosesOnItsKeysAndFitsTheScreen() {
+    QFETCH(QKeySequence, keys);
+    HFrameFixture f;
+    f.ShowActive();
+    FramePart<HFrameCommands>(*f.frame)->Action(HCommandId::kHelpTopics)->trigger();
+    auto* help = FramePart<HHelpViewer>(*f.frame);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Wholly on the screen, with room for its frame, at any scale.
+    const QRect room = help->screen()->availableGeometry();
+    QVERIFY2(room.contains(QRect(help->pos(), help->size() + HScreenFit::kFrameRoom)),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(help->x())
+                            .arg(help->y())
+                            .arg(help->width())
+                            .arg(help->height())));
+    // Sent where the keyboard is, the page inside the window.
+    QTest::keySequence(help->focusWidget() != nullptr ? help->focusWidget() : help, keys);
+    QVERIFY(!help->isVisible());
+}
+
+void HFrameCommandsTest::editCopyAndPasteActOnTheFocusedTextBox() {
+    HFrameFixture f(false, KH350S);
+    f.ShowActive();
+    FramePart<HLeftTreeView>(*f.frame)->SelectPage(HPageId::kSameSetup);
+    auto* page = static_cast<HSameCodeView*>(FramePage(*f.frame, HPageKind::SameCode));
+    QMenu* edit = FramePart<HFrameCommands>(*f.frame)->EditMenu();
+    auto* copy = edit->findChild<QAction*>(QStringLiteral("copyText"));
+    auto* paste = edit->findChild<QAction*>(QStringLiteral("pasteText"));
+    QVERIFY(copy != nullptr && paste != nullptr);
+    QLineEdit* from = page->CodeEdit(0);
+    QLineEdit* to = page->CodeEdit(1);
+    from->setFocus();
+    QTRY_VERIFY(from->hasFocus());
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("123456"));
+    from->selectAll();
+    emit edit->aboutToShow();
+    QVERIFY(copy->isVisible() && copy->isEnabled());
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("123456"));
+
+    to->setFocus();
+    QTRY_VERIFY(to->hasFocus());
+    to->selectAll();
+    emit edit->aboutToShow();
+    QVERIFY(paste->isVisible() && paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(to->text(), QStringLiteral("123456"));
+    QVERIFY(to->hasFocus());
+
+    // Away from a text box the commands are not offered.
+    FramePart<HLeftTreeView>(*f.frame)->setFocus();
+    QTRY_VERIFY(FramePart<HLeftTreeView>(*f.frame)->hasFocus());
+    emit edit->aboutToShow();
+    QVERIFY(!copy->isVisible());
+    QVERIFY(!paste->isVisible());
 }
 
 void HFrameCommandsTest::configureOpensTheDialogModally() {

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -110,12 +111,26 @@ void HRadioTransferTest::uploadReplacesTheDocument() {
     QVERIFY(!f.radio->Device().empty());
     f.frame->SwitchPage(HPageId::kCommonSetup);
 
+    // The bar is full by the time the success is told.
+    bool barFull = false;
+    f.prompt.SetOnMessage([&barFull](QWidget* parent) {
+        if (auto* dialog = qobject_cast<HPL46CommunicationDialog*>(parent)) {
+            barFull = dialog->ProgressBar()->value() == dialog->ProgressBar()->maximum();
+        }
+    });
     const Seen seen = f.Transfer(HCommandId::kToolUpload);
+    QVERIFY(barFull);
     QCOMPARE(seen.title, QStringLiteral("Upload"));
     QVERIFY(!seen.closeButton);
     QVERIFY(seen.frameBlocked);
     QCOMPARE(f.prompt.Messages().size(), 1);
-    QCOMPARE(f.prompt.Messages().at(0).text, QStringLiteral("Upload Complete!"));
+    // The success names the backup kept of what was read.
+    const QString told = f.prompt.Messages().at(0).text;
+    QVERIFY2(told.startsWith(QStringLiteral("Upload Complete!\n\nA copy of the settings read is "
+                                            "kept in ")) &&
+                 f.Backups().size() == 1 &&
+                 told.contains(QFileInfo(f.Backups().constFirst()).fileName() + QLatin1Char('.')),
+             qPrintable(told));
     QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::None);
     QCOMPARE(f.DocumentImage(), radioImage);
     // Decoded and shown: the radio's product type is checked, General is shown.
@@ -151,7 +166,7 @@ void HRadioTransferTest::uploadBelongsToNoFileUntilSaved() {
 
     f.Transfer(HCommandId::kToolUpload);
     QCOMPARE(f.prompt.Messages().size(), 1);
-    QCOMPARE(f.prompt.Messages().at(0).text, QStringLiteral("Upload Complete!"));
+    QVERIFY(f.prompt.Messages().at(0).text.startsWith(QStringLiteral("Upload Complete!")));
     QCOMPARE(f.DocumentImage(), radioImage);
     QVERIFY2(f.frame->windowTitle().startsWith(QStringLiteral("Read from the radio* - ")),
              qPrintable(f.frame->windowTitle()));
@@ -207,7 +222,8 @@ void HRadioTransferTest::historyStartsAfreshWhenAnUploadReplacesTheDocument() {
     f.Transfer(HCommandId::kToolUpload);
     QCOMPARE(f.prompt.SaveChangesAsked(), 1);
     QCOMPARE(f.prompt.Messages().size(), 1);
-    QCOMPARE(f.prompt.Messages().at(0).text == QStringLiteral("Upload Complete!"), replaced);
+    QCOMPARE(f.prompt.Messages().at(0).text.startsWith(QStringLiteral("Upload Complete!")),
+             replaced);
     QCOMPARE(f.DocumentImage() == radioImage, replaced);
     QCOMPARE(undo->isEnabled(), !replaced);
     QCOMPARE(undo->text(), replaced ? QStringLiteral("&Undo") : undoText);
@@ -398,7 +414,8 @@ void HRadioTransferTest::cancelDuringDownloadReportsTheRadioHalfWrittenAndNamesT
     QVERIFY(cancelled);
     QCOMPARE(f.prompt.Messages().size(), 1);
     const QString text = f.prompt.Messages().at(0).text;
-    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Error);
+    // The user's own Cancel: a warning (the radio is half written), not an error.
+    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Warning);
     const QRegularExpression pattern(QStringLiteral(
         "^Transfer cancelled\\.\n\nAt least (\\d+) of 104 blocks were written: the radio is half "
         "written\\.\n\nThe radio's settings as read before writing are kept in (.+\\.L46)\\. "

@@ -22,6 +22,18 @@ TEST_F(AccessorTest, TwelveBitRowAcrossBytesKeepsNeighbouringBits) {
     EXPECT_EQ(image[3], 0x6F);
 }
 
+TEST_F(AccessorTest, LittleEndianRowGathersTheLowByteFirst) {
+    HFieldDesc row = NumberRow(2, 4, 12, 0);
+    row.byteOrder = 0;
+    image[2] = 0x3A;
+    image[3] = 0xC1;
+    HFieldAccessor acc(&row, 1, image.data());
+    EXPECT_EQ(acc.ReadValue(0), 0xC13);
+    acc.WriteValue(0, 0x5E7);
+    EXPECT_EQ(image[2], 0x7A); // the low nibble is not the row's and stays
+    EXPECT_EQ(image[3], 0x5E);
+}
+
 TEST_F(AccessorTest, InvertedBitReadsAndWritesTheNegation) {
     const HFieldDesc rows[] = {NumberRow(0x34, 6, 1, 1, /*invert=*/1)};
     HFieldAccessor acc(rows, 1, image.data());

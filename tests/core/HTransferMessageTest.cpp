@@ -19,8 +19,12 @@ TEST(HTransferMessageTest, AddsWhatToDoOnlyWhereItHelps) {
         const char* text;
     };
     const Case cases[] = {
-        {"upload done",
+        {"upload done, names its backup",
          {HTransferOutcome::kUploadComplete, false, false, "/dev/ttyUSB0", "/b/up.L46", ""},
+         Busy,
+         "Upload Complete!\n\nA copy of the settings read is kept in /b/up.L46."},
+        {"upload done, no backup kept",
+         {HTransferOutcome::kUploadComplete, false, false, "/dev/ttyUSB0", "", ""},
          Busy,
          "Upload Complete!"},
         {"port error",

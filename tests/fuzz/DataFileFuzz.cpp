@@ -12,15 +12,11 @@
 
 namespace {
 
-// Saving: decode, then encode onto the same bytes.
+// Saving: encode the decoded image onto the same bytes.
 HImageBytes Saved(HImageModel& decoded, const HImageBytes& image) {
     HImageBytes next = image;
     decoded.EncodeForSaving(next);
     return next;
-}
-
-HImageBytes RoundTrip(const HImageBytes& image) {
-    return Saved(*std::make_unique<HImageModel>(image), image);
 }
 
 } // namespace
@@ -42,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     static_cast<void>(HSettingTable::Lines(*decoded, image));
 
-    // Saving settles after at most two round trips: a third changes nothing.
-    // The first saves the model decoded above, which nothing has changed.
+    // Saving settles at once: opening and saving the saved file changes
+    // nothing. The first save is of the model decoded above, which the report
+    // and the listing have only read.
     const HImageBytes once = Saved(*decoded, image);
-    const HImageBytes twice = RoundTrip(once);
-    if (RoundTrip(twice) != twice) {
+    if (Saved(*std::make_unique<HImageModel>(once), once) != once) {
         std::abort();
     }
     return 0;

@@ -3,107 +3,112 @@
 #include <algorithm>
 
 ScriptedLine::ScriptedLine(HonestRadio& radio, std::vector<Fault> faults)
-    : m_radio(radio), m_faults(std::move(faults)) {}
+    : m_wire(radio, std::move(faults)) {}
 
 bool ScriptedLine::Open(const std::string&) {
-    m_open = !m_unplugged;
-    return m_open;
+    m_wire.open = !m_wire.unplugged;
+    return m_wire.open;
 }
 
 long ScriptedLine::Write(const std::uint8_t* data, std::size_t count) {
-    if (!m_open || m_unplugged) {
+    return m_wire.Write(data, count);
+}
+
+long ScriptedLine::Read(std::uint8_t* data, std::size_t count) {
+    return m_wire.Read(data, count);
+}
+
+long ScriptedLine::Wire::Write(const std::uint8_t* data, std::size_t count) {
+    if (!Works()) {
         return -1;
     }
-    if (!m_gone) {
-        m_waiting.insert(m_waiting.end(), data, data + count); // the cable's echo
-        m_radio.Hear(data, count, m_waiting);
+    if (!gone) {
+        waiting.insert(waiting.end(), data, data + count); // the cable's echo
+        radio.Hear(data, count, waiting);
     }
     return static_cast<long>(count);
 }
 
-long ScriptedLine::Read(std::uint8_t* data, std::size_t count) {
-    if (!m_open || m_unplugged) {
+long ScriptedLine::Wire::Read(std::uint8_t* data, std::size_t count) {
+    if (!Works()) {
         return -1;
     }
-    const long got = ReadWithFaults(data, count);
-    ++m_reads;
-    return got;
-}
-
-long ScriptedLine::ReadWithFaults(std::uint8_t* data, std::size_t count) {
+    const std::size_t read = reads++;
+    const std::size_t firstDue = nextFault;
     std::size_t limit = count;
-    bool reads = true;
-    std::vector<std::pair<std::size_t, std::uint8_t>> flips;
-    for (; m_nextFault < m_faults.size() && m_faults[m_nextFault].atRead <= m_reads;
-         ++m_nextFault) {
-        const Fault& fault = m_faults[m_nextFault];
+    bool silent = false;
+    for (; nextFault < faults.size() && faults[nextFault].atRead <= read; ++nextFault) {
+        const Fault& fault = faults[nextFault];
         switch (fault.kind) {
         case kSilence:
-            reads = false;
+            silent = true;
             break;
         case kLose:
             Drop(fault.arg);
-            m_forged = true;
-            break;
-        case kCorrupt:
-            flips.emplace_back(fault.arg >> 3, static_cast<std::uint8_t>(1U << (fault.arg & 7)));
+            forged = true;
             break;
         case kImpostor:
-            m_gone = true;
-            m_impostor = fault.arg;
+            gone = true;
+            impostor = fault.arg;
             break;
         case kStray:
-            if (m_head > 0) {
-                m_waiting[--m_head] = fault.arg;
+            if (head > 0) {
+                waiting[--head] = fault.arg;
             } else {
-                m_waiting.insert(m_waiting.begin(), fault.arg);
+                waiting.insert(waiting.begin(), fault.arg);
             }
-            m_forged = true;
+            forged = true;
             break;
         case kPulled:
-            m_gone = true;
-            m_impostor = -1;
-            Drop(m_waiting.size());
+            gone = true;
+            impostor = -1;
+            Drop(waiting.size());
             break;
         case kUnplugged:
-            m_unplugged = true;
+            unplugged = true;
             return -1;
         case kSlow:
             limit = std::min<std::size_t>(limit, fault.arg);
             break;
+        case kCorrupt: // once the bytes are read, below
         default:
             break;
         }
     }
-    if (!reads) {
+    if (silent) {
         return 0;
     }
     const long got = Deliver(data, limit);
-    for (const auto& [at, bit] : flips) {
-        if (got > 0) {
-            data[at % static_cast<std::size_t>(got)] ^= bit;
-            m_forged = true;
+    for (std::size_t k = firstDue; k < nextFault && got > 0; ++k) {
+        if (faults[k].kind == kCorrupt) {
+            const std::uint8_t arg = faults[k].arg;
+            data[(arg >> 3) % static_cast<std::size_t>(got)] ^=
+                static_cast<std::uint8_t>(1U << (arg & 7));
+            forged = true;
         }
     }
     return got;
 }
 
-long ScriptedLine::Deliver(std::uint8_t* data, std::size_t count) {
-    if (m_impostor >= 0) {
-        std::fill_n(data, count, static_cast<std::uint8_t>(m_impostor));
-        m_forged = true;
+long ScriptedLine::Wire::Deliver(std::uint8_t* data, std::size_t count) {
+    if (impostor >= 0) {
+        std::fill_n(data, count, static_cast<std::uint8_t>(impostor));
+        forged = true;
         return static_cast<long>(count);
     }
-    const std::size_t n = std::min(count, m_waiting.size() - m_head);
-    std::copy_n(m_waiting.begin() + static_cast<long>(m_head), n, data);
+    const std::size_t waits = waiting.size() - head;
+    const std::size_t n = count < waits ? count : waits;
+    std::copy_n(waiting.data() + head, n, data);
     Drop(n);
     return static_cast<long>(n);
 }
 
-void ScriptedLine::Drop(std::size_t count) {
-    m_head += std::min(count, m_waiting.size() - m_head);
-    if (m_head == m_waiting.size()) {
-        m_waiting.clear();
-        m_head = 0;
+void ScriptedLine::Wire::Drop(std::size_t count) {
+    const std::size_t waits = waiting.size() - head;
+    if (count < waits) {
+        head += count;
+    } else {
+        waiting.clear();
+        head = 0;
     }
 }

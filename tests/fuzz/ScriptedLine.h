@@ -35,39 +35,51 @@ class ScriptedLine final : public HSerialLine {
     ScriptedLine(HonestRadio& radio, std::vector<Fault> faults);
 
     bool Open(const std::string& device) override;
-    bool IsOpen() const override { return m_open; }
-    void Close() override { m_open = false; }
-    bool SetQueueSizes(std::size_t, std::size_t) override { return m_open; }
-    bool SetTimeouts(const HSerialTimeouts&) override { return m_open; }
-    bool Configure(const HLineSettings&) override { return m_open; }
-    bool SetDtr(bool) override { return m_open && !m_unplugged; }
+    bool IsOpen() const override { return m_wire.open; }
+    void Close() override { m_wire.open = false; }
+    bool SetQueueSizes(std::size_t, std::size_t) override { return m_wire.open; }
+    bool SetTimeouts(const HSerialTimeouts&) override { return m_wire.open; }
+    bool Configure(const HLineSettings&) override { return m_wire.open; }
+    bool SetDtr(bool) override { return m_wire.Works(); }
     long Write(const std::uint8_t* data, std::size_t count) override;
     long Read(std::uint8_t* data, std::size_t count) override;
-    bool ClearErrors() override { return m_open && !m_unplugged; }
-    void Purge() override { Drop(m_waiting.size()); }
+    bool ClearErrors() override { return m_wire.Works(); }
+    void Purge() override { m_wire.Drop(m_wire.waiting.size()); }
     void ClearEventMask() override {}
 
     // Whether any byte read was not what the radio and the cable sent.
-    bool Forged() const { return m_forged; }
+    bool Forged() const { return m_wire.forged; }
 
   private:
-    // This read with the faults due at it.
-    long ReadWithFaults(std::uint8_t* data, std::size_t count);
-    long Deliver(std::uint8_t* data, std::size_t count);
-    void Drop(std::size_t count);
+    // The line's state and work, apart from the polymorphic face above: the
+    // sanitizer build checks the dynamic type of `this` at every member
+    // access of a class with virtual functions, and a download reads some
+    // 13,000 single bytes.
+    struct Wire {
+        explicit Wire(HonestRadio& r, std::vector<Fault> f) : radio(r), faults(std::move(f)) {}
 
-    HonestRadio& m_radio;
-    std::vector<Fault> m_faults;
-    std::size_t m_nextFault = 0;
-    std::size_t m_reads = 0;
-    // What has come and not been read yet, in order, from m_waiting[m_head]:
-    // reads take from the front a byte at a time, which an erase there would
-    // make quadratic.
-    std::vector<std::uint8_t> m_waiting;
-    std::size_t m_head = 0;
-    bool m_open = false;
-    bool m_forged = false;
-    bool m_gone = false; // the radio no longer hears or answers
-    bool m_unplugged = false;
-    int m_impostor = -1; // the byte every read returns, or -1
+        bool Works() const { return open && !unplugged; }
+        long Write(const std::uint8_t* data, std::size_t count);
+        // This read with the faults due at it.
+        long Read(std::uint8_t* data, std::size_t count);
+        long Deliver(std::uint8_t* data, std::size_t count);
+        void Drop(std::size_t count);
+
+        HonestRadio& radio;
+        std::vector<Fault> faults;
+        std::size_t nextFault = 0;
+        std::size_t reads = 0;
+        // What has come and not been read yet, in order, from waiting[head]:
+        // reads take from the front a byte at a time, which an erase there
+        // would make quadratic.
+        std::vector<std::uint8_t> waiting;
+        std::size_t head = 0;
+        bool open = false;
+        bool forged = false;
+        bool gone = false; // the radio no longer hears or answers
+        bool unplugged = false;
+        int impostor = -1; // the byte every read returns, or -1
+    };
+
+    Wire m_wire;
 };

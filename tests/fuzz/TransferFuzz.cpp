@@ -39,12 +39,16 @@ void Require(bool holds) {
     }
 }
 
-// The radio's memory: a pattern, with the product number and type set.
+// The radio's memory: a pattern (made once), with the product number and type set.
 HImageBytes RadioMemory(std::uint8_t setup) {
-    HImageBytes image{};
-    for (std::size_t i = 0; i < image.size(); ++i) {
-        image[i] = static_cast<std::uint8_t>(i * 31 + (i >> 7));
-    }
+    static const HImageBytes pattern = [] {
+        HImageBytes bytes{};
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<std::uint8_t>(i * 31 + (i >> 7));
+        }
+        return bytes;
+    }();
+    HImageBytes image = pattern;
     image[4] = 0x00;
     image[5] = (setup & kWrongNumberBit) != 0 ? 0x04 : 0x03;
     image[7] =

@@ -1,6 +1,7 @@
 #include "compare/HCompareDialog.h"
 
 #include "exchange/HShowValue.h"
+#include "prompt/HScreenFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -221,11 +221,9 @@ void HCompareDialog::Copy() {
 }
 
 void HCompareDialog::FitToScreen() {
-    QScreen* shownOn = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    const QRect available = shownOn->availableGeometry();
     // A long value (a candidate list) gets at most a third of the screen; its
     // tooltip and the copied text hold it whole.
-    const int widest = available.width() / 3;
+    const int widest = HScreenFit::Room(this).width() / 3;
     // Measured without the stretch, which would give the last column the
     // table's width rather than its own.
     m_table->horizontalHeader()->setStretchLastSection(false);
@@ -242,8 +240,6 @@ void HCompareDialog::FitToScreen() {
         contentHeight += m_table->rowHeight(row);
     }
     const QSize wanted = sizeHint() + QSize(contentWidth, contentHeight) - m_table->sizeHint();
-    // Room for the window frame, which the available area does not leave.
-    const QSize room = available.size() * 9 / 10;
-    setMinimumSize(minimumSizeHint().boundedTo(room));
-    resize(wanted.boundedTo(room));
+    setMinimumSize(minimumSizeHint().boundedTo(HScreenFit::MostFor(this)));
+    HScreenFit::Size(this, wanted);
 }

@@ -71,6 +71,10 @@ void HAvailableChView::BuildForm() {
             const int list = kGroupLists[group][column];
             if (list != kNoList) {
                 List(list)->setToolTip(QString::fromLatin1(tips[column]));
+                // Named as a reader finds it: by its row and its column.
+                List(list)->setAccessibleName(QString::fromLatin1(kGroupTexts[group]) +
+                                              QLatin1Char(' ') +
+                                              QString::fromLatin1(headings[column]));
                 grid->addWidget(List(list), group + 1, column + 1);
                 form.ChainTab(List(list));
             }

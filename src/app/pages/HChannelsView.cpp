@@ -7,6 +7,7 @@
 #include "pages/HChannelTableModel.h"
 #include "pages/HGridHeader.h"
 #include "params/HAvailableChannelParams.h"
+#include "params/HBulkEditReport.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 #include "prompt/HUserPrompt.h"
@@ -30,6 +31,15 @@ namespace {
 
 using Field = HChannelRules::Field;
 using Refusal = HChannelRules::Refusal;
+
+// What a bulk edit can change of a channel.
+std::vector<int> ValuesOf(const HChannelData& channel) {
+    std::vector<int> values;
+    for (int row = 0; row < channel.ValueCount(); ++row) {
+        values.push_back(channel.GetValue(row));
+    }
+    return values;
+}
 
 constexpr int kTwipsPerInch = 1440;
 
@@ -350,26 +360,25 @@ void HChannelsView::ApplyToSelection(
         return;
     }
     const std::vector<int> channels = SelectedChannels();
-    int refused = 0;
+    HBulkEditReport report;
+    report.selected = static_cast<int>(channels.size());
     for (int channel : channels) {
-        HChannelRules rules(*table->GetChannel(channel), ProductType());
+        HChannelData& data = *table->GetChannel(channel);
+        const std::vector<int> before = ValuesOf(data);
+        HChannelRules rules(data, ProductType());
         // A channel that already holds the value is not refused, even where it is fixed.
         if (apply(rules) != HChannelRules::Refusal::None) {
-            ++refused;
+            ++report.refused;
+        } else if (ValuesOf(data) != before) {
+            ++report.changed;
         }
     }
-    if (static_cast<std::size_t>(refused) < channels.size()) {
+    if (report.changed > 0) {
         Edited(what, channels);
     }
-    if (refused > 0) {
-        HUserPrompt::Current().Message(
-            this,
-            QStringLiteral("%1 of the %2 selected channels could not be changed: they are "
-                           "disabled, the value is fixed on them, or a group keeps at least one "
-                           "enabled channel. The channel's own page shows what it allows.")
-                .arg(refused)
-                .arg(channels.size()),
-            HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
+    if (const std::string message = report.Message(); !message.empty()) {
+        HUserPrompt::Current().Message(this, QString::fromStdString(message),
+                                       HUserPrompt::Icon::Information, HUserPrompt::Buttons::Ok);
     }
 }
 

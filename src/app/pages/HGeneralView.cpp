@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QPainter>
+#include <algorithm>
 
 HGeneralView::HGeneralView(QWidget* parent)
     : HPageView(parent), m_picture(QStringLiteral(":/pictures/general.png")) {
@@ -15,5 +16,15 @@ HGeneralView::~HGeneralView() = default;
 void HGeneralView::paintEvent(QPaintEvent* event) {
     HPageView::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(kPicturePosition, m_picture);
+    painter.drawPixmap(PictureRect(), m_picture);
+}
+
+QRect HGeneralView::PictureRect() const {
+    QSize shown = m_picture.size();
+    if (shown.width() > width() || shown.height() > height()) {
+        shown.scale(size(), Qt::KeepAspectRatio);
+    }
+    const int x = std::clamp(width() - shown.width(), 0, kPicturePosition.x());
+    const int y = std::clamp(height() - shown.height(), 0, kPicturePosition.y());
+    return {QPoint(x, y), shown};
 }

@@ -17,6 +17,9 @@ class HGeneralView final : public HPageView {
 
     // The picture as drawn, with 0xFEFEFE made transparent.
     const QPixmap& Picture() const { return m_picture; }
+    // Where the picture is drawn: at its usual place where the page has room,
+    // else moved up and left, and made smaller only when the page is.
+    QRect PictureRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "pages/HPageForm.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ QLabel* HPageForm::AddRow(const QString& text, QWidget* field) {
 }
 
 QLabel* HPageForm::AddRow(const QString& text, std::initializer_list<QWidget*> fields) {
-    auto* label = new QLabel(text, m_page);
+    auto* label = new QLabel(m_mnemonics.Mark(text), m_page);
     label->setBuddy(*fields.begin());
     m_grid->addWidget(label, m_row, 0);
     auto* row = new QHBoxLayout;
@@ -56,6 +57,10 @@ void HPageForm::AddSpace(int pixels) {
 }
 
 void HPageForm::ChainTab(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button && !button->text().isEmpty()) {
+        button->setText(m_mnemonics.Mark(button->text()));
+    }
     if (m_lastInTab != nullptr) {
         QWidget::setTabOrder(m_lastInTab, widget);
     }

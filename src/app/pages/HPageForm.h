@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/HMnemonics.h"
+
 #include <QString>
 #include <initializer_list>
 
@@ -9,7 +11,8 @@ class QWidget;
 
 // Lays out a page as a form in its top left corner: rows of a label and a
 // field, or one widget across both columns. The keyboard visits the fields
-// in the order they were added.
+// in the order they were added. Labels and buttons get an Alt+letter each
+// where one is free.
 class HPageForm final {
   public:
     explicit HPageForm(QWidget* page);
@@ -24,7 +27,8 @@ class HPageForm final {
     // A widget across the label and field columns on a new row; a frame
     // around other fields takes no place in the keyboard's order.
     void AddWide(QWidget* widget, bool inTabOrder = true);
-    // Makes the widget the next stop of the keyboard after the last one added.
+    // Makes the widget the next stop of the keyboard after the last one added;
+    // a button with a text gets its Alt+letter.
     void ChainTab(QWidget* widget);
 
     QGridLayout* Grid() const { return m_grid; }
@@ -36,5 +40,6 @@ class HPageForm final {
     QWidget* m_page;
     QGridLayout* m_grid;
     QWidget* m_lastInTab = nullptr;
+    HMnemonics m_mnemonics;
     int m_row = 0;
 };

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -20,7 +21,9 @@ QString IllegalActionText() {
 } // namespace
 
 HPageView::HPageView(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the page takes the keyboard from a box (which then commits),
+    // but Tab passes the page by: only its controls are stops.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 HPageView::~HPageView() {
@@ -69,9 +72,17 @@ void HPageView::FinishTyping(bool keepFocus) {
     if (focused == nullptr || !isAncestorOf(focused)) {
         return;
     }
+    // A text box loses its selection with the keyboard; one that keeps the
+    // keyboard keeps its selection too (Edit > Copy acts on it).
+    auto* box = qobject_cast<QLineEdit*>(focused);
+    const int start = box != nullptr ? box->selectionStart() : -1;
+    const int length = box != nullptr ? box->selectionLength() : 0;
     focused->clearFocus();
     if (keepFocus) {
         focused->setFocus(Qt::OtherFocusReason);
+        if (box != nullptr && start >= 0) {
+            box->setSelection(start, length);
+        }
     }
 }
 

@@ -1,16 +1,37 @@
 #include "prompt/HQtUserPrompt.h"
 
+#include "prompt/HMessageView.h"
+#include "prompt/HScreenFit.h"
+
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 const QString HQtUserPrompt::kCaption = QStringLiteral("PL46Win");
 
 namespace {
 
-// A longer message (a list of differences or of refused rows) shows its start
-// and its last line, and the whole text under Show Details, so that the box
-// and its buttons stay on the screen.
+// A longer message (a list of differences or of refused rows) is shown in a
+// view that scrolls, so that its window and buttons stay on the screen.
 constexpr int kShownLines = 8;
+// Beside the caption, a title bar holds an icon and three buttons; a box
+// narrower than that cuts its own title.
+constexpr int kTitleBarButtonsRoom = 160;
+
+// Whether a message box would show the text whole on the screen: a box
+// wraps its text at half the screen's width (at most 420 pixels, less its
+// icon and margins), and its buttons and margins take about six lines more.
+bool FitsInABox(const QString& text, QWidget* parent) {
+    constexpr int kIconAndMargins = 90;
+    QLabel probe(text, parent, Qt::Window);
+    probe.setWordWrap(true);
+    const int wrapAt = std::min(HScreenFit::Room(&probe).width() / 2, 420) - kIconAndMargins;
+    const int height =
+        probe.heightForWidth(std::max(wrapAt, 1)) + 6 * probe.fontMetrics().lineSpacing();
+    return height <= HScreenFit::MostFor(&probe).height();
+}
 
 QMessageBox::Icon BoxIcon(HUserPrompt::Icon icon) {
     switch (icon) {
@@ -60,15 +81,16 @@ HUserPrompt::Answer HQtUserPrompt::Message(QWidget* parent, const QString& text,
     // Texts keep the line breaks of the original string table.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.count(QLatin1Char('\n')) > kShownLines || !FitsInABox(shown, parent)) {
+        HMessageView view(BoxIcon(icon), kCaption, shown,
+                          QDialogButtonBox::StandardButtons(BoxButtons(buttons).toInt()), parent);
+        return FromBox(view.exec());
+    }
     QMessageBox box(BoxIcon(icon), kCaption, shown, BoxButtons(buttons), parent);
-    const QStringList lines = shown.split(QLatin1Char('\n'));
-    if (lines.size() > kShownLines + 1) {
-        // The last line often says what to do next.
-        box.setText(lines.mid(0, kShownLines).join(QLatin1Char('\n')) +
-                    QStringLiteral("\n... %1 more lines: Show Details lists them all ...\n")
-                        .arg(lines.size() - kShownLines - 1) +
-                    lines.constLast());
-        box.setDetailedText(shown);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int title = box.fontMetrics().horizontalAdvance(kCaption) + kTitleBarButtonsRoom;
+        grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return FromBox(box.exec());
 }

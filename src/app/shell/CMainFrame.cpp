@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "controls/HAccessibleComboBox.h"
 #include "document/CPL46Doc.h"
 #include "image/HMemoryImage.h"
 #include "log/HLogPrint.h"
@@ -30,6 +31,7 @@
 #include "shell/HHelpViewer.h"
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
+#include "shell/HTextBoxCommands.h"
 #include "transfer/HRadioTransfer.h"
 
 #include <QAction>
@@ -79,6 +81,7 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
       m_history(new HEditHistory(
           document, [this] { UpdateAllViews(); }, this)) {
     setObjectName(QStringLiteral("mainFrame"));
+    HAccessibleComboBox::Install();
     setStatusBar(m_statusBar);
     setCentralWidget(m_splitter);
     // Never more than the screen holds, also at a large scale factor: neither
@@ -111,6 +114,8 @@ CMainFrame::CMainFrame(HAppSettings& settings, CPL46Doc& document, QWidget* pare
             [this] { m_splitter->GetView(ViewNumber(HPageKind::Channels)); });
     // Opening the Edit menu takes the shown page's edits in, so that Undo names them.
     connect(m_commands->EditMenu(), &QMenu::aboutToShow, this, &CMainFrame::RecordShownPageEdits);
+    // After the shown page's edits are taken in, the box typed in offers its text.
+    new HTextBoxCommands(m_commands->EditMenu(), m_splitter);
     connect(m_tree, &HLeftTreeView::pageSelected, this, &CMainFrame::SwitchPage);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->installEventFilter(this);

@@ -14,6 +14,8 @@ class QPushButton;
 // KLI-30 USB interface is used; and whether a download is verified. The
 // KLI-30 box takes effect on the click; the rest only on OK. Where COM ports are device files, it
 // also shows which device a COM entry means and offers the serial devices present.
+// Ports with a device present head the port list. The dialog fits the screen
+// it opens on; its settings scroll where they must.
 class ConfigurationDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConfigurationDialog)

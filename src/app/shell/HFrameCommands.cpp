@@ -44,8 +44,8 @@ constexpr CommandRow kCommands[] = {
     {kDownload, "&Download", "", "Program radio with data\nDownload", "download"},
     {kRadioCompare, "&Compare With Radio", "",
      "List the settings in which the radio differs\nCompare With Radio", ""},
-    {kToolUpload, "Upload", "", "Upload\nUpload", "upload"},
-    {kToolDownload, "Download", "", "Download\nDownload", "download"},
+    {kToolUpload, "Upload", "", "Read data from radio\nUpload", "upload"},
+    {kToolDownload, "Download", "", "Program radio with data\nDownload", "download"},
     {kProductKH250S, "KH&250S", "", "", ""},
     {kProductKH350S, "KH&350S", "", "", ""},
     {kHelpTopics, "&Help Topics", "", "List Help topics\nHelp Topics", "help"},
@@ -117,7 +117,15 @@ HFrameCommands::HFrameCommands(QMainWindow* frame) : QObject(frame), m_frame(fra
         if (id == kSeparator) {
             m_toolBar->addSeparator();
         } else {
-            m_toolBar->addAction(Action(id));
+            // A button shows no text: its tip says what it does, and its key.
+            QAction* action = Action(id);
+            QString tip = action->toolTip() + QStringLiteral(": ") + action->statusTip();
+            if (!action->shortcut().isEmpty()) {
+                tip += QStringLiteral(" (%1)").arg(
+                    action->shortcut().toString(QKeySequence::NativeText));
+            }
+            action->setToolTip(tip);
+            m_toolBar->addAction(action);
         }
     }
     frame->addToolBar(Qt::TopToolBarArea, m_toolBar);

@@ -1,9 +1,11 @@
 #include "shell/HHelpViewer.h"
 
 #include "navigation/HPageTarget.h"
+#include "prompt/HScreenFit.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,6 +44,9 @@ constexpr PageHelp kPageHelp[] = {
 
 const char* const kFolderName = "help";
 
+// The size the window asks for; a smaller screen gets less.
+constexpr QSize kWantedSize{720, 560};
+
 } // namespace
 
 HHelpViewer::HHelpViewer(QWidget* parent, const HShippedFiles& shipped)
@@ -55,7 +60,7 @@ HHelpViewer::HHelpViewer(QWidget* parent, const HShippedFiles& shipped)
 
     setWindowTitle(QStringLiteral("PL46Win Help"));
     setObjectName(QStringLiteral("helpViewer"));
-    resize(720, 560);
+    HScreenFit::Size(this, kWantedSize);
 
     auto* bar = new QToolBar(this);
     QAction* contents = bar->addAction(QStringLiteral("&Contents"));
@@ -73,6 +78,7 @@ HHelpViewer::HHelpViewer(QWidget* parent, const HShippedFiles& shipped)
     });
 
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -81,6 +87,19 @@ HHelpViewer::HHelpViewer(QWidget* parent, const HShippedFiles& shipped)
 }
 
 HHelpViewer::~HHelpViewer() = default;
+
+void HHelpViewer::keyPressEvent(QKeyEvent* event) {
+    // Esc and Ctrl+W close the window, as they do a dialog or a browser tab;
+    // the page passes on the keys it does not use.
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const bool ctrlW = event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier;
+    if (escape || ctrlW) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 QString HHelpViewer::PageOf(int context) {
     for (const Topic& topic : kTopics) {
@@ -127,10 +146,13 @@ bool HHelpViewer::Show(const HHelpRequest& request) {
             ShowPage(page);
         }
     }
-    if (!isVisible() && parentWidget() != nullptr) {
-        // First shown over the window that asked, not wherever the system puts it.
-        const QRect over = parentWidget()->window()->frameGeometry();
-        move(over.center() - rect().center());
+    if (!isVisible()) {
+        // Shown over the window that asked, not wherever the system puts it,
+        // and wholly on the screen it opens on, title bar included.
+        HScreenFit::Size(this, kWantedSize);
+        const QRect over = parentWidget() != nullptr ? parentWidget()->window()->frameGeometry()
+                                                     : HScreenFit::Room(this);
+        HScreenFit::Place(this, over.center() - rect().center());
     }
     show();
     raise();

@@ -34,6 +34,9 @@ class HHelpViewer final : public QWidget {
     // The help page of the page a page id shows.
     static QString PageOfPageId(int pageId);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void ShowPage(const QString& page);
     void ShowMessage(const QString& html);

@@ -4,6 +4,9 @@
 #include "navigation/HPageTarget.h"
 #include "navigation/HPageTreePlan.h"
 
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -15,6 +18,7 @@ constexpr int kNodeNumberRole = Qt::UserRole;
 HLeftTreeView::HLeftTreeView(HPageDataSource& source, QWidget* parent)
     : QTreeWidget(parent), m_source(source) {
     setObjectName(QStringLiteral("pageTree"));
+    setAccessibleName(QStringLiteral("Pages"));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
@@ -37,6 +41,22 @@ void HLeftTreeView::BuildTree() {
     for (const HPageNode& node : HPageTreePlan::Build(m_source)) {
         AddNode(node.pageId, node.parentPageId, QString::fromStdString(node.label));
     }
+}
+
+QSize HLeftTreeView::sizeHint() const {
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<HLeftTreeView*>(this)); *it != nullptr; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) {
+            ++depth;
+        }
+        widest = std::max(widest,
+                          depth * indentation() + fontMetrics().horizontalAdvance((*it)->text(0)));
+    }
+    // Room for the frame, the item's margins and a vertical scroll bar.
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+                       fontMetrics().averageCharWidth() * 2;
+    return {widest + chrome, QTreeWidget::sizeHint().height()};
 }
 
 void HLeftTreeView::RebuildKeepingSelection() {

@@ -17,6 +17,8 @@ class HLeftTreeView final : public QTreeWidget {
     ~HLeftTreeView() override;
 
     void BuildTree();
+    // As wide as the longest label at its depth, so that none is cut.
+    QSize sizeHint() const override;
     // Built afresh with the same nodes expanded and the same page selected
     // where they still exist.
     void RebuildKeepingSelection();

@@ -2,7 +2,9 @@
 
 #include "pages/HPageView.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <algorithm>
 
 HPageSplitter::HPageSplitter(QWidget* left, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent), m_right(new QStackedWidget(this)) {
@@ -30,7 +32,7 @@ bool HPageSplitter::ShowView(int viewNumber) {
     if (view == nullptr) {
         return false;
     }
-    m_right->setCurrentWidget(view);
+    m_right->setCurrentWidget(m_pages.at(viewNumber).pane);
     return true;
 }
 
@@ -42,10 +44,17 @@ HPageView* HPageSplitter::GetView(int viewNumber) {
     Page& page = it->second;
     if (page.view == nullptr) {
         page.view = page.make();
+        page.pane = new QScrollArea;
+        page.pane->setObjectName(QStringLiteral("pagePane"));
+        page.pane->setWidgetResizable(true);
+        page.pane->setFrameShape(QFrame::NoFrame);
+        // The page's controls are the stops of the keyboard, not its frame.
+        page.pane->setFocusPolicy(Qt::NoFocus);
+        page.pane->setWidget(page.view);
         // The stack shows its first page by itself; the shown one changes
         // only through ShowView.
         QWidget* shown = m_right->currentWidget();
-        m_right->addWidget(page.view);
+        m_right->addWidget(page.pane);
         if (shown != nullptr) {
             m_right->setCurrentWidget(shown);
         }
@@ -64,5 +73,21 @@ std::vector<HPageView*> HPageSplitter::MadeViews() const {
 }
 
 HPageView* HPageSplitter::ShownView() const {
-    return qobject_cast<HPageView*>(m_right->currentWidget());
+    for (const auto& [number, page] : m_pages) {
+        if (page.pane != nullptr && page.pane == m_right->currentWidget()) {
+            return page.view;
+        }
+    }
+    return nullptr;
+}
+
+void HPageSplitter::showEvent(QShowEvent* event) {
+    QSplitter::showEvent(event);
+    if (m_leftSized || width() <= 0) {
+        return;
+    }
+    m_leftSized = true;
+    const int left =
+        std::min(widget(0)->sizeHint().width(), static_cast<int>(width() * kLeftShare));
+    setSizes({left, std::max(1, width() - left)});
 }

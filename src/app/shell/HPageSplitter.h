@@ -6,12 +6,15 @@
 #include <vector>
 
 class HPageView;
+class QScrollArea;
 class QStackedWidget;
 
 // The client area: the page tree on the left, one page at a time on the right.
 // Pages are known by the view number handed out when they are added, starting
 // at 1. A page is made the first time it is asked for, so the window shows
 // without building pages the user may never open; once made it stays alive.
+// A page larger than its pane scrolls; the tree starts as wide as its labels,
+// within a share of the window.
 class HPageSplitter final : public QSplitter {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HPageSplitter)
@@ -20,6 +23,8 @@ class HPageSplitter final : public QSplitter {
     using ViewMaker = std::function<HPageView*()>;
 
     static constexpr int kLeftColumnWidth = 180;
+    // The most of the window's width the tree takes at first.
+    static constexpr double kLeftShare = 0.4;
 
     explicit HPageSplitter(QWidget* left, QWidget* parent = nullptr);
     ~HPageSplitter() override;
@@ -35,13 +40,18 @@ class HPageSplitter final : public QSplitter {
     std::vector<HPageView*> MadeViews() const;
     HPageView* ShownView() const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     struct Page {
         ViewMaker make;
         HPageView* view = nullptr;
+        QScrollArea* pane = nullptr;
     };
 
     QStackedWidget* m_right;
     std::map<int, Page> m_pages;
     int m_nextViewNumber = 1;
+    bool m_leftSized = false;
 };

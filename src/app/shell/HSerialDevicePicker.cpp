@@ -22,9 +22,11 @@ QString FromStd(const std::string& text) {
 
 HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     : QWidget(parent), m_lister(std::move(lister)), m_list(new QTreeWidget(this)),
-      m_comRow(new QTreeWidgetItem(m_list)), m_path(new QLineEdit(this)) {
+      m_comRow(new QTreeWidgetItem(m_list)), m_path(new QLineEdit(this)),
+      m_refresh(new QPushButton(QStringLiteral("&Refresh"), this)) {
     setObjectName(QStringLiteral("serialDevicePicker"));
     m_list->setObjectName(QStringLiteral("deviceList"));
+    m_list->setAccessibleName(QStringLiteral("Serial devices"));
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Description")});
     m_list->setRootIsDecorated(false);
@@ -39,9 +41,8 @@ HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     connect(m_list, &QTreeWidget::currentItemChanged, this, &HSerialDevicePicker::OnRowChosen);
     connect(m_path, &QLineEdit::textEdited, this, &HSerialDevicePicker::OnPathTyped);
 
-    auto* refresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    refresh->setAutoDefault(false);
-    connect(refresh, &QPushButton::clicked, this, &HSerialDevicePicker::Refresh);
+    m_refresh->setAutoDefault(false);
+    connect(m_refresh, &QPushButton::clicked, this, &HSerialDevicePicker::Refresh);
 
     auto* note = new QLabel(QStringLiteral("Choose the COM port's device, or a device present on "
                                            "this computer:"),
@@ -56,7 +57,7 @@ HSerialDevicePicker::HSerialDevicePicker(DeviceLister lister, QWidget* parent)
     pathLabel->setBuddy(m_path);
     row->addWidget(pathLabel);
     row->addWidget(m_path, 1);
-    row->addWidget(refresh);
+    row->addWidget(m_refresh);
     layout->addLayout(row);
 
     SetComPort(1);
@@ -69,6 +70,19 @@ void HSerialDevicePicker::SetComPort(int portNumber) {
     m_comPort = portNumber;
     m_comRow->setText(0, PortDeviceText());
     m_comRow->setText(1, QStringLiteral("the device of COM %1").arg(portNumber));
+    HideTheComPortsDevice();
+}
+
+void HSerialDevicePicker::HideTheComPortsDevice() {
+    for (int i = 1; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        const bool same = row->text(0) == m_comRow->text(0);
+        row->setHidden(same);
+        if (same) {
+            m_comRow->setText(
+                1, QStringLiteral("the device of COM %1: %2").arg(m_comPort).arg(row->text(1)));
+        }
+    }
 }
 
 QString HSerialDevicePicker::PortDeviceText() const {
@@ -78,6 +92,12 @@ QString HSerialDevicePicker::PortDeviceText() const {
 void HSerialDevicePicker::SelectDevice(const std::string& path) {
     const QString wanted = FromStd(path);
     QTreeWidgetItem* row = RowOf(wanted);
+    if (row == nullptr && wanted == m_comRow->text(0)) {
+        // The COM port's own device, chosen by its path: it keeps that path.
+        m_list->setCurrentItem(m_comRow);
+        m_path->setText(wanted);
+        return;
+    }
     if (row == nullptr) {
         row = AddDeviceRow({path, {}, {}}, false);
     }
@@ -95,6 +115,9 @@ QTreeWidgetItem* HSerialDevicePicker::RowOf(const QString& path) const {
     }
     for (int i = 1; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (row->isHidden()) {
+            continue;
+        }
         if (row->data(0, kStoredPathRole).toString() == path || row->text(0) == path) {
             return row;
         }
@@ -127,6 +150,7 @@ void HSerialDevicePicker::Refresh() {
     for (const HSerialDevices::Device& device : m_lister()) {
         AddDeviceRow(device, true);
     }
+    SetComPort(m_comPort);
     SelectDevice(chosen);
 }
 

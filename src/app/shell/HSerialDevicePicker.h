@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -39,6 +40,7 @@ class HSerialDevicePicker final : public QWidget {
 
     QTreeWidget* List() const { return m_list; }
     QLineEdit* PathField() const { return m_path; }
+    QPushButton* RefreshButton() const { return m_refresh; }
     QString PortDeviceText() const;
 
   private:
@@ -46,10 +48,13 @@ class HSerialDevicePicker final : public QWidget {
     QTreeWidgetItem* RowOf(const QString& path) const;
     void OnRowChosen(QTreeWidgetItem* row);
     void OnPathTyped(const QString& text);
+    // A device present that is the COM port's own shows once, on the COM row.
+    void HideTheComPortsDevice();
 
     DeviceLister m_lister;
     QTreeWidget* m_list;
     QTreeWidgetItem* m_comRow;
     QLineEdit* m_path;
+    QPushButton* m_refresh;
     int m_comPort = 1;
 };

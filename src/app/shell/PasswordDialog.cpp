@@ -24,7 +24,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), m_field(new Q
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Access code"), m_field);
+    form->addRow(QStringLiteral("&Access code"), m_field);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

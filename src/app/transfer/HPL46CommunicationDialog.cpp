@@ -51,6 +51,7 @@ HPL46CommunicationDialog::HPL46CommunicationDialog(int direction, QWidget* paren
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(QStringLiteral("Blocks transferred"));
     m_cancel->setObjectName(QStringLiteral("cancelTransfer"));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &HPL46CommunicationDialog::Cancel);
@@ -227,10 +228,18 @@ void HPL46CommunicationDialog::Finish(const Result& result) {
     m_outcome = result.outcome;
     m_documentImage = result.documentImage;
     m_radioImage = result.radioImage;
+    if (TransferSucceeded(m_outcome)) {
+        // Every block went: the bar says so before the message does.
+        m_progress->setRange(m_rangeLow, m_rangeHigh);
+        m_progress->setValue(m_progress->maximum());
+    }
     if (m_reportSuccess || !TransferSucceeded(m_outcome)) {
-        HUserPrompt::Current().Message(
-            this, m_result, m_resultIsError ? HUserPrompt::Icon::Error : HUserPrompt::Icon::None,
-            HUserPrompt::Buttons::Ok);
+        // The user's own Cancel is no error, though it may leave the radio half written.
+        const HUserPrompt::Icon icon = m_outcome == HTransferOutcome::kCancelled
+                                           ? HUserPrompt::Icon::Warning
+                                       : m_resultIsError ? HUserPrompt::Icon::Error
+                                                         : HUserPrompt::Icon::None;
+        HUserPrompt::Current().Message(this, m_result, icon, HUserPrompt::Buttons::Ok);
     }
     m_running = false;
     accept();

@@ -16,6 +16,10 @@ std::string HTransferMessage::Compose(const Outcome& outcome,
     if (outcome.result == HTransferOutcome::kBackupNotKept) {
         text += "\n\n" + BackupFolderAdvice(outcome.backupFolder);
     }
+    // The user is told where the copy of the radio's settings went.
+    if (outcome.result == HTransferOutcome::kUploadComplete && !outcome.backupPath.empty()) {
+        text += "\n\nA copy of the settings read is kept in " + outcome.backupPath + ".";
+    }
     // A download that failed while writing may have left the radio half written.
     if (outcome.download && outcome.errorIcon && !outcome.backupPath.empty()) {
         text += "\n\nThe radio's settings as read before writing are kept in " +

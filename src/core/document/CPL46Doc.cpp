@@ -172,7 +172,10 @@ void CPL46Doc::TakeRadioImage(const HImageBytes& image) {
 }
 
 std::string CPL46Doc::Title() const {
-    return m_fromRadio && m_currentFilePath == kNoFile ? kFromRadioTitle : m_currentFilePath;
+    if (m_currentFilePath != kNoFile) {
+        return m_currentFilePath;
+    }
+    return m_fromRadio ? kFromRadioTitle : kUntitledTitle;
 }
 
 bool CPL46Doc::SaveTo(const std::string& path) {

@@ -24,6 +24,8 @@ class CPL46Doc {
     static constexpr const char* kNoFile = "<none>";
     // The title of a document read from a radio and not saved yet.
     static constexpr const char* kFromRadioTitle = "Read from the radio";
+    // The title of a document that belongs to no file: new, or from a built-in image.
+    static constexpr const char* kUntitledTitle = "Untitled";
 
     enum class OpenResult { Opened, Refused, Cancelled };
 

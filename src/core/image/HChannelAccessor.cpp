@@ -38,10 +38,18 @@ std::uint8_t HChannelAccessor::CharToCode(char c) {
     return kSpaceCode;
 }
 
-int HChannelAccessor::FromStored(const HFieldDesc& row, std::uint32_t stored) const {
+int HChannelAccessor::ValueOf(const HFieldDesc& row, std::uint32_t stored) {
     return row.scale != 0 ? static_cast<int>(stored) * row.scale : static_cast<int>(stored);
 }
 
-std::uint32_t HChannelAccessor::ToStored(const HFieldDesc& row, int value) const {
+std::uint32_t HChannelAccessor::StoredOf(const HFieldDesc& row, int value) {
     return static_cast<std::uint32_t>(row.scale != 0 ? value / row.scale : value);
+}
+
+int HChannelAccessor::FromStored(const HFieldDesc& row, std::uint32_t stored) const {
+    return ValueOf(row, stored);
+}
+
+std::uint32_t HChannelAccessor::ToStored(const HFieldDesc& row, int value) const {
+    return StoredOf(row, value);
 }

@@ -13,6 +13,10 @@ class HChannelAccessor : public HRecordAccessor {
 
     static constexpr std::uint8_t kSpaceCode = 39;
 
+    // A row's value from its stored bits and back: frequencies in hertz.
+    static int ValueOf(const HFieldDesc& row, std::uint32_t stored);
+    static std::uint32_t StoredOf(const HFieldDesc& row, int value);
+
   protected:
     int FromStored(const HFieldDesc& row, std::uint32_t stored) const override;
     std::uint32_t ToStored(const HFieldDesc& row, int value) const override;

@@ -15,72 +15,91 @@ const HFieldDesc* HFieldAccessor::Row(int row) const {
 }
 
 void HFieldAccessor::SetPosition(int recordOffset, int bitOffset) {
-    m_recordOffset = recordOffset;
-    m_bitOffset = bitOffset;
+    m_position = {recordOffset, bitOffset};
 }
 
-bool HFieldAccessor::Locate(const HFieldDesc& row, Span& span) const {
-    if (m_image == nullptr || row.width < 1 || row.width > 32) {
+namespace {
+
+// Where a numeric field's bits lie in the image.
+struct Span {
+    int first; // byte index into the image
+    int shift; // bit shift of the field's LSB within the gathered number
+    int count; // bytes gathered
+};
+
+bool Locate(const HFieldDesc& row, HFieldPosition at, Span& span) {
+    if (row.width < 1 || row.width > 32) {
         return false;
     }
-    const int bit = row.bitPos + m_bitOffset;
+    const int bit = row.bitPos + at.bitOffset;
     if (bit < 0) {
         return false;
     }
-    span.first = m_recordOffset + row.offset + bit / 8;
+    span.first = at.recordOffset + row.offset + bit / 8;
     span.shift = bit % 8;
     span.count = (span.shift + row.width + 7) / 8;
     return span.first >= 0 && span.first + span.count <= kImageSize;
 }
 
-std::uint64_t HFieldAccessor::Gather(const HFieldDesc& row, const Span& span) const {
+std::uint64_t Mask(const HFieldDesc& row, const Span& span) {
+    return ((std::uint64_t{1} << row.width) - 1) << span.shift;
+}
+
+std::uint64_t Gather(const HFieldDesc& row, const std::uint8_t* image, const Span& span) {
+    const std::uint8_t* bytes = image + span.first;
     std::uint64_t number = 0;
-    for (int k = 0; k < span.count; ++k) {
-        const std::uint64_t byte = m_image[span.first + k];
-        if (row.byteOrder == 0) {
-            number |= byte << (8 * k);
-        } else {
-            number = (number << 8) | byte;
+    if (row.byteOrder == 0) {
+        for (int k = span.count - 1; k >= 0; --k) {
+            number = (number << 8) | bytes[k];
+        }
+    } else {
+        for (int k = 0; k < span.count; ++k) {
+            number = (number << 8) | bytes[k];
         }
     }
     return number;
 }
 
-void HFieldAccessor::Scatter(const HFieldDesc& row, const Span& span, std::uint64_t bits) {
-    const std::uint64_t mask = ((std::uint64_t{1} << row.width) - 1) << span.shift;
-    const std::uint64_t merged = (Gather(row, span) & ~mask) | (bits & mask);
+void Scatter(const HFieldDesc& row, std::uint8_t* image, const Span& span, std::uint64_t bits) {
+    const std::uint64_t mask = Mask(row, span);
+    const std::uint64_t merged = (Gather(row, image, span) & ~mask) | (bits & mask);
     for (int k = 0; k < span.count; ++k) {
         const int pos = row.byteOrder == 0 ? k : span.count - 1 - k;
-        m_image[span.first + k] = static_cast<std::uint8_t>(merged >> (8 * pos));
+        image[span.first + k] = static_cast<std::uint8_t>(merged >> (8 * pos));
     }
 }
 
-std::uint32_t HFieldAccessor::ReadRaw(const HFieldDesc& row) const {
+} // namespace
+
+bool HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
+                               std::uint32_t& raw) {
     Span span{};
-    if (!Locate(row, span)) {
-        return 0;
+    if (image == nullptr || !Locate(row, at, span)) {
+        return false;
     }
-    const std::uint64_t mask = ((std::uint64_t{1} << row.width) - 1) << span.shift;
-    std::uint64_t masked = Gather(row, span) & mask;
+    std::uint64_t masked = Gather(row, image, span) & Mask(row, span);
     if (row.keepPosition == 0) {
         masked >>= span.shift;
     }
     if (row.invert != 0) {
-        return masked == 0 ? 1U : 0U;
+        raw = masked == 0 ? 1U : 0U;
+    } else {
+        raw = static_cast<std::uint32_t>(masked);
     }
-    return static_cast<std::uint32_t>(masked);
+    return true;
 }
 
-void HFieldAccessor::WriteRaw(const HFieldDesc& row, std::uint32_t raw) {
+void HFieldAccessor::WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
+                                std::uint32_t raw) {
     Span span{};
-    if (row.readOnly != 0 || !Locate(row, span)) {
+    if (row.readOnly != 0 || image == nullptr || !Locate(row, at, span)) {
         return;
     }
     std::uint64_t value = raw;
     if (row.invert != 0) {
         value = raw == 0 ? 1 : 0;
     }
-    Scatter(row, span, row.keepPosition != 0 ? value : value << span.shift);
+    Scatter(row, image, span, row.keepPosition != 0 ? value : value << span.shift);
 }
 
 int HFieldAccessor::ReadValue(int row) const {
@@ -88,26 +107,25 @@ int HFieldAccessor::ReadValue(int row) const {
     if (desc == nullptr) {
         return -1;
     }
-    Span span{};
-    if (!Locate(*desc, span)) {
+    std::uint32_t raw = 0;
+    if (!ReadRawAt(*desc, m_image, m_position, raw)) {
         return m_image == nullptr ? desc->defaultNumber : -1;
     }
-    return FromStored(*desc, ReadRaw(*desc));
+    return FromStored(*desc, raw);
 }
 
 void HFieldAccessor::WriteValue(int row, int value) {
     if (const HFieldDesc* desc = Row(row)) {
-        WriteRaw(*desc, ToStored(*desc, value));
+        WriteRawAt(*desc, m_image, m_position, ToStored(*desc, value));
     }
 }
 
 int HFieldAccessor::ReadBcd(int row) const {
     const HFieldDesc* desc = Row(row);
-    Span span{};
-    if (desc == nullptr || !Locate(*desc, span)) {
+    std::uint32_t raw = 0;
+    if (desc == nullptr || !ReadRawAt(*desc, m_image, m_position, raw)) {
         return -1;
     }
-    const std::uint32_t raw = ReadRaw(*desc);
     int result = 0;
     int weight = 1;
     for (int digit = 0; digit < (desc->width + 3) / 4; ++digit) {
@@ -127,11 +145,11 @@ void HFieldAccessor::WriteBcd(int row, int value) {
         raw |= static_cast<std::uint32_t>(value % 10) << (4 * digit);
         value /= 10;
     }
-    WriteRaw(*desc, raw);
+    WriteRawAt(*desc, m_image, m_position, raw);
 }
 
 bool HFieldAccessor::TextSpan(const HFieldDesc& row, int& first) const {
-    first = m_recordOffset + row.offset;
+    first = m_position.recordOffset + row.offset;
     return m_image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
 }
 

@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// Where a row's bytes are counted from: a record offset (bytes) and a bit
+// offset (bits), added to the row's own offset and bit position.
+struct HFieldPosition {
+    int recordOffset = 0;
+    int bitOffset = 0;
+};
+
 // Reads and writes the rows of one descriptor table in an image. Positions are
 // relative to a record offset (bytes) and a bit offset (bits), both 0 unless a
 // record accessor steps them. Out-of-range rows read -1 and ignore writes; so
@@ -36,8 +43,17 @@ class HFieldAccessor {
     int DefaultValue(int row) const;
     std::string DefaultText(int row) const;
 
-    int RecordOffset() const { return m_recordOffset; }
-    int BitOffset() const { return m_bitOffset; }
+    int RecordOffset() const { return m_position.recordOffset; }
+    int BitOffset() const { return m_position.bitOffset; }
+
+    // The stored bits of a numeric row at a position, without an accessor
+    // object and its conversions: for loops over many fields. ReadRawAt is
+    // false (and WriteRawAt writes nothing) where the bytes fall outside the
+    // image; WriteRawAt also ignores read-only rows.
+    static bool ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
+                          std::uint32_t& raw);
+    static void WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
+                           std::uint32_t raw);
 
   protected:
     void SetPosition(int recordOffset, int bitOffset);
@@ -48,21 +64,10 @@ class HFieldAccessor {
     virtual std::uint8_t CharToByte(char c) const;
 
   private:
-    struct Span {
-        int first; // byte index into the image
-        int shift; // bit shift of the field's LSB within the gathered number
-        int count; // bytes gathered
-    };
-    bool Locate(const HFieldDesc& row, Span& span) const;
     bool TextSpan(const HFieldDesc& row, int& first) const;
-    std::uint64_t Gather(const HFieldDesc& row, const Span& span) const;
-    void Scatter(const HFieldDesc& row, const Span& span, std::uint64_t bits);
-    std::uint32_t ReadRaw(const HFieldDesc& row) const;
-    void WriteRaw(const HFieldDesc& row, std::uint32_t raw);
 
     const HFieldDesc* m_table;
     int m_rowCount;
     std::uint8_t* m_image;
-    int m_recordOffset = 0;
-    int m_bitOffset = 0;
+    HFieldPosition m_position;
 };

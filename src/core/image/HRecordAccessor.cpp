@@ -8,10 +8,15 @@ HRecordAccessor::HRecordAccessor(const HFieldDesc* table, int rowCount, std::uin
 }
 
 void HRecordAccessor::SelectRecord(int index) {
-    if (m_elementWidth > 0) {
-        const int bit = index * m_elementWidth;
-        SetPosition(m_baseOffset + bit / 8, bit % 8);
-    } else {
-        SetPosition(m_baseOffset + index * m_recordSize, 0);
+    const HFieldPosition at = PositionOf(m_baseOffset, index, m_recordSize, m_elementWidth);
+    SetPosition(at.recordOffset, at.bitOffset);
+}
+
+HFieldPosition HRecordAccessor::PositionOf(int baseOffset, int index, int recordSize,
+                                           int elementWidth) {
+    if (elementWidth > 0) {
+        const int bit = index * elementWidth;
+        return {baseOffset + bit / 8, bit % 8};
     }
+    return {baseOffset + index * recordSize, 0};
 }

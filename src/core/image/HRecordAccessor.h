@@ -12,6 +12,9 @@ class HRecordAccessor : public HFieldAccessor {
 
     void SelectRecord(int index);
 
+    // Where record or element `index` starts, counted from `baseOffset`.
+    static HFieldPosition PositionOf(int baseOffset, int index, int recordSize, int elementWidth);
+
   private:
     int m_baseOffset;
     int m_recordSize;

@@ -178,9 +178,14 @@ HRowStep HChannelLayout::Step(int row) const {
 }
 
 namespace {
+// Rows hold absolute offsets, so every channel's position starts at 0 and only steps.
+HFieldPosition Position(const HChannelLayout& layout, int channel, int row) {
+    const HRowStep step = layout.Step(row);
+    return HRecordAccessor::PositionOf(0, channel, step.recordSize, step.elementWidth);
+}
+
 HChannelAccessor Bind(const HChannelLayout& layout, std::uint8_t* image, int channel, int row) {
     const HRowStep step = layout.Step(row);
-    // Rows hold absolute offsets, so every accessor starts at 0 and only steps.
     HChannelAccessor accessor(layout.rows, layout.rowCount, image, 0, step.recordSize,
                               step.elementWidth);
     accessor.SelectRecord(channel);
@@ -193,18 +198,25 @@ std::uint8_t* ReadOnlyBytes(const HImageBytes& image) {
 }
 } // namespace
 
+// Reads and writes of single values go straight to the bytes: a channel table
+// moves some three thousand of them per load or store.
 int HChannelLayout::Read(const HImageBytes& image, int channel, int row) const {
     if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
         return -1;
     }
-    return Bind(*this, ReadOnlyBytes(image), channel, row).ReadValue(row);
+    std::uint32_t raw = 0;
+    if (!HFieldAccessor::ReadRawAt(rows[row], image.data(), Position(*this, channel, row), raw)) {
+        return -1;
+    }
+    return HChannelAccessor::ValueOf(rows[row], raw);
 }
 
 void HChannelLayout::Write(HImageBytes& image, int channel, int row, int value) const {
     if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
         return;
     }
-    Bind(*this, image.data(), channel, row).WriteValue(row, value);
+    HFieldAccessor::WriteRawAt(rows[row], image.data(), Position(*this, channel, row),
+                               HChannelAccessor::StoredOf(rows[row], value));
 }
 
 void HChannelLayout::Fill(HImageBytes& image, int channel, int row, int value) const {

@@ -71,12 +71,18 @@ HChannelParams::HChannelParams(const HChannelLayout& layout, ChannelFactory fact
 HChannelParams::~HChannelParams() = default;
 
 void HChannelParams::InitDefaults() {
+    // Every channel has the same defaults: looked up once.
     const HFieldAccessor defaults(m_layout.rows, m_layout.rowCount);
+    std::vector<int> values(static_cast<std::size_t>(m_layout.ValueCount()));
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        values[row] = defaults.DefaultValue(static_cast<int>(row));
+    }
+    const std::string name = defaults.DefaultText(m_layout.index.name);
     for (auto& channel : m_channels) {
-        for (int row = 0; row < m_layout.ValueCount(); ++row) {
-            channel->SetValue(row, defaults.DefaultValue(row));
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            channel->SetValue(static_cast<int>(row), values[row]);
         }
-        channel->SetText(HChannelData::kNameText, defaults.DefaultText(m_layout.index.name));
+        channel->SetText(HChannelData::kNameText, name);
         channel->SetText(HChannelData::kNumberText, "");
     }
     const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount);
@@ -85,12 +91,15 @@ void HChannelParams::InitDefaults() {
 }
 
 void HChannelParams::Load(const HImageBytes& image) {
-    const HChannelRowIndex& x = m_layout.index;
-    for (auto& channel : m_channels) {
+    const HChannelLayout& layout = m_layout;
+    const HChannelRowIndex& x = layout.index;
+    for (auto& owned : m_channels) {
+        HChannelData& channel = *owned;
+        const int i = channel.GetIndex();
         for (int row = 0; row < x.duplex; ++row) {
-            channel->SetValue(row, m_layout.Read(image, channel->GetIndex(), row));
+            channel.SetValue(row, layout.Read(image, i, row));
         }
-        channel->SetText(HChannelData::kNumberText, NumberToText(channel->GetValue(x.number)));
+        channel.SetText(HChannelData::kNumberText, NumberToText(channel.GetValue(x.number)));
     }
     EnsureOneUsed();
     for (auto& channel : m_channels) {
@@ -99,20 +108,20 @@ void HChannelParams::Load(const HImageBytes& image) {
 }
 
 void HChannelParams::LoadChannel(const HImageBytes& image, HChannelData& channel) {
-    const HChannelRowIndex& x = m_layout.index;
+    const HChannelLayout& layout = m_layout;
+    const HChannelRowIndex& x = layout.index;
     const int i = channel.GetIndex();
-    if (m_layout.HasRow(x.duplex)) {
+    if (layout.HasRow(x.duplex)) {
         channel.SetValue(
-            x.duplex, Both(m_layout.Read(image, i, x.duplex), channel.GetValue(x.duplexPermitted)));
+            x.duplex, Both(layout.Read(image, i, x.duplex), channel.GetValue(x.duplexPermitted)));
     }
-    channel.SetValue(x.scan, Both(m_layout.Read(image, i, x.scan), channel.GetValue(x.used)));
-    if (m_layout.HasRow(x.scramble)) {
-        channel.SetValue(x.scramble, m_layout.Read(image, i, x.scramble));
+    channel.SetValue(x.scan, Both(layout.Read(image, i, x.scan), channel.GetValue(x.used)));
+    if (layout.HasRow(x.scramble)) {
+        channel.SetValue(x.scramble, layout.Read(image, i, x.scramble));
     }
-    if (m_layout.HasRow(x.name)) {
-        channel.SetText(HChannelData::kNameText,
-                        WithoutTrailingBlanks(m_layout.ReadName(image, i)));
-        channel.SetValue(x.nameLength, m_layout.Read(image, i, x.nameLength));
+    if (layout.HasRow(x.name)) {
+        channel.SetText(HChannelData::kNameText, WithoutTrailingBlanks(layout.ReadName(image, i)));
+        channel.SetValue(x.nameLength, layout.Read(image, i, x.nameLength));
     }
 }
 
@@ -151,42 +160,46 @@ void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
 }
 
 void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
-    const HChannelRowIndex& x = m_layout.index;
+    const HChannelLayout& layout = m_layout;
+    const HChannelRowIndex& x = layout.index;
     const int i = channel.GetIndex();
     // Derived values only where the row is written; read-only rows keep what was loaded.
-    if (m_layout.Row(x.number).readOnly == 0) {
+    if (layout.Row(x.number).readOnly == 0) {
         channel.SetValue(x.number, TextToNumber(channel.NumberText()));
     }
-    if (m_layout.standardStore) {
+    if (layout.standardStore) {
         channel.SetValue(x.rxFrequency, RxFor(channel.GetValue(x.txFrequency)));
     }
     for (int k = 0; k < x.memberCount; ++k) {
         channel.SetValue(x.firstMember + k, channel.GetValue(x.used));
     }
     for (int row = 0; row < x.duplex; ++row) {
-        if (m_layout.Row(row).readOnly == 0) {
-            channel.SetValue(row, Storable(m_layout.Row(row), channel.GetValue(row)));
+        const HFieldDesc& desc = layout.Row(row);
+        int value = channel.GetValue(row);
+        if (desc.readOnly == 0) {
+            value = Storable(desc, value);
+            channel.SetValue(row, value);
         }
-        m_layout.Write(image, i, row, channel.GetValue(row));
+        layout.Write(image, i, row, value);
     }
-    if (m_layout.HasRow(x.duplex)) {
-        m_layout.Write(image, i, x.duplex,
-                       Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted)));
+    if (layout.HasRow(x.duplex)) {
+        layout.Write(image, i, x.duplex,
+                     Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted)));
     }
-    m_layout.Write(image, i, x.scan, channel.GetValue(x.scan));
-    if (m_layout.HasRow(x.scramble)) {
-        m_layout.Write(image, i, x.scramble, channel.GetValue(x.scramble));
+    layout.Write(image, i, x.scan, channel.GetValue(x.scan));
+    if (layout.HasRow(x.scramble)) {
+        layout.Write(image, i, x.scramble, channel.GetValue(x.scramble));
     }
-    if (m_layout.HasRow(x.name)) {
+    if (layout.HasRow(x.name)) {
         // A longer name would run into the next name record.
-        std::string name = channel.Name();
-        if (name.size() > static_cast<std::size_t>(HChannelLayout::kMaxNameLength)) {
-            name.resize(static_cast<std::size_t>(HChannelLayout::kMaxNameLength));
-            channel.SetText(HChannelData::kNameText, name);
+        constexpr auto kMax = static_cast<std::size_t>(HChannelLayout::kMaxNameLength);
+        if (channel.Name().size() > kMax) {
+            channel.SetText(HChannelData::kNameText, channel.Name().substr(0, kMax));
         }
-        channel.SetValue(x.nameLength, static_cast<int>(name.size()));
-        m_layout.Write(image, i, x.nameLength, channel.GetValue(x.nameLength));
-        m_layout.WriteName(image, i, name);
+        const auto length = static_cast<int>(channel.Name().size());
+        channel.SetValue(x.nameLength, length);
+        layout.Write(image, i, x.nameLength, length);
+        layout.WriteName(image, i, channel.Name());
     }
 }
 
@@ -218,12 +231,13 @@ bool HChannelParams::IsUsed(int i) const {
     return GetValue(i, m_layout.index.used) == 1;
 }
 
+// The texts as far as a NUL, as the report prints them.
 std::string HChannelParams::GetNumberText(int i) const {
-    return FormatText("%s", GetText(i, HChannelData::kNumberText).c_str());
+    return GetText(i, HChannelData::kNumberText).c_str();
 }
 
 std::string HChannelParams::GetNameText(int i) const {
-    return FormatText("%s", GetText(i, HChannelData::kNameText).c_str());
+    return GetText(i, HChannelData::kNameText).c_str();
 }
 
 std::string HChannelParams::GetRxFreqText(int i) const {
@@ -330,11 +344,12 @@ const HChannelData* HChannelParams::GetChannel(int i) const {
 }
 
 std::string HChannelParams::NumberToText(int number) {
-    std::string text = FormatText("%03X", static_cast<unsigned>(number) & 0xFFFU);
-    for (char& c : text) {
-        if (c == 'F') {
-            c = ' ';
-        }
+    // Hexadecimal digits, with F shown as a blank.
+    constexpr std::string_view kDigits = "0123456789ABCDE ";
+    const auto bits = static_cast<unsigned>(number) & 0xFFFU;
+    std::string text(kNumberDigits, ' ');
+    for (int k = kNumberDigits - 1, shift = 0; k >= 0; --k, shift += 4) {
+        text[static_cast<std::size_t>(k)] = kDigits[(bits >> shift) & 0xFU];
     }
     return WithoutTrailingBlanks(std::move(text));
 }

@@ -8,9 +8,12 @@ HScriptedPrompt::~HScriptedPrompt() {
     Install(nullptr);
 }
 
-HUserPrompt::Answer HScriptedPrompt::Message(QWidget*, const QString& text, Icon icon,
+HUserPrompt::Answer HScriptedPrompt::Message(QWidget* parent, const QString& text, Icon icon,
                                              Buttons buttons) {
     m_messages.append({text, icon, buttons});
+    if (m_onMessage) {
+        m_onMessage(parent);
+    }
     // A plain message needs no script: it can only be acknowledged.
     return buttons == Buttons::Ok ? Answer::Ok : NextAnswer(Answer::Cancel);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 // Answers the program's questions from queues instead of modal boxes, and
 // records every message shown. Installed for its lifetime.
@@ -21,6 +22,8 @@ class HScriptedPrompt final : public HUserPrompt {
     void SetNextAnswer(Answer answer) { m_answers.enqueue(answer); }
     // An empty name answers the file dialog with Cancel.
     void SetNextFileName(const QString& name) { m_fileNames.enqueue(name); }
+    // Called with the window each message is shown over, while it is shown.
+    void SetOnMessage(std::function<void(QWidget* parent)> seen) { m_onMessage = std::move(seen); }
 
     const QList<Shown>& Messages() const { return m_messages; }
     // What each file dialog was asked to start with, in order.
@@ -39,6 +42,7 @@ class HScriptedPrompt final : public HUserPrompt {
     Answer NextAnswer(Answer ifNothingQueued);
     QString NextFileName();
 
+    std::function<void(QWidget*)> m_onMessage;
     QQueue<Answer> m_answers;
     QQueue<QString> m_fileNames;
     QList<Shown> m_messages;
