@@ -86,4 +86,13 @@ wait "$posix" || fail "the download through the POSIX line failed"
 wait "${sims[@]}"
 cmp "$work/posix.L46" "$work/windows.L46" ||
     fail "the download through COM5 left the radio unlike the POSIX line's"
+# Standard output takes bytes as they are: a CSV redirected to a file has LF
+# line ends, no CR CR LF, and pipes into an import that gives the same file.
+"$wine" "$build/src/cli/pl46.exe" export "Z:$work/radio.L46" >"$work/out.csv"
+grep -q $'\r' "$work/out.csv" && fail "pl46.exe export > FILE wrote CR into the CSV"
+grep -q '^USA,20,16,DISTRESS,' "$work/out.csv" || fail "pl46.exe export > FILE wrote no channels"
+"$wine" "$build/src/cli/pl46.exe" export "Z:$work/radio.L46" -o - |
+    "$wine" "$build/src/cli/pl46.exe" import "Z:$work/radio.L46" - -o - >"$work/piped.L46"
+cmp "$work/radio.L46" "$work/piped.L46" ||
+    fail "pl46.exe export -o - | pl46.exe import FILE - -o - changed the data file"
 echo "check-windows: the Windows build passes"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running, testing and packaging
-# PL46 needs (the package checks, the Windows cross build and clang for the
-# ThreadSanitizer build among them).
+# PL46 needs (the package checks, the Windows cross build, clang for the
+# ThreadSanitizer build and a spreadsheet's CSV converter for the exchange
+# tests among them).
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ packages=(
     xvfb xdotool time
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
-    poppler-utils
+    poppler-utils gnumeric
     libcli11-dev help2man
     fonts-dejavu-core
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info

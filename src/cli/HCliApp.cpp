@@ -2,6 +2,7 @@
 
 #include "HCheckCommand.h"
 #include "HCliParser.h"
+#include "HCliStandardStreams.h"
 #include "HCliText.h"
 #include "HDiffCommand.h"
 #include "HDownloadCommand.h"
@@ -16,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 #include <exception>
+#include <iostream>
 #include <map>
 
 HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
@@ -33,6 +35,12 @@ HCliApp::HCliApp(HReportCommand::PdfWriter pdfWriter) {
 }
 
 int HCliApp::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return Run(args, std::cin, out, err);
+}
+
+int HCliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    const HCliStandardStreams streams(in, out);
     CLI::App app("Programs KH250S and KH350S radios and works with their .L46 data files.", "pl46");
     HCliParser::Style(app);
     app.footer("Run 'pl46 COMMAND --help' for the options of one command.\n"

@@ -3,6 +3,7 @@
 #include "HCliCommand.h"
 #include "HReportCommand.h"
 
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,6 +17,9 @@ class HCliApp {
     explicit HCliApp(HReportCommand::PdfWriter pdfWriter = {});
 
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // With `in` as the standard input that "-" names.
+    int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err);
 
     // The program: Run, with every exception caught as the last guard, so
     // that none ends the program unexplained; such a failure exits with 1.

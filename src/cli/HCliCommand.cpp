@@ -1,9 +1,11 @@
 #include "HCliCommand.h"
 
 #include "HCliParser.h"
+#include "HCliStandardStreams.h"
 #include "log/HLogPrint.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 namespace {
 
@@ -24,6 +26,7 @@ class LogToStream {
 } // namespace
 
 int HCliCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const HCliStandardStreams streams(std::cin, out);
     CLI::App app(std::string(Summary()), "pl46 " + std::string(Name()));
     HCliParser::Style(app);
     DeclareWithOutputMode(app);
@@ -65,7 +68,7 @@ int HCliCommand::ExecuteParsed(std::ostream& out, std::ostream& err) {
 void HCliCommand::DeclareOutput(CLI::App& app, std::string& output, bool& force) {
     output.clear();
     force = false;
-    app.add_option("-o,--output", output, "the data file to write")
+    app.add_option("-o,--output", output, "the data file to write ('-': standard output)")
         ->required()
         ->type_name("FILE")
         ->check(HCliParser::NotEmpty());

@@ -1,11 +1,13 @@
 #include "HCliDataFile.h"
 
+#include "HCliStandardStreams.h"
 #include "HCliText.h"
 #include "document/HDataFile.h"
 #include "document/HMessages.h"
 #include "document/HSaveFailure.h"
 #include "platform/HInputFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +16,9 @@ std::string HCliDataFile::CheckMessage(int checkResult, const std::string& path)
 }
 
 bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostream& err) {
+    if (HCliStandardStreams::Names(path)) {
+        return ReadStandardInput(image, err);
+    }
     const std::string refused = CheckMessage(HDataFile::CheckDataFile(path), path);
     if (!refused.empty()) {
         err << refused << "\n";
@@ -30,8 +35,13 @@ bool HCliDataFile::Read(const std::string& path, HImageBytes& image, std::ostrea
 
 bool HCliDataFile::ReadText(std::string_view command, const std::string& path, std::uintmax_t limit,
                             std::string& text, std::ostream& err) {
-    const std::string name = HCliText::Name(path);
-    switch (HInputFile::Read(path, limit, text)) {
+    const bool standard = HCliStandardStreams::Names(path);
+    const std::string name = standard ? HCliStandardStreams::kInputName : HCliText::Name(path);
+    std::istream* in = standard ? TakeInput(err) : nullptr;
+    if (standard && in == nullptr) {
+        return false;
+    }
+    switch (standard ? HInputFile::Read(*in, limit, text) : HInputFile::Read(path, limit, text)) {
     case HInputFile::kOk:
         return true;
     case HInputFile::kNotAFile:
@@ -53,6 +63,9 @@ bool HCliDataFile::ReadText(std::string_view command, const std::string& path, s
 
 bool HCliDataFile::RefuseOutput(std::string_view command, const std::string& path, bool force,
                                 const std::vector<std::string>& inputs, std::ostream& err) {
+    if (HCliStandardStreams::Names(path)) {
+        return false;
+    }
     const std::string name = HCliText::Name(path);
     std::error_code ec;
     for (const std::string& input : inputs) {
@@ -82,6 +95,9 @@ bool HCliDataFile::RefuseOutput(std::string_view command, const std::string& pat
 }
 
 bool HCliDataFile::CanWrite(std::string_view command, const std::string& path, std::ostream& err) {
+    if (HCliStandardStreams::Names(path)) {
+        return true;
+    }
     HAtomicFileWriter writer;
     const auto result = writer.Probe(path);
     if (result == HAtomicFileWriter::kCannotCreate) {
@@ -97,6 +113,9 @@ bool HCliDataFile::CanWrite(std::string_view command, const std::string& path, s
 
 bool HCliDataFile::Write(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::ostream& err) {
+    if (HCliStandardStreams::Names(path)) {
+        return WriteStandardOutput(bytes, err);
+    }
     HAtomicFileWriter writer;
     return Report(writer, writer.Write(path, bytes), path, err);
 }
@@ -114,4 +133,55 @@ bool HCliDataFile::Report(const HAtomicFileWriter& writer, HAtomicFileWriter::Re
 bool HCliDataFile::Write(const std::string& path, std::string_view text, std::ostream& err) {
     return Write(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
                  err);
+}
+
+std::istream* HCliDataFile::TakeInput(std::ostream& err) {
+    std::istream* in = HCliStandardStreams::TakeInput();
+    if (in == nullptr) {
+        err << "pl46: standard input can be read for one argument only; name a file for the "
+               "others\n";
+    }
+    return in;
+}
+
+bool HCliDataFile::ReadStandardInput(HImageBytes& image, std::ostream& err) {
+    std::istream* in = TakeInput(err);
+    if (in == nullptr) {
+        return false;
+    }
+    std::string bytes;
+    // One byte more than an image tells a longer input from a whole one.
+    const HInputFile::Result result = HInputFile::Read(*in, kImageSize + 1, bytes);
+    const std::string name = HCliStandardStreams::kInputName;
+    if (result == HInputFile::kReadFailed) {
+        err << HCliText::ForTerminal(HMessages::Format(kMsgReadFailed, name)) << "\n";
+        return false;
+    }
+    if (result != HInputFile::kOk || bytes.size() != static_cast<std::size_t>(kImageSize)) {
+        err << CheckMessage(HDataFile::kWrongSize, name) << "\n"
+            << "pl46: " << name << " holds "
+            << (result == HInputFile::kOk ? std::to_string(bytes.size())
+                                          : "more than " + std::to_string(kImageSize))
+            << " bytes; a data file holds exactly " << kImageSize << "\n";
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return true;
+}
+
+bool HCliDataFile::WriteStandardOutput(std::span<const std::uint8_t> bytes, std::ostream& err) {
+    if (HCliStandardStreams::OutputIsTerminal()) {
+        err << "pl46: standard output is a terminal, where a data file's bytes have no place; "
+               "send it to a file or a pipe (> FILE or | COMMAND)\n";
+        return false;
+    }
+    std::ostream& out = HCliStandardStreams::Output();
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush().good()) {
+        err << "pl46: standard output could not be written; check the disk or the program it goes "
+               "to\n";
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/HAtomicFileWriter.h"
 
 #include <cstdint>
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -11,7 +12,8 @@
 #include <vector>
 
 // Opening a data file from the command line: the checks the program runs
-// before it opens a file, with its messages on the error stream.
+// before it opens a file, with its messages on the error stream. A path "-"
+// names standard input or standard output.
 class HCliDataFile {
   public:
     // The message for a result of HDataFile::CheckDataFile; empty when usable.
@@ -43,6 +45,10 @@ class HCliDataFile {
     static bool Write(const std::string& path, std::string_view text, std::ostream& err);
 
   private:
+    // Standard input, or nullptr (with the message) when another argument took it.
+    static std::istream* TakeInput(std::ostream& err);
+    static bool ReadStandardInput(HImageBytes& image, std::ostream& err);
+    static bool WriteStandardOutput(std::span<const std::uint8_t> bytes, std::ostream& err);
     // True for kOk; otherwise false with why and what to do on `err`.
     static bool Report(const HAtomicFileWriter& writer, HAtomicFileWriter::Result result,
                        const std::string& path, std::ostream& err);

@@ -2,7 +2,7 @@
 
 #include "HCliCommand.h"
 
-// `pl46 export FILE [-o OUT.csv]`: every channel of a data file as CSV.
+// `pl46 export FILE [--format F] [-o OUT.csv]`: the channels of a data file as CSV.
 class HExportCommand final : public HCliCommand {
   public:
     std::string_view Name() const override { return "export"; }
@@ -13,5 +13,6 @@ class HExportCommand final : public HCliCommand {
   private:
     std::string m_file;
     std::string m_output;
+    std::string m_format;
     bool m_force = false;
 };

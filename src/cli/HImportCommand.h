@@ -2,7 +2,8 @@
 
 #include "HCliCommand.h"
 
-// `pl46 import FILE IN.csv -o OUT`: channels of a CSV applied to a data file.
+// `pl46 import FILE IN.csv -o OUT`: channels of a CSV (the program's own or
+// CHIRP's) applied to a data file.
 class HImportCommand final : public HCliCommand {
   public:
     std::string_view Name() const override { return "import"; }
@@ -15,4 +16,5 @@ class HImportCommand final : public HCliCommand {
     std::string m_csv;
     std::string m_output;
     bool m_force = false;
+    bool m_skipInvalid = false;
 };

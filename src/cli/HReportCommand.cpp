@@ -2,13 +2,17 @@
 
 #include "HCliDataFile.h"
 #include "HCliParser.h"
+#include "HCliStandardStreams.h"
 #include "HCliText.h"
 #include "params/HImageModel.h"
+#include "platform/HInputFile.h"
 #include "report/HReportLayout.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -34,9 +38,12 @@ void HReportCommand::Declare(CLI::App& app) {
     m_pdf.clear();
     m_paper = "a4";
     m_force = false;
-    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.add_option("FILE", m_file, "the data file ('-': standard input)")
+        ->required()
+        ->type_name("");
     CLI::Option* pdf =
-        app.add_option("--pdf", m_pdf, "write the printed pages into the PDF file OUT")
+        app.add_option("--pdf", m_pdf,
+                       "write the printed pages into the PDF file OUT ('-': standard output)")
             ->type_name("OUT")
             ->check(HCliParser::NotEmpty());
     app.add_option("--paper", m_paper, "paper of the PDF file")
@@ -66,7 +73,12 @@ int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
         return kFailure;
     }
     const auto decoded = std::make_unique<HImageModel>(image);
-    const HReportLayout layout(*decoded, image, m_file);
+    const HReportLayout layout(*decoded, image,
+                               HCliStandardStreams::Names(m_file) ? HCliStandardStreams::kInputName
+                                                                  : m_file);
+    if (toPdf && HCliStandardStreams::Names(m_pdf)) {
+        return PdfToOutput(layout, err);
+    }
     if (toPdf) {
         const std::string problem = m_pdfWriter(layout, m_pdf, kPapers.at(m_paper));
         if (!problem.empty()) {
@@ -77,4 +89,24 @@ int HReportCommand::Execute(std::ostream& out, std::ostream& err) {
     }
     WriteText(layout, out);
     return FinishOutput(out, err);
+}
+
+int HReportCommand::PdfToOutput(const HReportLayout& layout, std::ostream& err) const {
+    // The PDF module draws into a file; standard output gets that file's bytes.
+    std::error_code ec;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path(ec) /
+        ("pl46-report-" + std::to_string(std::random_device()()) + ".pdf");
+    std::string problem = m_pdfWriter(layout, path.string(), kPapers.at(m_paper));
+    std::string bytes;
+    if (problem.empty() && HInputFile::Read(path, kMaxPdfSize, bytes) != HInputFile::kOk) {
+        problem = "the PDF could not be read back from " + path.string();
+    }
+    std::filesystem::remove(path, ec);
+    if (!problem.empty()) {
+        err << "pl46 report: " << HCliText::ForTerminal(problem) << "\n";
+        return kFailure;
+    }
+    return HCliDataFile::Write(std::string(HCliStandardStreams::kName), bytes, err) ? kSuccess
+                                                                                    : kFailure;
 }

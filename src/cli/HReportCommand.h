@@ -2,6 +2,7 @@
 
 #include "HCliCommand.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,11 @@ class HReportCommand final : public HCliCommand {
     int Execute(std::ostream& out, std::ostream& err) override;
 
   private:
+    // A report's PDF is far smaller; the limit only guards the read-back.
+    static constexpr std::uintmax_t kMaxPdfSize = 64u * 1024u * 1024u;
+
+    int PdfToOutput(const HReportLayout& layout, std::ostream& err) const;
+
     PdfWriter m_pdfWriter;
     std::string m_file;
     std::string m_pdf;   // empty: the report goes to standard output as text

@@ -11,7 +11,9 @@
 void HShowCommand::Declare(CLI::App& app) {
     m_file.clear();
     m_json = false;
-    app.add_option("FILE", m_file, "the data file")->required()->type_name("");
+    app.add_option("FILE", m_file, "the data file ('-': standard input)")
+        ->required()
+        ->type_name("");
     app.add_flag("--json", m_json,
                  "print the settings as one JSON object by the same keys, each channel an object "
                  "of its fields");

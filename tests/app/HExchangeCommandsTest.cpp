@@ -5,6 +5,7 @@
 #include "compare/HCompareDialog.h"
 #include "exchange/HSettingWriter.h"
 #include "params/HChannelParams.h"
+#include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "shell/HCommandId.h"
@@ -176,6 +177,54 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(shown.icon, HUserPrompt::Icon::Error);
         QCOMPARE(f.Image(), before);
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)), QStringLiteral("SAFETY"));
+    }
+
+    // The header tells CHIRP's CSV from the program's own; rows the radio
+    // cannot take stop the import unless the user agrees to leave them out.
+    void importTakesChirpsCsvAndAsksBeforeSkippingRows() {
+        Fixture f;
+        const QByteArray before = f.Image();
+        const QString csv = f.Write(QStringLiteral("marine.csv"),
+                                    "Location,Name,Frequency,Duplex,Offset\r\n"
+                                    "12,Harbour,156.600000,,0\r\n2,Air,118.100000,,0\r\n");
+        f.prompt.SetNextFileName(csv);
+        f.prompt.SetNextAnswer(HUserPrompt::Answer::No);
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 2);
+        QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Question);
+        QVERIFY2(f.prompt.Messages().at(0).text.contains(QStringLiteral("line 3: RX 118.100000")),
+                 qPrintable(f.prompt.Messages().at(0).text));
+        QCOMPARE(f.prompt.Messages().at(1).icon, HUserPrompt::Icon::Error);
+        QCOMPARE(f.Image(), before);
+
+        f.prompt.SetNextFileName(csv);
+        f.prompt.SetNextAnswer(HUserPrompt::Answer::Yes);
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 4);
+        QCOMPARE(f.prompt.Messages().at(3).icon, HUserPrompt::Icon::Information);
+        QVERIFY(f.prompt.Messages().at(3).text.contains(QStringLiteral("; skipped")));
+        QCOMPARE(QString::fromStdString(f.document.Exp().GetNameText(0)).trimmed(),
+                 QStringLiteral("HARBOUR"));
+        QCOMPARE(QString::fromStdString(f.document.Exp().GetNumberText(0)), QStringLiteral("012"));
+        QVERIFY(!f.document.Exp().IsUsed(1));
+    }
+
+    void exportWritesChirpsCsvWhenThatFilterIsChosen() {
+        Fixture f;
+        const QString csv = f.dir.Path(QStringLiteral("exp.csv"));
+        f.prompt.SetNextFilter(QStringLiteral("CHIRP CSV, the used EXP channels (*.csv)"));
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileExportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QVERIFY(f.Read(csv).startsWith("Location,Name,Frequency,Duplex,Offset,"));
+        QVERIFY(f.Read(csv).contains("\r\n1,,156.000000,,0.000000,"));
+
+        // Read back through Import, which tells the format by the header.
+        const QByteArray before = f.Image();
+        f.prompt.SetNextFileName(csv);
+        f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QCOMPARE(f.Image(), before);
     }
 
     void compareWithASameFileSaysSoInABox() {

@@ -23,8 +23,8 @@ foreach(command check new show set diff export import report upload download por
         message(FATAL_ERROR "pl46.1 has no subsection for '${command}'")
     endif()
 endforeach()
-expect_options(pl46.1 output type pdf paper port baud kli30 force dry-run verify json help-all
-               version)
+expect_options(pl46.1 output type pdf paper port baud kli30 force dry-run verify format skip-invalid
+               json help-all version)
 expect_options(pl46-radiosim.1 image clone-mode pull-cable-write corrupt-write product-number baud
                version)
 expect_options(PL46Win.1 help version)
@@ -49,5 +49,12 @@ foreach(page ${pages})
                     RESULT_VARIABLE status ERROR_VARIABLE warnings)
     if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
         message(FATAL_ERROR "${page} does not format cleanly:\n${warnings}")
+    endif()
+endforeach()
+
+# "-" for standard input and output is in the commands' help.
+foreach(phrase "standard input" "standard output")
+    if(NOT pl46 MATCHES "\\\\-'?: ${phrase}")
+        message(FATAL_ERROR "pl46.1 does not say that - names ${phrase}")
     endif()
 endforeach()

@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(Papers, CliReportPdf,
                              return PaperName(info.param);
                          });
 
+// "-" for both: the data file from standard input, the PDF to standard output.
+TEST(CliReportPdfDash, ReadsStandardInputAndWritesStandardOutput) {
+    if (!PdfText::Available()) {
+        GTEST_SKIP() << "pdftotext is not installed; the PDF cannot be read back";
+    }
+    TempDir dir;
+    const std::string data = (dir / "radio.L46").string();
+    const std::string pdf = (dir / "radio.pdf").string();
+    ASSERT_EQ(CliRun({"new", "--type", "KH250S", "-o", data}).code, 0);
+    std::ifstream file(data, std::ios::binary);
+    const std::string image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const CliRun text({"report", "-"}, CliInput{image});
+    ASSERT_EQ(text.code, 0) << text.err;
+
+    const ShellResult run =
+        RunShellCommand("env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(PL46_EXE) +
+                        "' report - --pdf - < '" + data + "' > '" + pdf + "'");
+    ASSERT_EQ(run.code, 0);
+    const auto pages = PdfText::LayoutPages(pdf);
+    const auto expected = TextPages(text.out);
+    ASSERT_EQ(pages.size(), expected.size());
+    EXPECT_EQ(PdfText::Normalised(PdfText::SplitLines(pages[0])), expected[0]);
+}
+
 TEST(CliReportPdfErrors, FailuresWriteNoFileAndSaySo) {
     TempDir dir;
     const std::string data = (dir / "radio.L46").string();

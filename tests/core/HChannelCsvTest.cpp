@@ -3,6 +3,7 @@
 #include "ExchangeFixture.h"
 #include "exchange/HImageDiff.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,11 +33,12 @@ TEST(ChannelCsvExportTest, HeaderAndChannelsAsThePagesShowThem) {
     EXPECT_TRUE(
         csv.starts_with("Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,Duplex,Scan,Scramble\r\n"));
     // A standard channel shows RX as TX while duplex is off; WX has no name,
-    // duplex or scramble; EXP shows its own two frequencies.
+    // duplex or scramble; EXP shows its own two frequencies, and its free-text
+    // number is marked as text for spreadsheets.
     for (const char* line :
          {"\r\nUSA,20,16,DISTRESS,Yes,156.8000,156.8000,Normal,No,No,off\r\n",
           "\r\nUSA,55,70,DSC,Yes,156.5250,156.5250,TX INH,No,No,off\r\n", "\r\nINTL,0,",
-          "\r\nCANADA,80,", "\r\nEXP,0,001,,Yes,156.0000,156.0000,Normal,No,No,off\r\n",
+          "\r\nCANADA,80,", "\r\nEXP,0,'001,,Yes,156.0000,156.0000,Normal,No,No,off\r\n",
           "\r\nWX,9,10,,Yes,163.2750,163.2750,TX INH,,No,\r\n"}) {
         EXPECT_THAT(csv, HasSubstr(line));
     }
@@ -55,6 +57,78 @@ TEST_P(ChannelCsvRoundTripTest, AnUnchangedExportImportsToTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, ChannelCsvRoundTripTest, testing::Values(KH250S, KH350S));
+
+// What a spreadsheet writes back on saving an export it opened: numbers lose
+// leading and trailing zeros and take the locale's decimal point, the locale's
+// separator, LF line ends, an empty column someone once typed in, a row of
+// empty cells. Exported cells hold no separators or quotes.
+std::string SavedBySpreadsheet(const std::string& csv, char separator, char decimal) {
+    std::string saved;
+    std::size_t start = 0;
+    while (start < csv.size()) {
+        const std::size_t end = csv.find("\r\n", start);
+        std::string line = csv.substr(start, end - start);
+        start = end + 2;
+        std::string out;
+        std::size_t cellStart = 0;
+        while (cellStart <= line.size()) {
+            std::size_t cellEnd = line.find(',', cellStart);
+            cellEnd = cellEnd == std::string::npos ? line.size() : cellEnd;
+            std::string cell = line.substr(cellStart, cellEnd - cellStart);
+            cellStart = cellEnd + 1;
+            const bool number =
+                !cell.empty() && cell.find_first_not_of("0123456789.") == std::string::npos;
+            if (number && cell.find('.') != std::string::npos) {
+                cell.erase(cell.find_last_not_of('0') + 1);
+                if (cell.back() == '.') {
+                    cell.pop_back();
+                }
+                std::replace(cell.begin(), cell.end(), '.', decimal);
+            }
+            if (number) {
+                cell.erase(0, std::min(cell.find_first_not_of('0'), cell.size() - 1));
+            }
+            out += cell + separator;
+        }
+        saved += out + "\n";
+    }
+    return saved + std::string(12, separator) + "\n";
+}
+
+struct SpreadsheetCase {
+    const char* name;
+    char separator;
+    char decimal;
+    friend void PrintTo(const SpreadsheetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChannelCsvSpreadsheetTest : public testing::TestWithParam<SpreadsheetCase> {};
+
+TEST_P(ChannelCsvSpreadsheetTest, AnExportSavedByASpreadsheetImportsToTheSameBytes) {
+    HImageBytes original = DefaultImage(KH350S);
+    std::vector<std::string> problems;
+    // Names a spreadsheet would read as a formula or a number.
+    ASSERT_TRUE(HChannelCsv::Import(
+        "Group,Index,Name,Number\nUSA,9,+A1*100,\nEXP,0,007,012\nINTL,5,-1,\n", original, problems))
+        << Join(problems);
+    const std::string csv = Export(original);
+    EXPECT_THAT(csv, HasSubstr("\r\nUSA,9,06,'+A1*100,"));
+    EXPECT_THAT(csv, HasSubstr("\r\nEXP,0,'012,'007,"));
+
+    const std::string saved = SavedBySpreadsheet(csv, GetParam().separator, GetParam().decimal);
+    // The simulation did change what it should.
+    const std::string sep(1, GetParam().separator);
+    ASSERT_THAT(saved, HasSubstr("\nUSA" + sep + "9" + sep + "6" + sep));
+    ASSERT_THAT(saved, HasSubstr(sep + "156" + GetParam().decimal + "8" + sep));
+    HImageBytes image = original;
+    ASSERT_TRUE(HChannelCsv::Import(saved, image, problems)) << Join(problems);
+    EXPECT_TRUE(image == original) << Join(HImageDiff::Lines(original, image));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ChannelCsvSpreadsheetTest,
+                         testing::Values(SpreadsheetCase{"comma_and_point", ',', '.'},
+                                         SpreadsheetCase{"semicolon_and_decimal_comma", ';', ','}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelCsvImportTest, EditingOneNameChangesExactlyThatSetting) {
     const HImageBytes original = DefaultImage(KH350S);
@@ -114,6 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
         ApplyCase{"exp_number", KH350S, "Group,Index,Number\nEXP,0,12a\n", "exp.0",
                   "number=\"12A\""},
         ApplyCase{"wx_scan", KH350S, "Group,Index,Scan\r\nWX,3,Yes\r\n", "wx.3", "scan=SCAN"},
+        ApplyCase{"frequency_with_decimal_comma", KH350S, "Group,Index,RxMHz\nEXP,0,\"156,8\"\n",
+                  "exp.0", "rx=156.800"},
+        ApplyCase{"group_in_any_case", KH350S, "Group,Index,Name\nusa,9,A\n", "usa.9",
+                  "name=\"A\""},
+        ApplyCase{"fixed_number_without_leading_zero", KH350S,
+                  "Group,Index,Number,Name\nUSA,9,6,A\n", "usa.9", "number=\"06\" name=\"A\""},
+        ApplyCase{"exp_number_stays_free_text", KH350S, "Group,Index,Number\nEXP,0,1\n", "exp.0",
+                  "number=\"1\""},
+        ApplyCase{"marked_name_unmarked", KH350S, "Group,Index,Name\nUSA,9,'-5+2\n", "usa.9",
+                  "name=\"-5+2\""},
+        ApplyCase{"spreadsheet_padding", KH350S,
+                  "Group;Index;Name;;\r\n;;;;\r\n wx ; 3 ;;;\r\nUSA; 9 ; Boat ;;\r\n", "usa.9",
+                  "name=\"BOAT\""},
         ApplyCase{"empty_cells_keep", KH250S, "Group,Index,Name,Power,Scramble\nUSA,20,,,\n",
                   "usa.20", "name=\"DISTRESS\" name-length=8"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -160,14 +247,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Group,Index,TxMHz\nEXP,0,170.0\n",
                     {"line 2, column TxMHz: \"170.0\" is refused: a frequency in MHz with \".\" "
                      "as the decimal point, 155.000 to 163.575"}},
-        RefusedCase{"frequency_with_comma",
-                    KH350S,
-                    "Group,Index,RxMHz\nEXP,0,\"156,8\"\n",
-                    {"line 2, column RxMHz: \"156,8\" is refused: a frequency in MHz"}},
         RefusedCase{"frequency_not_a_number",
                     KH350S,
                     "Group,Index,RxMHz\nEXP,0,1.2.3\n",
                     {"column RxMHz: \"1.2.3\""}},
+        // Only a mark export would write comes off.
+        RefusedCase{"apostrophe_that_is_no_mark",
+                    KH350S,
+                    "Group,Index,Number\nEXP,0,'12A\n",
+                    {"line 2, column Number: \"'12A\" is refused: at most 3 characters"}},
+        RefusedCase{"value_past_the_named_columns",
+                    KH350S,
+                    "Group,Index,Name,\nUSA,9,A,B\n",
+                    {"line 2: 4 fields, but the header names 3"}},
         RefusedCase{"unknown_group",
                     KH350S,
                     "Group,Index\nMARS,0\n",

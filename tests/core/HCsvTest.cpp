@@ -49,8 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 3}},
         ReadCase{"blank_lines_skipped", "a\r\n\r\n\nb\r\n", {{"a"}, {"b"}}, {1, 4}},
         ReadCase{"byte_order_mark", "\xEF\xBB\xBFGroup,Index\r\n", {{"Group", "Index"}}, {1}},
-        ReadCase{"lone_carriage_return_kept", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
-        ReadCase{"blanks_kept", " a , b \n", {{" a ", " b "}}, {1}}),
+        // What spreadsheets write.
+        ReadCase{"carriage_return_ends_lines",
+                 "a\rb,c\r\"x\ry\"\r",
+                 {{"a"}, {"b", "c"}, {"x\ry"}},
+                 {1, 2, 3}},
+        ReadCase{"blanks_around_fields_trimmed", " a ,\tb, \" c \" \n", {{"a", "b", " c "}}, {1}},
+        ReadCase{"rows_of_empty_cells_skipped",
+                 "a,b\r\n,,\r\n\"\",\r\n1,2\r\n",
+                 {{"a", "b"}, {"1", "2"}},
+                 {1, 4}},
+        ReadCase{"semicolon_from_first_line",
+                 "a;b\n\"1,5\";x,y\n",
+                 {{"a", "b"}, {"1,5", "x,y"}},
+                 {1, 2}},
+        ReadCase{"quoted_semicolon_in_comma_header",
+                 "\"a;b\",c\n1;2,3\n",
+                 {{"a;b", "c"}, {"1;2", "3"}},
+                 {1, 2}},
+        ReadCase{"tab_named_by_separator_line", "sep=\t\na\t\tb\n", {{"a", "", "b"}}, {2}},
+        ReadCase{"separator_line", "\xEF\xBB\xBFsep=;\r\na;b,c\r\n", {{"a", "b,c"}}, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
@@ -77,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"quote_in_plain_field", "a\r\nb\r\nab\"c\r\n",
                                "line 3: a quote inside a field"},
                     BrokenCase{"text_after_closing_quote", "\"ab\"c,d\r\n",
-                               "line 1: text follows a closing quote"}),
+                               "line 1: text follows a closing quote"},
+                    BrokenCase{"both_separators_in_header", "a,b;c\r\n",
+                               "line 1: both \",\" and \";\" separate the fields"},
+                    BrokenCase{"utf16", "\xFF\xFEG\0r\0",
+                               "the file is written in UTF-16; save it as CSV in UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWriterTest, QuotesOnlyWhereNeededAndReadsBack) {

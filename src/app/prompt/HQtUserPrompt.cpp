@@ -114,6 +114,9 @@ QString HQtUserPrompt::SaveFileName(QWidget* parent, const FileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
+    if (request.chosenFilter != nullptr) {
+        *request.chosenFilter = dialog.selectedNameFilter();
+    }
     return dialog.selectedFiles().constFirst();
 }
 

@@ -16,6 +16,9 @@ class HUserPrompt {
         QString filter;        // in the file dialog's form, "Name (*.a *.b)"
         QString defaultSuffix; // without the dot
         QString fileName;      // proposed name or start directory
+        // With several filters ("A (*.a);;B (*.b)"): where a save dialog
+        // writes the one chosen; untouched when the user chose none.
+        QString* chosenFilter = nullptr;
     };
 
     HUserPrompt() = default;

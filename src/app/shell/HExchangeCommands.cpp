@@ -4,6 +4,8 @@
 #include "document/CPL46Doc.h"
 #include "document/HDataFile.h"
 #include "exchange/HChannelCsv.h"
+#include "exchange/HChirpCsv.h"
+#include "exchange/HCsvImport.h"
 #include "exchange/HImageDiff.h"
 #include "navigation/HPageId.h"
 #include "params/HImageModel.h"
@@ -25,6 +27,7 @@
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kChirpFilter = QStringLiteral("CHIRP CSV, the used EXP channels (*.csv)");
 
 QString Lines(const std::vector<std::string>& lines) {
     QString text;
@@ -66,6 +69,15 @@ QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// A CHIRP list may hold rows the radio cannot take; the user may leave them out.
+bool AskToSkip(HDocumentWindow& window, const QString& path, const HImportOutcome& outcome) {
+    const QString text =
+        QStringLiteral("These rows of %1 hold channels the radio cannot take:").arg(path) +
+        Lines(outcome.problems) + QStringLiteral("\n\nImport the other rows without them?");
+    return HUserPrompt::Current().Message(window.DialogParent(), text, HUserPrompt::Icon::Question,
+                                          HUserPrompt::Buttons::YesNo) == HUserPrompt::Answer::Yes;
+}
+
 } // namespace
 
 HExchangeCommands::HExchangeCommands(HDocumentWindow& window, CPL46Doc& document, QObject* parent)
@@ -80,12 +92,17 @@ void HExchangeCommands::StoreEdits() {
 
 void HExchangeCommands::ExportCsv() {
     StoreEdits();
+    // The format goes by the filter chosen: the program's own, or CHIRP's.
+    QString chosen = kCsvFilter;
     const QString path = HUserPrompt::Current().SaveFileName(
-        m_window.DialogParent(), {kCsvFilter, QStringLiteral("csv"), SuggestedCsv(m_document)});
+        m_window.DialogParent(), {kCsvFilter + QStringLiteral(";;") + kChirpFilter,
+                                  QStringLiteral("csv"), SuggestedCsv(m_document), &chosen});
     if (path.isEmpty()) {
         return;
     }
-    const std::string csv = HChannelCsv::Export(*std::make_unique<HImageModel>(m_document.Image()));
+    const auto model = std::make_unique<HImageModel>(m_document.Image());
+    const std::string csv =
+        chosen == kChirpFilter ? HChirpCsv::Export(*model) : HChannelCsv::Export(*model);
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
     if (HAtomicFileWriter().Write(path.toStdString(), bytes) != HAtomicFileWriter::kOk) {
         Tell(m_window,
@@ -117,17 +134,27 @@ void HExchangeCommands::ImportCsv() {
              HUserPrompt::Icon::Error);
         return;
     }
-    const QByteArray csv = file.readAll();
+    const QByteArray bytes = file.readAll();
+    const std::string_view csv(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     HImageBytes image = m_document.Image();
-    std::vector<std::string> problems;
-    if (!HChannelCsv::Import(
-            std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())), image,
-            problems)) {
+    HImportOutcome outcome;
+    bool imported = HCsvImport::Import(csv, image, false, outcome);
+    if (!imported && outcome.OnlyInvalidRows() && AskToSkip(m_window, Shown(path), outcome)) {
+        imported = HCsvImport::Import(csv, image, true, outcome);
+    }
+    if (!imported) {
         Tell(m_window,
-             QStringLiteral("Nothing was imported from %1:").arg(Shown(path)) + Lines(problems) +
+             QStringLiteral("Nothing was imported from %1:").arg(Shown(path)) +
+                 Lines(outcome.problems) +
                  QStringLiteral("\nCorrect these lines in the file, then import it again."),
              HUserPrompt::Icon::Error);
         return;
+    }
+    if (!outcome.notices.empty()) {
+        Tell(m_window,
+             QStringLiteral("Imported from %1, with notes:").arg(Shown(path)) +
+                 Lines(outcome.notices),
+             HUserPrompt::Icon::Information);
     }
     const std::size_t changed = HImageDiff::Changes(m_document.Image(), image).size();
     m_document.Image() = image;

@@ -4,6 +4,7 @@
 #include "params/HCharFilter.h"
 #include "params/HEditFormats.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -22,15 +23,17 @@ bool HCellText::SameLetters(std::string_view a, std::string_view b) {
 }
 
 std::optional<double> HCellText::Hertz(std::string_view cell) {
-    for (const char ch : cell) {
+    std::string text(cell);
+    for (char& ch : text) {
+        ch = ch == ',' ? '.' : ch;
         if (!HCharFilter::IsDecimal(static_cast<unsigned char>(ch))) {
             return std::nullopt;
         }
     }
     double megahertz = 0;
-    const char* end = cell.data() + cell.size();
+    const char* end = text.data() + text.size();
     const auto [stop, error] =
-        std::from_chars(cell.data(), end, megahertz, std::chars_format::fixed);
+        std::from_chars(text.data(), end, megahertz, std::chars_format::fixed);
     if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
@@ -42,6 +45,53 @@ std::string HCellText::Megahertz(int hertz) {
     const auto result = std::to_chars(text.data(), text.data() + text.size(), hertz / 1e6,
                                       std::chars_format::fixed, 4);
     return std::string(text.data(), result.ptr);
+}
+
+namespace {
+
+constexpr char kTextMark = '\'';
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// Characters of numbers, dates, times and percentages as spreadsheets read them.
+bool IsNumberLike(char ch) {
+    return IsDigit(ch) || std::string_view("./-:%Ee").find(ch) != std::string_view::npos;
+}
+
+// What a spreadsheet reads as a formula, or as a number, date or time it
+// would write back in its own way ("007" as 7, "1-2" as a date).
+bool WouldChange(std::string_view text, bool digits) {
+    if (text.empty()) {
+        return false;
+    }
+    if (std::string_view("+-=@").find(text.front()) != std::string_view::npos) {
+        return true;
+    }
+    if (!digits || !IsDigit(text.front())) {
+        return false;
+    }
+    // Long ones come back in exponent form.
+    constexpr std::size_t kLongestPlainNumber = 10;
+    const bool plainNumber = std::all_of(text.begin(), text.end(), IsDigit) &&
+                             (text.front() != '0' || text.size() == 1) &&
+                             text.size() <= kLongestPlainNumber;
+    return !plainNumber && std::all_of(text.begin(), text.end(), IsNumberLike);
+}
+
+} // namespace
+
+std::string HCellText::Marked(std::string_view text, bool digits) {
+    return WouldChange(text, digits) ? kTextMark + std::string(text) : std::string(text);
+}
+
+std::string_view HCellText::Unmarked(std::string_view cell) {
+    // Only a mark that Marked could have written comes off.
+    if (cell.size() > 1 && cell.front() == kTextMark && WouldChange(cell.substr(1), true)) {
+        return cell.substr(1);
+    }
+    return cell;
 }
 
 std::string HCellText::YesNo(bool value) {

@@ -46,7 +46,7 @@ class Cell {
     std::string Apply(int column) {
         switch (column) {
         case HChannelColumn::kNumber:
-            return RuleText(m_rules.SetNumber(m_text), Field::Number);
+            return Number();
         case HChannelColumn::kName:
             return RuleText(m_rules.SetName(m_text), Field::Name);
         case HChannelColumn::kUsed:
@@ -69,6 +69,21 @@ class Cell {
     }
 
   private:
+    std::string Number() {
+        // A spreadsheet saves "06" as 6; where the number is fixed, 6 names it.
+        const bool fixed = m_rules.Check(Field::Number) == Refusal::FixedInGroup;
+        if (fixed && HCellText::SameLetters(WithoutLeadingZeros(m_text),
+                                            WithoutLeadingZeros(m_table.GetNumberText(m_i)))) {
+            return {};
+        }
+        return RuleText(m_rules.SetNumber(m_text), Field::Number);
+    }
+
+    static std::string_view WithoutLeadingZeros(std::string_view text) {
+        const std::size_t first = text.find_first_not_of('0');
+        return first == std::string_view::npos ? text.substr(text.size()) : text.substr(first);
+    }
+
     std::string Used() {
         const std::optional<bool> used = HCellText::ParseYesNo(m_text);
         if (!used) {

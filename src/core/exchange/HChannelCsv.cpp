@@ -1,5 +1,6 @@
 #include "exchange/HChannelCsv.h"
 
+#include "exchange/HCellText.h"
 #include "exchange/HChannelColumn.h"
 #include "exchange/HCsvReader.h"
 #include "exchange/HCsvWriter.h"
@@ -8,6 +9,7 @@
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -34,7 +36,12 @@ class Header {
     bool Read(const HCsvRecord& record, std::vector<std::string>& problems) {
         m_fields.fill(-1);
         const std::size_t before = problems.size();
-        for (std::size_t field = 0; field < record.fields.size(); ++field) {
+        // Spreadsheets save empty cells right of the last named column.
+        m_width = record.fields.size();
+        while (m_width > 0 && record.fields[m_width - 1].empty()) {
+            --m_width;
+        }
+        for (std::size_t field = 0; field < m_width; ++field) {
             const std::string& name = record.fields[field];
             const int column = HChannelColumn::Find(name);
             if (column < 0) {
@@ -55,7 +62,6 @@ class Header {
                                               record.line, HChannelColumn::Name(required)));
             }
         }
-        m_width = record.fields.size();
         return problems.size() == before;
     }
 
@@ -90,8 +96,14 @@ class Importer {
 
     void Row(const Header& header, const HCsvRecord& record) {
         // A short row is as suspect as a long one: its cells may have slid
-        // into the wrong columns.
-        if (record.fields.size() != header.Width()) {
+        // into the wrong columns. Empty cells past the named ones are only a
+        // spreadsheet's padding.
+        const auto named =
+            record.fields.begin() +
+            static_cast<std::ptrdiff_t>(std::min(header.Width(), record.fields.size()));
+        const bool padded = std::all_of(named, record.fields.end(),
+                                        [](const std::string& cell) { return cell.empty(); });
+        if (record.fields.size() < header.Width() || !padded) {
             m_problems.push_back(FormatText("line %d: %d fields, but the header names %d",
                                             record.line, static_cast<int>(record.fields.size()),
                                             static_cast<int>(header.Width())));
@@ -129,7 +141,7 @@ class Importer {
         const std::string_view group = header.Cell(record, HChannelColumn::kGroup);
         const auto& names = HChannelCsv::GroupNames();
         std::size_t slot = 0;
-        while (slot < names.size() && names[slot] != group) {
+        while (slot < names.size() && !HCellText::SameLetters(names[slot], group)) {
             ++slot;
         }
         if (slot == names.size()) {
@@ -162,9 +174,12 @@ class Importer {
 
     void Apply(const Header& header, const HCsvRecord& record, HChannelParams& table, int index,
                int column) {
-        const std::string_view cell = header.Cell(record, column);
+        std::string_view cell = header.Cell(record, column);
         if (cell.empty()) {
             return;
+        }
+        if (column == HChannelColumn::kName || column == HChannelColumn::kNumber) {
+            cell = HCellText::Unmarked(cell);
         }
         const std::string rule = HChannelColumn::Apply(column, m_model, table, index, cell);
         if (!rule.empty()) {
@@ -186,12 +201,12 @@ const std::vector<std::string>& HChannelCsv::GroupNames() {
     return names;
 }
 
-std::string HChannelCsv::Export(const HImageModel& decoded) {
+std::string HChannelCsv::Export(const HImageModel& decoded, std::string_view lineEnd) {
     std::vector<std::string> header;
     for (int column = 0; column < HChannelColumn::kCount; ++column) {
         header.emplace_back(HChannelColumn::Name(column));
     }
-    std::string csv = HCsvWriter::Record(header);
+    std::string csv = HCsvWriter::Record(header, lineEnd);
     const auto tables = Tables<const HChannelParams>(decoded);
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         const HChannelParams& table = *tables[group];
@@ -200,7 +215,12 @@ std::string HChannelCsv::Export(const HImageModel& decoded) {
             for (int column = HChannelColumn::kNumber; column < HChannelColumn::kCount; ++column) {
                 fields.push_back(HChannelColumn::Text(column, table, i));
             }
-            csv += HCsvWriter::Record(fields);
+            // Fixed numbers come back without their leading zeros; free texts must not.
+            auto& number = fields[HChannelColumn::kNumber];
+            number = HCellText::Marked(number, table.GetGroupId() == kGroupEXP);
+            auto& name = fields[HChannelColumn::kName];
+            name = HCellText::Marked(name, true);
+            csv += HCsvWriter::Record(fields, lineEnd);
         }
     }
     return csv;

@@ -17,10 +17,10 @@ std::string HCsvWriter::Field(std::string_view text) {
     return field + "\"";
 }
 
-std::string HCsvWriter::Record(const std::vector<std::string>& fields) {
+std::string HCsvWriter::Record(const std::vector<std::string>& fields, std::string_view lineEnd) {
     std::string record;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         record += (k == 0 ? "" : ",") + Field(fields[k]);
     }
-    return record + "\r\n";
+    return record.append(lineEnd);
 }

@@ -30,6 +30,10 @@ class HChannelParams {
     // Scramble values: 0 off, then codes 0 to 3.
     static constexpr int kScrambleValueCount = 5;
     static constexpr int kPowerCodeCount = 4;
+    // The power codes, in the order of their texts.
+    static constexpr int kPowerNormal = 0;
+    static constexpr int kPowerLow = 1;
+    static constexpr int kPowerTxInhibit = 3;
     static constexpr int kNoCurrentChannel = 255;
     static constexpr int kNoCurrentGroup = 4;
     // The channel the radio prefers to start on (channel 16 of the marine plan).

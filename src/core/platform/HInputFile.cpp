@@ -28,6 +28,11 @@ HInputFile::Result HInputFile::Read(const fs::path& path, std::uintmax_t limit,
     if (!in) {
         return kCannotOpen;
     }
+    return Read(in, limit, content);
+}
+
+HInputFile::Result HInputFile::Read(std::istream& in, std::uintmax_t limit, std::string& content) {
+    content.clear();
     // istream::read turns the buffer's read errors into badbit; reading
     // through an iterator lets them out as exceptions. The size is counted
     // as the bytes come, since a pipe has none and a file may grow.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <string>
 
 // Reads a whole input a user names, a file or a pipe (/dev/stdin), never
@@ -15,4 +16,7 @@ class HInputFile {
     // more than `limit` bytes. `content` is empty unless the result is kOk.
     static Result Read(const std::filesystem::path& path, std::uintmax_t limit,
                        std::string& content);
+    // The rest of a stream (standard input), opened in binary mode by its
+    // owner: kOk, kTooLarge or kReadFailed.
+    static Result Read(std::istream& in, std::uintmax_t limit, std::string& content);
 };

@@ -25,6 +25,9 @@ QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest& request) {
 
 QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest& request) {
     m_fileRequests.append(request);
+    if (request.chosenFilter != nullptr && !m_filters.isEmpty()) {
+        *request.chosenFilter = m_filters.dequeue();
+    }
     return NextFileName();
 }
 

@@ -24,6 +24,8 @@ class HScriptedPrompt final : public HUserPrompt {
     void SetNextFileName(const QString& name) { m_fileNames.enqueue(name); }
     // Called with the window each message is shown over, while it is shown.
     void SetOnMessage(std::function<void(QWidget* parent)> seen) { m_onMessage = std::move(seen); }
+    // The filter the next save dialog answers as chosen, where it asks for one.
+    void SetNextFilter(const QString& filter) { m_filters.enqueue(filter); }
 
     const QList<Shown>& Messages() const { return m_messages; }
     // What each file dialog was asked to start with, in order.
@@ -45,6 +47,7 @@ class HScriptedPrompt final : public HUserPrompt {
     std::function<void(QWidget*)> m_onMessage;
     QQueue<Answer> m_answers;
     QQueue<QString> m_fileNames;
+    QQueue<QString> m_filters;
     QList<Shown> m_messages;
     QList<FileRequest> m_fileRequests;
     QStringList m_saveChangesPaths;
