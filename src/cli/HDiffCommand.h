@@ -19,4 +19,5 @@ class HDiffCommand final : public HCliCommand {
   private:
     std::string m_a;
     std::string m_b;
+    bool m_json = false;
 };

@@ -12,4 +12,5 @@ class HShowCommand final : public HCliCommand {
 
   private:
     std::string m_file;
+    bool m_json = false;
 };

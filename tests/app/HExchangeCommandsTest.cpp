@@ -2,7 +2,9 @@
 
 #include "HFrameFixture.h"
 #include "HFramePart.h"
+#include "compare/HCompareDialog.h"
 #include "controls/HChannelEdit.h"
+#include "exchange/HSettingWriter.h"
 #include "navigation/HPageId.h"
 #include "pages/HChannelIndividualView.h"
 #include "params/HChannelParams.h"
@@ -14,10 +16,23 @@
 #include "shell/HLeftTreeView.h"
 #include "shell/HPageSplitter.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,7 +65,32 @@ struct Fixture : HFrameFixture {
     QByteArray Image() const {
         return QByteArray(reinterpret_cast<const char*>(document.Encode().data()), kImageSize);
     }
+
+    QString Status() const { return frame->statusBar()->currentMessage(); }
+
+    // A data file of the document's settings changed by `edit`, as name.
+    QString WriteOther(const QString& name, const std::function<void(HImageBytes&)>& edit) const {
+        HImageBytes other = document.Encode();
+        edit(other);
+        return Write(name, QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize));
+    }
+
+    // Compares with the file; the table it opened, or nullptr.
+    HCompareDialog* CompareWith(const QString& path) {
+        prompt.SetNextFileName(path);
+        Trigger(HCommandId::kFileCompareWith);
+        return frame->findChild<HCompareDialog*>();
+    }
 };
+
+void SetUsaName(HImageBytes& image, int i, const std::string& name) {
+    HUSAChannelParams usa;
+    usa.Load(image);
+    usa.SetText(i, HChannelData::kNameText, name);
+    usa.Store(image);
+}
+
+const QString kTitles = QStringLiteral("Group\tChannel\tSetting\tThis document\tOther\n");
 
 } // namespace
 
@@ -61,16 +101,25 @@ class HExchangeCommandsTest : public QObject {
     void exportThenImportKeepsTheDocument() {
         Fixture f;
         const QByteArray before = f.Image();
-        const QString csv = f.dir.Path(QStringLiteral("channels.csv"));
+        QVERIFY(f.OpenImage(before, QStringLiteral("harbour.L46")));
+        // Export suggests the document's name, beside it; Import starts there.
+        const QString csv = f.dir.Path(QStringLiteral("harbour.csv"));
         f.prompt.SetNextFileName(csv);
         f.Trigger(HCommandId::kFileExportCsv);
+        QCOMPARE(f.prompt.FileRequests().back().fileName, csv);
         QVERIFY(f.Read(csv).startsWith("Group,Index,Number,Name,Used,TxMHz,RxMHz,Power,"));
         QVERIFY(f.Read(csv).contains("\r\nUSA,20,16,DISTRESS,Yes,156.8000,"));
+        QCOMPARE(f.Status(),
+                 QStringLiteral("Exported 293 channels to %1").arg(QDir::toNativeSeparators(csv)));
 
         f.prompt.SetNextFileName(csv);
         f.Trigger(HCommandId::kFileImportCsv);
+        QCOMPARE(QDir(f.prompt.FileRequests().back().fileName), QDir(f.dir.Path(QString())));
         QCOMPARE(f.prompt.Messages().size(), 0);
         QCOMPARE(f.Image(), before);
+        QCOMPARE(
+            f.Status(),
+            QStringLiteral("Imported %1: 0 settings changed").arg(QDir::toNativeSeparators(csv)));
     }
 
     void importChangesTheChannelsAndTheShownPages() {
@@ -81,6 +130,8 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(f.prompt.Messages().size(), 0);
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)),
                  QStringLiteral("HARBOUR"));
+        QVERIFY2(f.Status().endsWith(QStringLiteral("edit.csv: 1 setting changed")),
+                 qPrintable(f.Status()));
     }
 
     void importIsOneStepToUndoAndRedo() {
@@ -124,6 +175,9 @@ class HExchangeCommandsTest : public QObject {
         const HScriptedPrompt::Shown& shown = f.prompt.Messages().front();
         QVERIFY2(shown.text.contains(QStringLiteral("line 3, column TxMHz: \"170\" is refused")),
                  qPrintable(shown.text));
+        QVERIFY2(shown.text.endsWith(QStringLiteral("Correct these lines in the file, then import "
+                                                    "it again.")),
+                 qPrintable(shown.text));
         QCOMPARE(shown.icon, HUserPrompt::Icon::Error);
         QCOMPARE(f.Image(), before);
         QCOMPARE(QString::fromStdString(f.document.Usa().GetNameText(9)), QStringLiteral("SAFETY"));
@@ -141,8 +195,7 @@ class HExchangeCommandsTest : public QObject {
             << int(HCommandId::kFileImportCsv)
             << QByteArray("Group,Index,Name\r\nUSA,12,BRIDGE\r\n") << QString();
         QTest::newRow("Compare With") << int(HCommandId::kFileCompareWith) << QByteArray()
-                                      << QStringLiteral("\nusa.9: used=1 number=\"06\" "
-                                                        "name=\"HARBOUR\"");
+                                      << QStringLiteral("USA\t06\tname\tHARBOUR\tSAFETY\n");
     }
 
     void commandsKeepTheShownPageAndTakeItsEdits() {
@@ -176,10 +229,9 @@ class HExchangeCommandsTest : public QObject {
             QCOMPARE(f.prompt.Messages().size(), 0);
             QCOMPARE(f.document.Usa().GetNameText(12), std::string("BRIDGE"));
         } else {
-            QCOMPARE(f.prompt.Messages().size(), 1);
-            const QString text = f.prompt.Messages().back().text;
-            QVERIFY2(text.startsWith(QStringLiteral("1 settings differ")), qPrintable(text));
-            QVERIFY2(text.contains(result), qPrintable(text));
+            auto* dialog = f.frame->findChild<HCompareDialog*>();
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->CopiedText(), kTitles + result);
         }
     }
 
@@ -231,32 +283,116 @@ class HExchangeCommandsTest : public QObject {
         QCOMPARE(f.Image(), before);
     }
 
-    void compareWithListsTheDifferingSettings() {
+    void compareWithASameFileSaysSoInABox() {
         Fixture f;
-        HImageBytes other = f.document.Encode();
-        const QString same =
-            f.Write(QStringLiteral("same.L46"),
-                    QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize));
-        f.prompt.SetNextFileName(same);
-        f.Trigger(HCommandId::kFileCompareWith);
+        QVERIFY(f.OpenImage(f.Image(), QStringLiteral("harbour.L46")));
+        const QString same = f.WriteOther(QStringLiteral("same.L46"), [](HImageBytes&) {});
+        QVERIFY(f.CompareWith(same) == nullptr);
+        // The dialog started in the document's folder.
+        QCOMPARE(QDir(f.prompt.FileRequests().back().fileName), QDir(f.dir.Path(QString())));
         QCOMPARE(f.prompt.Messages().size(), 1);
         QVERIFY(f.prompt.Messages().back().text.contains(QStringLiteral("the same settings")));
+    }
 
-        HUSAChannelParams usa;
-        usa.Load(other);
-        usa.SetText(9, HChannelData::kNameText, "HARBOUR");
-        usa.Store(other);
-        f.prompt.SetNextFileName(
-            f.Write(QStringLiteral("other.L46"),
-                    QByteArray(reinterpret_cast<const char*>(other.data()), kImageSize)));
-        f.Trigger(HCommandId::kFileCompareWith);
-        QCOMPARE(f.prompt.Messages().size(), 2);
-        const QString text = f.prompt.Messages().back().text;
-        QVERIFY2(text.startsWith(QStringLiteral("1 settings differ")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("\nusa.9: used=1 number=\"06\" name=\"SAFETY\"")),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("-> used=1 number=\"06\" name=\"HARBOUR\"")),
-                 qPrintable(text));
+    void compareWithShowsTheDifferencesInATable() {
+        Fixture f;
+        const QString path = f.WriteOther(QStringLiteral("other.L46"), [](HImageBytes& image) {
+            SetUsaName(image, 9, "HARBOUR");
+            std::vector<std::string> problems;
+            QVERIFY(
+                HSettingWriter::Apply({"group.canada.tx-tot=0", "atis.usa=1"}, image, problems));
+        });
+        HCompareDialog* dialog = f.CompareWith(path);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Compare With other.L46"));
+        // In the order of `pl46 show`; one row for the name, not the whole channel.
+        const QString canada = QStringLiteral("CANADA\t\ttx-tot\t1\t0\n");
+        const QString atis = QStringLiteral("\t\tatis.usa\t0\t1\n");
+        const QString usa = QStringLiteral("USA\t06\tname\tSAFETY\tHARBOUR\n");
+        QCOMPARE(dialog->CopiedText(), kTitles + canada + atis + usa);
+
+        auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("groupFilter"));
+        QVERIFY(filter != nullptr);
+        QCOMPARE(filter->count(), 4);
+        const struct {
+            const char* group;
+            QString rows;
+        } filters[] = {{"USA", usa},
+                       {"Radio settings", atis},
+                       {"CANADA", canada},
+                       {"All groups", canada + atis + usa}};
+        for (const auto& shown : filters) {
+            filter->setCurrentIndex(filter->findText(QString::fromLatin1(shown.group)));
+            QCOMPARE(dialog->CopiedText(), kTitles + shown.rows);
+        }
+
+        // Copy takes the selected rows, or all shown rows when none is selected.
+        auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("differences"));
+        table->selectRow(2);
+        dialog->findChild<QPushButton*>(QStringLiteral("copyButton"))->click();
+        QCOMPARE(QApplication::clipboard()->text(), kTitles + usa);
+        table->clearSelection();
+        table->setFocus();
+        QTest::keySequence(table, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), kTitles + canada + atis + usa);
+
+        // Every control is named after its label, for screen readers.
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(dialog)) {
+                continue;
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible != nullptr);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     control->metaObject()->className());
+        }
+        // Named by its label, not by the entry shown ("All groups").
+        QCOMPARE(QAccessible::queryAccessibleInterface(filter)->text(QAccessible::Name),
+                 QStringLiteral("Group"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name),
+                 QStringLiteral("Differences"));
+
+        // Enter closes the table; it copies nothing.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+    }
+
+    // Sized from its rows, but never past the screen: the table scrolls instead.
+    void compareTableStaysWithinTheScreen() {
+        Fixture f;
+        HCompareDialog* few = f.CompareWith(f.WriteOther(
+            QStringLiteral("few.L46"), [](HImageBytes& image) { SetUsaName(image, 9, "A"); }));
+        QVERIFY(few != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(few));
+        // Every column and row in view, with no scrolling.
+        auto* fewTable = few->findChild<QTableWidget*>();
+        QCOMPARE(fewTable->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(fewTable->verticalScrollBar()->maximum(), 0);
+        const QSize fewSize = few->size();
+        few->close();
+        QTRY_VERIFY(f.frame->findChild<HCompareDialog*>() == nullptr);
+
+        HCompareDialog* many =
+            f.CompareWith(f.WriteOther(QStringLiteral("many.L46"), [](HImageBytes& image) {
+                for (int i = 0; i <= 80; ++i) {
+                    SetUsaName(image, i, "CH" + std::to_string(i));
+                }
+            }));
+        QVERIFY(many != nullptr);
+        const QRect screen = many->screen()->availableGeometry();
+        QVERIFY(many->height() > fewSize.height());
+        QVERIFY2(many->height() <= screen.height() && many->width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(many->width())
+                                .arg(many->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        QVERIFY(many->findChild<QTableWidget*>()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(screen.contains(many->frameGeometry()));
     }
 };
 

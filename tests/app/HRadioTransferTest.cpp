@@ -5,6 +5,7 @@
 #include "HTransferFixture.h"
 #include "StaleCurrentGroupFiles.h"
 #include "comm/HPlCommonCommunication.h"
+#include "compare/HCompareDialog.h"
 #include "document/CPL46Doc.h"
 #include "exchange/HSettingWriter.h"
 #include "navigation/HDocumentPageSource.h"
@@ -506,19 +507,25 @@ void HRadioTransferTest::unsupportedBaudRateIsRefusedBeforeTheWindowOpens() {
 
 void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing_data() {
     QTest::addColumn<QStringList>("radioSettings");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("table"); // as the Compare table copies it
     QTest::newRow("same settings")
-        << QStringList{} << QStringLiteral("The radio holds the same settings as this document.");
-    QTest::newRow("two settings differ")
-        << QStringList{QStringLiteral("atis.usa=1"), QStringLiteral("atis.canada=1")}
-        << QStringLiteral("2 settings differ (radio -> this document):\n"
-                          "atis.usa: 1 -> 0\n"
-                          "atis.canada: 1 -> 0");
+        << QStringList{} << QStringLiteral("The radio holds the same settings as this document.")
+        << QString();
+    QTest::newRow("three settings differ")
+        << QStringList{QStringLiteral("atis.usa=1"), QStringLiteral("group.usa.tx-tot=0"),
+                       QStringLiteral("atis.canada=1")}
+        << QString()
+        << QStringLiteral("Group\tChannel\tSetting\tThis document\tOther\n"
+                          "USA\t\ttx-tot\t1\t0\n"
+                          "\t\tatis.usa\t0\t1\n"
+                          "\t\tatis.canada\t0\t1\n");
 }
 
 void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing() {
     QFETCH(QStringList, radioSettings);
-    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, table);
     Fixture f;
     f.frame->SwitchPage(HPageId::kCommonSetup);
     const QByteArray before = f.DocumentImage();
@@ -529,10 +536,22 @@ void HRadioTransferTest::compareWithRadioListsTheDifferencesAndChangesNothing() 
 
     const Seen seen = f.Transfer(HCommandId::kRadioCompare);
     QCOMPARE(seen.title, QStringLiteral("Compare With Radio"));
-    // One box: the differences, not the upload's own success.
-    QCOMPARE(f.prompt.Messages().size(), 1);
-    QCOMPARE(f.prompt.Messages().at(0).text, text);
-    QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Information);
+    // The differences, not the upload's own success: a box when there are
+    // none, else the Compare table.
+    auto* dialog = f.frame->findChild<HCompareDialog*>();
+    if (table.isEmpty()) {
+        QVERIFY(dialog == nullptr);
+        QCOMPARE(f.prompt.Messages().size(), 1);
+        QCOMPARE(f.prompt.Messages().at(0).text, message);
+        QCOMPARE(f.prompt.Messages().at(0).icon, HUserPrompt::Icon::Information);
+    } else {
+        QCOMPARE(f.prompt.Messages().size(), 0);
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Compare With Radio"));
+        QCOMPARE(dialog->CopiedText(), table);
+        dialog->close();
+    }
     QCOMPARE(f.DocumentImage(), before);
     QVERIFY(!f.document.IsModified());
     QCOMPARE(f.RadioEndImage(), radioImage);

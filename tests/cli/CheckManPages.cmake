@@ -24,7 +24,7 @@ foreach(command check new show set diff export import report upload download por
     endif()
 endforeach()
 expect_options(pl46.1 output type pdf paper port baud kli30 force dry-run verify format skip-invalid
-               help-all version)
+               json help-all version)
 expect_options(pl46-radiosim.1 image clone-mode pull-cable-write corrupt-write product-number baud
                version)
 expect_options(PL46Win.1 help version)

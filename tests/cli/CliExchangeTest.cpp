@@ -14,7 +14,6 @@
 #include <vector>
 
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -74,11 +73,18 @@ TEST_F(CliExchangeTest, OneEditedNameIsOneDifference) {
     const std::string b = (dir / "b.L46").string();
     ASSERT_EQ(CliRun({"import", a, (dir / "edited.csv").string(), "-o", b}).code, 0);
 
+    // One line naming the field; the stored name length follows the name.
     const CliRun diff({"diff", a, b});
     EXPECT_EQ(diff.code, 1);
-    EXPECT_THAT(diff.out, StartsWith("intl.13: used=1 number=\"09\" name=\"CALLING\""));
-    EXPECT_THAT(diff.out, HasSubstr(" -> used=1 number=\"09\" name=\"HAIL/CALL\""));
-    EXPECT_EQ(std::count(diff.out.begin(), diff.out.end(), '\n'), 1) << diff.out;
+    EXPECT_EQ(diff.out, "intl.13.name: \"CALLING\" -> \"HAIL/CALL\"\n");
+
+    const CliRun json({"diff", "--json", a, b});
+    EXPECT_EQ(json.code, 1);
+    EXPECT_EQ(json.out, "[\n  {\"key\": \"intl.13.name\", \"group\": \"intl\", \"channel\": 13, "
+                        "\"setting\": \"name\", \"a\": \"CALLING\", \"b\": \"HAIL/CALL\"}\n]\n");
+    const CliRun same({"diff", "--json", a, a});
+    EXPECT_EQ(same.code, 0);
+    EXPECT_EQ(same.out, "[]\n");
 }
 
 TEST_F(CliExchangeTest, RefusedImportNamesLineAndColumnAndWritesNothing) {

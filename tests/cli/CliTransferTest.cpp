@@ -348,7 +348,8 @@ TEST_F(CliTransferTest, DryRunPrintsWhatADownloadWouldChangeAndWritesNothing) {
     EXPECT_THAT(run.out, HasSubstr("\ndsc.mmsi: "));
     EXPECT_THAT(run.out, HasSubstr(" -> 211234567\n"));
     EXPECT_THAT(run.out, HasSubstr(" -> 9876543210\n"));
-    EXPECT_THAT(run.out, HasSubstr("name=\"MARINA\""));
+    EXPECT_THAT(run.out, HasSubstr("\nusa.5.name: "));
+    EXPECT_THAT(run.out, HasSubstr(" -> \"MARINA\"\n"));
     EXPECT_THAT(run.out, HasSubstr("Backup of the radio's image: "));
     EXPECT_THAT(LastLine(run.out), StartsWith("Dry run: "));
     ASSERT_EQ(sim->Finish(), 0);

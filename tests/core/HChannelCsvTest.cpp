@@ -141,8 +141,8 @@ TEST(ChannelCsvImportTest, EditingOneNameChangesExactlyThatSetting) {
     ASSERT_TRUE(HChannelCsv::Import(csv, image, problems)) << Join(problems);
     const std::vector<std::string> diff = HImageDiff::Lines(original, image);
     ASSERT_EQ(diff.size(), 1U) << Join(diff);
-    EXPECT_THAT(diff[0], HasSubstr("usa.20: used=1 number=\"16\" name=\"DISTRESS\""));
-    EXPECT_THAT(diff[0], HasSubstr("-> used=1 number=\"16\" name=\"MAYDAY\" name-length=6"));
+    // The stored name length follows the name and is no change of its own.
+    EXPECT_EQ(diff[0], "usa.20.name: \"DISTRESS\" -> \"MAYDAY\"");
 }
 
 struct ApplyCase {

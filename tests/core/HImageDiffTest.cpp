@@ -3,7 +3,9 @@
 #include "ExchangeFixture.h"
 #include "exchange/HSettingWriter.h"
 #include "exchange/HVerifyReport.h"
+#include "params/HChannelLayout.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -33,6 +35,76 @@ TEST(ImageDiffTest, ProductTypesDifferInTypeAndTheSettingsThatFollow) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "product.type: KH250S -> KH350S");
 }
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(HImageBytes&)> edit;
+    std::vector<HSettingChange> expected;
+
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ImageDiffChangeTest : public testing::TestWithParam<ChangeCase> {};
+
+void Assign(HImageBytes& image, const std::vector<std::string>& assignments) {
+    std::vector<std::string> problems;
+    ASSERT_TRUE(HSettingWriter::Apply(assignments, image, problems));
+}
+
+void SetName(HImageBytes& image, int group, int i, const std::string& name) {
+    HChannelLayout::ForGroup(group)->WriteName(image, i, name);
+    HChannelLayout::ForGroup(group)->Fill(
+        image, i, HChannelLayout::ForGroup(group)->index.nameLength, static_cast<int>(name.size()));
+}
+
+TEST_P(ImageDiffChangeTest, NamesTheGroupChannelAndField) {
+    const HImageBytes before = DefaultImage(HProductType::KH350S);
+    HImageBytes after = before;
+    GetParam().edit(after);
+    const std::vector<HSettingChange> changes = HImageDiff::Changes(before, after);
+    ASSERT_EQ(changes.size(), GetParam().expected.size())
+        << testing::PrintToString(HImageDiff::Lines(before, after));
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const HSettingChange& got = changes[k];
+        const HSettingChange& want = GetParam().expected[k];
+        EXPECT_EQ(got.Line(), want.Line());
+        EXPECT_EQ(got.group, want.group) << got.key;
+        EXPECT_EQ(got.channel, want.channel) << got.key;
+        EXPECT_EQ(got.channelNumber, want.channelNumber) << got.key;
+        EXPECT_EQ(got.setting, want.setting) << got.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageDiffChangeTest,
+    testing::Values(
+        // A new name of another length is one change: the stored length follows it.
+        ChangeCase{"channel_name",
+                   [](HImageBytes& image) { SetName(image, kGroupUSA, 9, "HARBOUR"); },
+                   {{"usa.9.name", "usa", 9, "06", "name", "\"SAFETY\"", "\"HARBOUR\""}}},
+        // A stored length that disagrees with its name is a change of its own.
+        ChangeCase{"name_length_alone",
+                   [](HImageBytes& image) {
+                       const HChannelLayout& layout = *HChannelLayout::ForGroup(kGroupUSA);
+                       layout.Fill(image, 9, layout.index.nameLength, 3);
+                   },
+                   {{"usa.9.name-length", "usa", 9, "06", "name-length", "6", "3"}}},
+        ChangeCase{"two_fields_of_an_exp_channel",
+                   [](HImageBytes& image) {
+                       SetName(image, kGroupEXP, 0, "BRIDGE");
+                       const HChannelLayout& layout = *HChannelLayout::ForGroup(kGroupEXP);
+                       layout.Fill(image, 0, layout.index.scan,
+                                   1 - layout.Read(image, 0, layout.index.scan));
+                   },
+                   {{"exp.0.name", "exp", 0, "001", "name", "\"\"", "\"BRIDGE\""},
+                    {"exp.0.scan", "exp", 0, "001", "scan", "SKIP", "SCAN"}}},
+        ChangeCase{"settings_of_a_group_and_of_the_radio",
+                   [](HImageBytes& image) {
+                       Assign(image, {"group.canada.tx-tot=0", "dsc.mmsi=366123456"});
+                   },
+                   {{"group.canada.tx-tot", "canada", -1, "", "tx-tot", "1", "0"},
+                    {"dsc.mmsi", "", -1, "", "dsc.mmsi", "000000000", "366123456"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BlockCase {
     const char* name;

@@ -20,7 +20,8 @@
 // differences to another image. The expected fingerprints were recorded from
 // commit f834548 (before the document kept its settings in one decoded
 // model), so any byte the rework changes fails here; the CSV column again
-// from 92df469, whose export guards cells against spreadsheet formulas.
+// from 92df469, whose export guards cells against spreadsheet formulas, and
+// the differences column once they were listed field by field.
 namespace {
 
 constexpr std::size_t kProductTypeByte = 0x0007;
@@ -151,15 +152,15 @@ TEST(ImageGoldenTest, FilesTransfersReportsAndExportsKeepEveryByte) {
         {0xc812964ae24fd933ULL, 0xc812964ae24fd933ULL, 0xc7f2491cc9457416ULL, 0xc850caa249c79955ULL,
          0xcca793d5f78be4f7ULL, 0x79e1b29bf31bad3fULL, 0x43232660cd560f7eULL},
         {0x348861329cbc2bcaULL, 0x348861329cbc2bcaULL, 0x512a01e61535c050ULL, 0xf324f270e21c04fdULL,
-         0x42759b586c3bba1bULL, 0x57ecd6b976e9bfcbULL, 0xd05385df7b2b3203ULL},
+         0x42759b586c3bba1bULL, 0x57ecd6b976e9bfcbULL, 0xdbaf8fb25dd1cbb1ULL},
         {0x6c0b45f537b904ffULL, 0x6c0b45f537b904ffULL, 0x1c0b087bff993cd4ULL, 0xed1057cf8d3f253eULL,
-         0x434627fc0d24066cULL, 0x952974607d7f98d7ULL, 0xc489b65fb61fed17ULL},
+         0x434627fc0d24066cULL, 0x952974607d7f98d7ULL, 0x39e4a6b96fdfe4f5ULL},
         {0xc390ec6ccd32608aULL, 0xc390ec6ccd32608aULL, 0x3bf3ee42926328f0ULL, 0xe45adc2a3ab3dad9ULL,
-         0x3ef1a03b1527cdeaULL, 0x6632fd65ba54d32dULL, 0x24d490e873bcd5acULL},
+         0x3ef1a03b1527cdeaULL, 0x6632fd65ba54d32dULL, 0x612f2b6078819ff3ULL},
         {0xece56fff506e91dbULL, 0xece56fff506e91dbULL, 0x55b158605b20d1faULL, 0x6d4ca8215809074aULL,
-         0x2de10f1e4cc745ceULL, 0x4dbf62314f5b3a19ULL, 0x27620f0d9c814020ULL},
+         0x2de10f1e4cc745ceULL, 0x4dbf62314f5b3a19ULL, 0xaab5b7d059741403ULL},
         {0x6c72aac26c8cf007ULL, 0x6c72aac26c8cf007ULL, 0x2d1da3dc792a53c6ULL, 0x851625ffc0484e4cULL,
-         0xf4f4da7910ed50c8ULL, 0xb9d7a7ddeedb4a65ULL, 0x333e8e8f5e58a512ULL},
+         0xf4f4da7910ed50c8ULL, 0xb9d7a7ddeedb4a65ULL, 0xbc4e16bf64191da2ULL},
     };
     const std::vector<Fixture> fixtures = Fixtures();
     ASSERT_EQ(fixtures.size(), std::size(expected));

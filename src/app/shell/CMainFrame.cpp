@@ -282,6 +282,12 @@ void CMainFrame::RecordEdit(const std::string& what) {
     m_history->Record(QString::fromStdString(what));
 }
 
+void CMainFrame::ShowStatus(const QString& text) {
+    // Long enough to read; the next menu prompt takes its place anyway.
+    constexpr int kShownMilliseconds = 15000;
+    m_statusBar->showMessage(text, kShownMilliseconds);
+}
+
 void CMainFrame::RestartHistory() {
     m_history->Restart();
 }

@@ -55,6 +55,7 @@ class CMainFrame final : public QMainWindow, public HDocumentWindow {
     void ShowProductType() override;
     void RestartHistory() override;
     void RecordEdit(const std::string& what) override;
+    void ShowStatus(const QString& text) override;
     void AddRecentFile(const std::string& path) override;
     void RemoveRecentFile(const std::string& path) override;
     std::string RecentFile(int index) const override;

@@ -2,6 +2,7 @@
 
 #include "comm/HBaudRates.h"
 #include "comm/HPlCommonCommunication.h"
+#include "compare/HCompareDialog.h"
 #include "document/CPL46Doc.h"
 #include "exchange/HImageDiff.h"
 #include "exchange/HVerifyReport.h"
@@ -156,10 +157,11 @@ void HRadioTransfer::CompareWithRadio() {
     if (!radio) {
         return;
     }
-    const std::vector<std::string> lines = HImageDiff::Lines(*radio, m_document.Encode());
-    if (lines.empty()) {
+    const std::vector<HSettingChange> changes = HImageDiff::Changes(m_document.Encode(), *radio);
+    if (changes.empty()) {
         Tell(QStringLiteral("The radio holds the same settings as this document."), false);
         return;
     }
-    Tell(QString::fromStdString(HImageDiff::Listing(lines, "radio", "this document")), false);
+    HCompareDialog::Open(changes, QStringLiteral("Compare With Radio"), QStringLiteral("the radio"),
+                         m_window.DialogParent());
 }

@@ -29,7 +29,7 @@ class HRadioTransfer final : public QObject {
     ~HRadioTransfer() override;
 
     void Run(HTransferDirection direction);
-    // The differences, radio -> this document, in the form of File > Compare With.
+    // The differences from the document, in the table of File > Compare With.
     void CompareWithRadio();
 
     // Tests shorten the protocol's pauses; the program keeps the radio's.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 
 // What the File and Radio commands ask of the main window. The window keeps
@@ -28,6 +29,8 @@ class HDocumentWindow {
     virtual void RestartHistory() = 0;
     // The edits made since the last undo step become one step named `what`.
     virtual void RecordEdit(const std::string& what) = 0;
+    // What a command did, in the status bar for a while ("Exported ...").
+    virtual void ShowStatus(const QString& text) = 0;
 
     // The recent-file list of the File menu.
     virtual void AddRecentFile(const std::string& path) = 0;

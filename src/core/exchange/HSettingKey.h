@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/HSettingField.h"
 #include "image/HMemoryImage.h"
 #include "radio/HRadioModel.h"
 
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class HImageModel;
 
@@ -19,6 +21,9 @@ struct HSettingKey {
     // Applies a new value to the decoded settings; returns the rule the value
     // breaks (nothing is changed then), or an empty text.
     using Writer = std::function<std::string(HImageModel&, std::string_view)>;
+    // The fields of a channel line, which `read` prints joined.
+    using FieldReader =
+        std::function<std::vector<HSettingField>(const HImageModel&, const HImageBytes&)>;
 
     std::string key;
     Reader read;
@@ -29,6 +34,11 @@ struct HSettingKey {
     // model has. A file of a model without it takes no value for it, as its
     // page takes no input there.
     std::optional<HRadioFeature> feature = std::nullopt;
+    // Where the setting belongs: a group ("usa") and a channel index of it,
+    // or no group (the radio's own settings) and -1.
+    std::string group{};
+    int channel = -1;
+    FieldReader fields{}; // empty: a single value
 
     bool IsSettable() const { return static_cast<bool>(write); }
 };

@@ -43,6 +43,15 @@ std::string ValueList(const HChannelParams& table, int i, int first, int count) 
     return text;
 }
 
+// "name=value name=value ...", as a channel line prints its fields.
+std::string FieldLine(const std::vector<HSettingField>& fields) {
+    std::string line;
+    for (const HSettingField& field : fields) {
+        line += (line.empty() ? "" : " ") + field.name + "=" + field.value;
+    }
+    return line;
+}
+
 struct GroupKeys {
     const char* name;
     Row enable;
@@ -70,6 +79,13 @@ HSettingKey AvailableKey(const std::string& key, Row row, HSettingKey::Writer wr
                 return std::to_string(model.available.GetValue(row));
             },
             std::move(write), std::move(rule)};
+}
+
+// The keys from `first` on belong to the group.
+void InGroup(std::vector<HSettingKey>& keys, std::size_t first, const std::string& group) {
+    for (std::size_t k = first; k < keys.size(); ++k) {
+        keys[k].group = group;
+    }
 }
 
 HSettingKey ReadOnly(const std::string& key, HSettingKey::Reader read) {
@@ -139,6 +155,7 @@ std::vector<HSettingKey> HSettingTable::Build() {
 void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
     for (int group = 0; group < HAvailableChannelParams::kMainGroupCount; ++group) {
         const GroupKeys& names = kMainGroups[static_cast<std::size_t>(group)];
+        const std::size_t first = keys.size();
         const std::string prefix = std::string("group.") + names.name;
         keys.push_back(AvailableKey(prefix + ".enable", names.enable,
                                     HSettingValue::MainGroupEnable(group),
@@ -162,7 +179,9 @@ void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
             ReadOnly(prefix + ".candidates", [group](const HImageModel& model, const HImageBytes&) {
                 return CandidateList(model.available, group);
             }));
+        InGroup(keys, first, names.name);
     }
+    const std::size_t exp = keys.size();
     keys.push_back(AvailableKey("group.exp.enable", Row::kEXPEnable,
                                 HSettingValue::GroupEnable(Row::kEXPEnable),
                                 HSettingValue::kFlagRule));
@@ -172,9 +191,11 @@ void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
     keys.push_back(AvailableKey("group.exp.status-icon", Row::kEXPStatusIcon,
                                 HSettingValue::AvailableFlag(Row::kEXPStatusIcon),
                                 HSettingValue::kFlagRule));
+    InGroup(keys, exp, "exp");
     keys.push_back(AvailableKey("group.wx.enable", Row::kWXEnable,
                                 HSettingValue::GroupEnable(Row::kWXEnable),
                                 HSettingValue::kFlagRule));
+    keys.back().group = "wx";
     keys.push_back(AvailableKey("group.current", Row::kCurrentGroup));
     keys.push_back(
         ReadOnly("group.current-channel", [](const HImageModel&, const HImageBytes& image) {
@@ -260,47 +281,59 @@ void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
     }};
     for (const ChannelTableKey& entry : tables) {
         const auto table = entry.table;
-        keys.push_back(ReadOnly(std::string(entry.prefix) + ".used-count",
-                                [table](const HImageModel& model, const HImageBytes&) {
-                                    return std::to_string(table(model).CountUsed());
-                                }));
+        const std::string group = entry.prefix;
+        keys.push_back(
+            ReadOnly(group + ".used-count", [table](const HImageModel& model, const HImageBytes&) {
+                return std::to_string(table(model).CountUsed());
+            }));
+        keys.back().group = group;
         const int count = HChannelLayout::ForGroup(entry.groupId)->channelCount;
         for (int i = 0; i < count; ++i) {
-            keys.push_back(ReadOnly(std::string(entry.prefix) + "." + std::to_string(i),
-                                    [table, i](const HImageModel& model, const HImageBytes&) {
-                                        return ChannelValue(table(model), i);
-                                    }));
+            HSettingKey channel =
+                ReadOnly(group + "." + std::to_string(i),
+                         [table, i](const HImageModel& model, const HImageBytes&) {
+                             return FieldLine(ChannelFields(table(model), i));
+                         });
+            channel.group = group;
+            channel.channel = i;
+            channel.fields = [table, i](const HImageModel& model, const HImageBytes&) {
+                return ChannelFields(table(model), i);
+            };
+            keys.push_back(std::move(channel));
         }
     }
 }
 
-std::string HSettingTable::ChannelValue(const HChannelParams& table, int i) {
+std::vector<HSettingField> HSettingTable::ChannelFields(const HChannelParams& table, int i) {
     const HChannelLayout& layout = table.Layout();
     const HChannelRowIndex& row = layout.index;
     const auto value = [&](int r) { return std::to_string(table.GetValue(i, r)); };
 
-    std::string line = "used=" + value(row.used);
+    std::vector<HSettingField> fields = {{"used", value(row.used)}};
     if (row.memberCount > 0) {
-        line += " members=" + ValueList(table, i, row.firstMember, row.memberCount);
+        fields.push_back({"members", ValueList(table, i, row.firstMember, row.memberCount)});
     }
-    line += " number=" + Quoted(table.GetNumberText(i));
+    fields.push_back({"number", Quoted(table.GetNumberText(i))});
     if (layout.HasRow(row.name)) {
-        line += " name=" + Quoted(table.GetNameText(i));
-        line += " name-length=" + value(row.nameLength);
+        const std::string name = table.GetNameText(i);
+        const int length = table.GetValue(i, row.nameLength);
+        fields.push_back({"name", Quoted(name)});
+        fields.push_back({"name-length", std::to_string(length),
+                          static_cast<std::size_t>(length) == name.size()});
     }
-    line += " rx=" + Trimmed(table.GetRxFreqText(i));
-    line += " tx=" + Trimmed(table.GetTxFreqText(i));
-    line += " power=" + Quoted(table.GetPowerText(i));
+    fields.push_back({"rx", Trimmed(table.GetRxFreqText(i))});
+    fields.push_back({"tx", Trimmed(table.GetTxFreqText(i))});
+    fields.push_back({"power", Quoted(table.GetPowerText(i))});
     if (row.powerCount > 1) {
-        line += " power-codes=" + ValueList(table, i, row.firstPower, row.powerCount);
+        fields.push_back({"power-codes", ValueList(table, i, row.firstPower, row.powerCount)});
     }
-    line += " dp=" + value(row.duplexPermitted);
+    fields.push_back({"dp", value(row.duplexPermitted)});
     if (layout.HasRow(row.duplex)) {
-        line += " duplex=" + table.GetDuplexText(i);
+        fields.push_back({"duplex", table.GetDuplexText(i)});
     }
-    line += " scan=" + table.GetScanText(i);
+    fields.push_back({"scan", table.GetScanText(i)});
     if (layout.HasRow(row.scramble)) {
-        line += " scramble=" + table.GetScrambleText(i);
+        fields.push_back({"scramble", table.GetScrambleText(i)});
     }
-    return line;
+    return fields;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/HSettingField.h"
 #include "exchange/HSettingKey.h"
 #include "image/HMemoryImage.h"
 
@@ -23,8 +24,8 @@ class HSettingTable {
     // "key: value" for every key.
     static std::vector<std::string> Lines(const HImageModel& decoded, const HImageBytes& image);
 
-    // The value of channel line i of a table: "used=.. number=".." ...".
-    static std::string ChannelValue(const HChannelParams& table, int i);
+    // The fields of channel line i of a table: used, number, name, ...
+    static std::vector<HSettingField> ChannelFields(const HChannelParams& table, int i);
 
   private:
     static std::vector<HSettingKey> Build();

@@ -18,11 +18,13 @@ HUserPrompt::Answer HScriptedPrompt::Message(QWidget* parent, const QString& tex
     return buttons == Buttons::Ok ? Answer::Ok : NextAnswer(Answer::Cancel);
 }
 
-QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest&) {
+QString HScriptedPrompt::OpenFileName(QWidget*, const FileRequest& request) {
+    m_fileRequests.append(request);
     return NextFileName();
 }
 
 QString HScriptedPrompt::SaveFileName(QWidget*, const FileRequest& request) {
+    m_fileRequests.append(request);
     if (request.chosenFilter != nullptr && !m_filters.isEmpty()) {
         *request.chosenFilter = m_filters.dequeue();
     }

@@ -28,6 +28,8 @@ class HScriptedPrompt final : public HUserPrompt {
     void SetNextFilter(const QString& filter) { m_filters.enqueue(filter); }
 
     const QList<Shown>& Messages() const { return m_messages; }
+    // What each file dialog was asked to start with, in order.
+    const QList<FileRequest>& FileRequests() const { return m_fileRequests; }
     int SaveChangesAsked() const { return m_saveChangesAsked; }
     const QStringList& SaveChangesPaths() const { return m_saveChangesPaths; }
     // Questions asked with nothing queued; each was answered Cancel.
@@ -47,6 +49,7 @@ class HScriptedPrompt final : public HUserPrompt {
     QQueue<QString> m_fileNames;
     QQueue<QString> m_filters;
     QList<Shown> m_messages;
+    QList<FileRequest> m_fileRequests;
     QStringList m_saveChangesPaths;
     int m_saveChangesAsked = 0;
     int m_unanswered = 0;
