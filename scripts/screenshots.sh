@@ -108,13 +108,19 @@ for screen in ${SCREENS:-1280x800 1920x1080}; do
         shoot "help-$tag"
         key Escape
 
-        # Radio > Compare With Radio: the differences in a view that scrolls.
+        # Radio > Compare With Radio: the differences in their table, a window
+        # of the same title that follows the reading one.
         key alt+r
         key c
-        window_named "^Compare With Radio$" >/dev/null
+        reading=$(window_named "^Compare With Radio$")
         sleep 1
         shoot "compare-reading-$tag"
-        window_named "^PL46Win$" 600 >/dev/null
+        for _ in $(seq 600); do
+            result=$(xdotool search --onlyvisible --name "^Compare With Radio$" 2>/dev/null | grep -vx "$reading" | tail -1 || true)
+            [[ -n $result ]] && break
+            sleep 0.1
+        done
+        [[ -n $result ]] || { echo "screenshots: no comparison table appeared" >&2; exit 1; }
         shoot "compare-with-radio-$tag"
         key Escape
 

@@ -3,24 +3,12 @@
 #include "params/HChannelParams.h"
 #include "params/HCharFilter.h"
 #include "params/HEditFormats.h"
+#include "text/HTextCase.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-
-bool HCellText::SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (std::tolower(static_cast<unsigned char>(a[k])) !=
-            std::tolower(static_cast<unsigned char>(b[k]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::optional<double> HCellText::Hertz(std::string_view cell) {
     std::string text(cell);
@@ -105,7 +93,7 @@ std::optional<bool> HCellText::ParseYesNo(std::string_view cell) {
 
 std::optional<int> HCellText::ItemValue(const std::vector<ListItem>& items, std::string_view cell) {
     for (const ListItem& item : items) {
-        if (SameLetters(cell, item.name)) {
+        if (EqualsIgnoringCase(cell, item.name)) {
             return item.value;
         }
     }

@@ -15,8 +15,6 @@ class HCellText {
     static constexpr const char* kYes = "Yes";
     static constexpr const char* kNo = "No";
 
-    static bool SameLetters(std::string_view a, std::string_view b);
-
     // Digits and one "." or "," in MHz, as hertz; no band check (the rules do it).
     static std::optional<double> Hertz(std::string_view cell);
     // Four decimals: a 6.25 kHz step survives the trip.

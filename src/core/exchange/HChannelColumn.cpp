@@ -4,6 +4,7 @@
 #include "params/HChannelRules.h"
 #include "params/HEditFormats.h"
 #include "params/HImageModel.h"
+#include "text/HTextCase.h"
 #include "text/HTrimText.h"
 
 #include <array>
@@ -72,8 +73,8 @@ class Cell {
     std::string Number() {
         // A spreadsheet saves "06" as 6; where the number is fixed, 6 names it.
         const bool fixed = m_rules.Check(Field::Number) == Refusal::FixedInGroup;
-        if (fixed && HCellText::SameLetters(WithoutLeadingZeros(m_text),
-                                            WithoutLeadingZeros(m_table.GetNumberText(m_i)))) {
+        if (fixed && EqualsIgnoringCase(WithoutLeadingZeros(m_text),
+                                        WithoutLeadingZeros(m_table.GetNumberText(m_i)))) {
             return {};
         }
         return RuleText(m_rules.SetNumber(m_text), Field::Number);
@@ -148,7 +149,7 @@ const char* HChannelColumn::Name(int column) {
 
 int HChannelColumn::Find(std::string_view name) {
     for (int column = 0; column < kCount; ++column) {
-        if (HCellText::SameLetters(name, Name(column))) {
+        if (EqualsIgnoringCase(name, Name(column))) {
             return column;
         }
     }

@@ -8,6 +8,7 @@
 #include "params/HChannelRules.h"
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
+#include "text/HTextCase.h"
 
 #include <algorithm>
 #include <array>
@@ -141,7 +142,7 @@ class Importer {
         const std::string_view group = header.Cell(record, HChannelColumn::kGroup);
         const auto& names = HChannelCsv::GroupNames();
         std::size_t slot = 0;
-        while (slot < names.size() && !HCellText::SameLetters(names[slot], group)) {
+        while (slot < names.size() && !EqualsIgnoringCase(names[slot], group)) {
             ++slot;
         }
         if (slot == names.size()) {

@@ -6,6 +6,7 @@
 #include "params/HChannelParams.h"
 #include "params/HChannelRules.h"
 #include "params/HEditFormats.h"
+#include "text/HTextCase.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 int FindTitle(std::string_view cell) {
     for (int column = 0; column < kCount; ++column) {
-        if (HCellText::SameLetters(cell, kTitles[static_cast<std::size_t>(column)])) {
+        if (EqualsIgnoringCase(cell, kTitles[static_cast<std::size_t>(column)])) {
             return column;
         }
     }

@@ -7,6 +7,7 @@
 #include "params/HEditFormats.h"
 #include "params/HImageModel.h"
 #include "text/HFormatText.h"
+#include "text/HTextCase.h"
 #include "text/HTrimText.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ class RowReader {
         m_fields.fill(-1);
         for (std::size_t field = 0; field < header.fields.size(); ++field) {
             for (std::size_t column = 0; column < kReadColumns.size(); ++column) {
-                if (HCellText::SameLetters(header.fields[field], kReadColumns[column])) {
+                if (EqualsIgnoringCase(header.fields[field], kReadColumns[column])) {
                     m_fields[column] = static_cast<int>(field);
                 }
             }
@@ -118,10 +119,10 @@ class RowReader {
         }
         channel.rxHz = *rx;
         const std::string_view duplex = Cell(record, kDuplex);
-        const bool off = HCellText::SameLetters(duplex, "off");
+        const bool off = EqualsIgnoringCase(duplex, "off");
         if (duplex == "+" || duplex == "-") {
             channel.txHz = duplex == "+" ? *rx + *offset : *rx - *offset;
-        } else if (HCellText::SameLetters(duplex, "split")) {
+        } else if (EqualsIgnoringCase(duplex, "split")) {
             channel.txHz = *offset;
         } else if (duplex.empty() || off) {
             channel.txHz = *rx;
@@ -139,11 +140,10 @@ class RowReader {
             return "Tone \"" + std::string(tone) + "\": the radio has no CTCSS or DTCS tones";
         }
         const std::string_view mode = Cell(record, kMode);
-        if (!mode.empty() && !HCellText::SameLetters(mode, "FM") &&
-            !HCellText::SameLetters(mode, "NFM")) {
+        if (!mode.empty() && !EqualsIgnoringCase(mode, "FM") && !EqualsIgnoringCase(mode, "NFM")) {
             return "Mode \"" + std::string(mode) + "\": the radio works in FM only";
         }
-        channel.scan = !HCellText::SameLetters(Cell(record, kSkip), "S");
+        channel.scan = !EqualsIgnoringCase(Cell(record, kSkip), "S");
         channel.power = off                                           ? kPowerTxInhibit
                         : HChirpCsv::IsLowPower(Cell(record, kPower)) ? kPowerLow
                                                                       : kPowerNormal;
@@ -160,7 +160,7 @@ class RowReader {
         }
         const auto length = static_cast<std::size_t>(HEditFormats::ChannelName().maxLength);
         name = WithoutTrailingBlanks(name.substr(0, length));
-        if (!HCellText::SameLetters(name, cell)) {
+        if (!EqualsIgnoringCase(name, cell)) {
             notices.push_back(FormatText(
                 "line %d: name \"%s\" is taken as \"%s\" (%s)", record.line,
                 std::string(cell).c_str(), name.c_str(),
@@ -208,7 +208,7 @@ bool HChirpCsv::IsChirpHeader(const HCsvRecord& header) {
     const auto names = [&header](const char* name) {
         return std::any_of(
             header.fields.begin(), header.fields.end(),
-            [name](const std::string& field) { return HCellText::SameLetters(field, name); });
+            [name](const std::string& field) { return EqualsIgnoringCase(field, name); });
     };
     return names(kReadColumns[kLocation]) && names(kReadColumns[kFrequency]);
 }
