@@ -8,6 +8,7 @@
 #include "pages/HGridHeader.h"
 #include "params/HAvailableChannelParams.h"
 #include "params/HBulkEditReport.h"
+#include "params/HChannelLayout.h"
 #include "params/HChannelParams.h"
 #include "params/HEditFormats.h"
 #include "prompt/HUserPrompt.h"
@@ -48,18 +49,8 @@ QString FromRadio(const std::string& text) {
 }
 
 QString GroupName(int groupId) {
-    switch (groupId) {
-    case kGroupUSA:
-        return QStringLiteral("USA");
-    case kGroupINTL:
-        return QStringLiteral("INTL");
-    case kGroupCANADA:
-        return QStringLiteral("CANADA");
-    case kGroupEXP:
-        return QStringLiteral("EXP");
-    default:
-        return {};
-    }
+    const HChannelLayout* layout = HChannelLayout::ForGroup(groupId);
+    return layout != nullptr ? QString::fromLatin1(layout->name) : QString();
 }
 
 } // namespace

@@ -113,13 +113,14 @@ constexpr int RowCount(const auto& rows) {
     return static_cast<int>(std::size(rows));
 }
 
-const HChannelLayout kUSA{kGroupUSA, 81, kUSARows.data(), RowCount(kUSARows), kSharedIndex, true};
-const HChannelLayout kINTL{kGroupINTL,          81,           kINTLRows.data(),
-                           RowCount(kINTLRows), kSharedIndex, true};
-const HChannelLayout kCANADA{kGroupCANADA,          81,           kCANADARows.data(),
-                             RowCount(kCANADARows), kSharedIndex, true};
-const HChannelLayout kEXP{kGroupEXP, 40, kEXPRows, RowCount(kEXPRows), kEXPIndex, false};
-const HChannelLayout kWX{kGroupWX, 10, kWXRows, RowCount(kWXRows), kSharedIndex, false};
+const HChannelLayout kUSA{kGroupUSA, 81,   kUSARows.data(), RowCount(kUSARows), kSharedIndex,
+                          true,      "USA"};
+const HChannelLayout kINTL{kGroupINTL, 81,    kINTLRows.data(), RowCount(kINTLRows), kSharedIndex,
+                           true,       "INTL"};
+const HChannelLayout kCANADA{
+    kGroupCANADA, 81, kCANADARows.data(), RowCount(kCANADARows), kSharedIndex, true, "CANADA"};
+const HChannelLayout kEXP{kGroupEXP, 40, kEXPRows, RowCount(kEXPRows), kEXPIndex, false, "EXP"};
+const HChannelLayout kWX{kGroupWX, 10, kWXRows, RowCount(kWXRows), kSharedIndex, false, "WX"};
 
 } // namespace
 

@@ -73,6 +73,8 @@ struct HChannelLayout {
     HChannelRowIndex index;
     // USA, INTL, CANADA: the current-channel rule and RX = TX + 4.6 MHz at store.
     bool standardStore;
+    // The group's name as the user reads it ("USA").
+    const char* name;
 
     const HFieldDesc& Row(int row) const { return rows[row]; }
     // Rows that are rows only in name (WX has no duplex, scramble or name area).
