@@ -20,7 +20,7 @@ const HChannelLayout* const kLayouts[] = {&HChannelLayout::USA(), &HChannelLayou
                                           &HChannelLayout::WX()};
 
 void Decode(benchmark::State& state) {
-    const HImageBytes image = *HDefaultImages::Find(KH350S);
+    const HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     auto decoded = std::make_unique<HImageModel>();
     for (auto _ : state) {
         decoded->Decode(image);
@@ -30,7 +30,7 @@ void Decode(benchmark::State& state) {
 BENCHMARK(Decode);
 
 void Encode(benchmark::State& state) {
-    auto decoded = std::make_unique<HImageModel>(*HDefaultImages::Find(KH350S));
+    auto decoded = std::make_unique<HImageModel>(*HDefaultImages::Find(HProductType::KH350S));
     for (auto _ : state) {
         HImageBytes image = decoded->Encode();
         benchmark::DoNotOptimize(image.data());
@@ -41,7 +41,7 @@ BENCHMARK(Encode);
 
 // Every numeric row of every channel of the five tables, then every name.
 void ChannelRowsRead(benchmark::State& state) {
-    const HImageBytes image = *HDefaultImages::Find(KH350S);
+    const HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     std::int64_t rows = 0;
     for (auto _ : state) {
         long sum = 0;
@@ -64,7 +64,7 @@ void ChannelRowsRead(benchmark::State& state) {
 BENCHMARK(ChannelRowsRead);
 
 void ChannelRowsWrite(benchmark::State& state) {
-    HImageBytes image = *HDefaultImages::Find(KH350S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     // Write back what is there, so every iteration does the same work.
     struct Cell {
         const HChannelLayout* layout;
@@ -102,7 +102,7 @@ BENCHMARK(ChannelRowsWrite);
 // The group settings, their candidate lists and the channel-table header:
 // read every row, then write the same value back.
 void GroupRowsReadWrite(benchmark::State& state) {
-    HImageBytes image = *HDefaultImages::Find(KH350S);
+    HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     const auto groupRows = HAvailableChannelParams::Rows();
     const auto listRows = HAvailableChannelParams::ListRows();
     HFieldAccessor groups(groupRows.data(), static_cast<int>(groupRows.size()), image.data());
@@ -133,7 +133,7 @@ BENCHMARK(GroupRowsReadWrite);
 
 // Every page of the report of a decoded image.
 void ReportAllPages(benchmark::State& state) {
-    const HImageBytes image = *HDefaultImages::Find(KH350S);
+    const HImageBytes image = *HDefaultImages::Find(HProductType::KH350S);
     const auto decoded = std::make_unique<HImageModel>(image);
     for (auto _ : state) {
         const HReportLayout layout(*decoded, "/home/user/radio.L46");

@@ -3,20 +3,26 @@
 # UndefinedBehaviorSanitizer on), adding what they find to a scratch corpus
 # beside the checked-in one, and prints a table of target, executions,
 # executions per second, new corpus entries and findings.
-#   scripts/fuzz.sh TARGET [SECONDS] [--merge]   e.g. scripts/fuzz.sh datafile 300
-#   scripts/fuzz.sh all [SECONDS] [--merge]      every target in turn
+#   scripts/fuzz.sh TARGET [SECONDS] [--merge] [--trace-cmp]
+#                                 e.g. scripts/fuzz.sh datafile 300
+#   scripts/fuzz.sh all [SECONDS] [--merge] [--trace-cmp]   every target in turn
 # Targets: the folders under tests/fuzz/. --merge then adds to the checked-in
 # corpus the fewest scratch inputs that reach what it does not yet reach.
-# Findings are kept in build-fuzz/findings-TARGET/. Exits 1 when a target
-# found a fault.
+# --trace-cmp builds (in build-fuzz-cmp) with every comparison reported to the
+# fuzzer, which helps past a magic value at half the runs per second.
+# Findings are kept in the build folder, in findings-TARGET/. Exits 1 when a
+# target found a fault.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: scripts/fuzz.sh TARGET|all [SECONDS] [--merge]"
+usage="usage: scripts/fuzz.sh TARGET|all [SECONDS] [--merge] [--trace-cmp]"
 merge=0
+build=$top/build-fuzz
+trace_cmp=OFF
 args=()
 for arg in "$@"; do
     case $arg in
     --merge) merge=1 ;;
+    --trace-cmp) trace_cmp=ON build=$top/build-fuzz-cmp ;;
     -*) echo "$usage" >&2; exit 2 ;;
     *) args+=("$arg") ;;
     esac
@@ -38,9 +44,8 @@ fi
 declare -A max_len=([channel_csv]=16384)
 
 "$top/scripts/install-deps.sh"
-build=$top/build-fuzz
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DPL46_FUZZ=ON -DPL46_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DPL46_FUZZ=ON -DPL46_FUZZ_TRACE_CMP="$trace_cmp" -DPL46_SANITIZE=ON \
     -DPL46_BUILD_GUI=OFF -DPL46_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 

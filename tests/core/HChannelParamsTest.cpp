@@ -1,9 +1,11 @@
 #include "params/HCANADAChannelParams.h"
+#include "params/HChannelLayout.h"
 #include "params/HEXPChannelParams.h"
 #include "params/HINTLChannelParams.h"
 #include "params/HUSAChannelParams.h"
 #include "params/HWXChannelParams.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -358,6 +360,40 @@ TEST(ChannelUsedTest, EXPMembershipBitsFollowTheUsedBit) {
     exp.Store(image);
     EXPECT_EQ(RecordByte(image, kEXP, 1, 0), 0xD8);
     EXPECT_EQ(RecordByte(image, kEXP, 2, 0), 0xFF);
+}
+
+// Loads and stores move whole rows; a row read at once must be what reading
+// each channel gives, and nothing may land past the table or in the name.
+TEST(ChannelRowTest, WholeRowsAgreeWithSingleValuesAndStayInTheTable) {
+    for (const HChannelLayout* layout :
+         {&HChannelLayout::USA(), &HChannelLayout::EXP(), &HChannelLayout::WX()}) {
+        HImageBytes image{};
+        for (std::size_t k = 0; k < image.size(); ++k) {
+            image[k] = static_cast<std::uint8_t>(k * 7 + (k >> 5));
+        }
+        std::array<int, HChannelLayout::kMostChannels + 2> row{};
+        for (int r = 0; r < layout->rowCount; ++r) {
+            layout->ReadRow(image, r, row);
+            for (int channel = 0; channel < static_cast<int>(row.size()); ++channel) {
+                EXPECT_EQ(row[static_cast<std::size_t>(channel)], layout->Read(image, channel, r))
+                    << layout->name << " row " << r << " channel " << channel;
+            }
+            // Writing back what was read changes nothing, the entries past the
+            // table included.
+            const HImageBytes before = image;
+            row.fill(1);
+            layout->ReadRow(
+                image, r,
+                std::span<int>(row).first(static_cast<std::size_t>(layout->channelCount)));
+            layout->WriteRow(image, r, row);
+            EXPECT_EQ(image, before) << layout->name << " row " << r;
+        }
+        // The name row holds no number: it reads -1 and writes nothing.
+        const HImageBytes before = image;
+        std::array<int, HChannelLayout::kMostChannels> zeros{};
+        layout->WriteRow(image, layout->index.name, zeros);
+        EXPECT_EQ(image, before) << layout->name;
+    }
 }
 
 } // namespace

@@ -21,7 +21,9 @@ std::string Hex4(int value) {
 // Channel texts may hold spaces ("TX INH", "PORT OPS"); quotes keep each
 // field one token. The channel character set has no quote character.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
 }
 
 // Frequencies are right-aligned in their texts; a listing wants no padding.
@@ -38,16 +40,28 @@ int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, in
 std::string ValueList(const HChannelParams& table, int i, int first, int count) {
     std::string text;
     for (int k = 0; k < count; ++k) {
-        text += (k == 0 ? "" : ",") + std::to_string(table.GetValue(i, first + k));
+        if (k > 0) {
+            text += ',';
+        }
+        text += std::to_string(table.GetValue(i, first + k));
     }
     return text;
 }
 
-// "name=value name=value ...", as a channel line prints its fields.
+// "name=value name=value ...", as a channel line prints its fields. Built in
+// place: the listing has a line like this for each of some 300 channels.
 std::string FieldLine(const std::vector<HSettingField>& fields) {
-    std::string line;
+    std::size_t size = 0;
     for (const HSettingField& field : fields) {
-        line += (line.empty() ? "" : " ") + field.name + "=" + field.value;
+        size += field.name.size() + field.value.size() + 2;
+    }
+    std::string line;
+    line.reserve(size);
+    for (const HSettingField& field : fields) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line.append(field.name).append(1, '=').append(field.value);
     }
     return line;
 }
@@ -97,7 +111,10 @@ std::string CandidateList(const HAvailableChannelParams& available, int group) {
     const auto& texts = available.GetCandidateTexts(group);
     std::string candidates;
     for (std::size_t k = 0; k < list.size() && k < texts.size(); ++k) {
-        candidates += (k == 0 ? "" : " ") + std::to_string(list[k]) + "=" + Quoted(texts[k]);
+        if (k > 0) {
+            candidates += ' ';
+        }
+        candidates.append(std::to_string(list[k])).append(1, '=').append(Quoted(texts[k]));
     }
     return candidates;
 }
@@ -133,7 +150,10 @@ std::vector<std::string> HSettingTable::Lines(const HImageModel& decoded,
     std::vector<std::string> lines;
     lines.reserve(Keys().size());
     for (const HSettingKey& entry : Keys()) {
-        lines.push_back(entry.key + ": " + entry.read(decoded, image));
+        const std::string value = entry.read(decoded, image);
+        std::string& line = lines.emplace_back();
+        line.reserve(entry.key.size() + 2 + value.size());
+        line.append(entry.key).append(": ").append(value);
     }
     return lines;
 }
@@ -309,7 +329,11 @@ std::vector<HSettingField> HSettingTable::ChannelFields(const HChannelParams& ta
     const HChannelRowIndex& row = layout.index;
     const auto value = [&](int r) { return std::to_string(table.GetValue(i, r)); };
 
-    std::vector<HSettingField> fields = {{"used", value(row.used)}};
+    // Every field a table can have; the listing asks for some 300 lines.
+    constexpr std::size_t kMostFields = 13;
+    std::vector<HSettingField> fields;
+    fields.reserve(kMostFields);
+    fields.push_back({"used", value(row.used)});
     if (row.memberCount > 0) {
         fields.push_back({"members", ValueList(table, i, row.firstMember, row.memberCount)});
     }

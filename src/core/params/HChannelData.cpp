@@ -1,8 +1,10 @@
 #include "params/HChannelData.h"
 
+#include <algorithm>
+
 HChannelData::HChannelData(HChannelParams& owner, int groupId, int index, int valueCount)
     : m_owner(&owner), m_groupId(groupId), m_index(index),
-      m_values(static_cast<std::size_t>(valueCount > 0 ? valueCount : 0), 0) {}
+      m_valueCount(std::clamp(valueCount, 0, kMaxValueCount)) {}
 
 int HChannelData::GetValue(int row) const {
     if (row < 0 || row >= ValueCount()) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class HChannelParams;
 
@@ -12,6 +12,10 @@ class HChannelParams;
 // GetText/SetText, and the table writes it into the image at its next Store.
 class HChannelData {
   public:
+    // The most value rows a channel table has (EXP's); the values live in the
+    // object, as a model holds some 290 channels and makes them at every decode.
+    static constexpr int kMaxValueCount = 15;
+
     // Which text GetText/SetText address.
     enum TextKind : int { kNameText = 0, kNumberText = 1 };
 
@@ -28,7 +32,7 @@ class HChannelData {
     // Rows outside the value rows read -1 and ignore writes.
     int GetValue(int row) const;
     void SetValue(int row, int value);
-    int ValueCount() const { return static_cast<int>(m_values.size()); }
+    int ValueCount() const { return m_valueCount; }
 
     // The name (kNameText) or the number text (kNumberText); other kinds read
     // empty and ignore writes.
@@ -42,7 +46,8 @@ class HChannelData {
     HChannelParams* m_owner;
     int m_groupId;
     int m_index;
-    std::vector<int> m_values;
+    int m_valueCount;
+    std::array<int, kMaxValueCount> m_values{};
     std::string m_name;
     std::string m_numberText;
 };

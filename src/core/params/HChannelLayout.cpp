@@ -1,7 +1,9 @@
 #include "params/HChannelLayout.h"
 
 #include "image/HChannelAccessor.h"
+#include "params/HChannelData.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -113,14 +115,26 @@ constexpr int RowCount(const auto& rows) {
     return static_cast<int>(std::size(rows));
 }
 
-const HChannelLayout kUSA{kGroupUSA, 81,   kUSARows.data(), RowCount(kUSARows), kSharedIndex,
-                          true,      "USA"};
-const HChannelLayout kINTL{kGroupINTL, 81,    kINTLRows.data(), RowCount(kINTLRows), kSharedIndex,
-                           true,       "INTL"};
+constexpr int kMainChannels = 81;
+constexpr int kEXPChannels = 40;
+constexpr int kWXChannels = 10;
+static_assert(std::max({kMainChannels, kEXPChannels, kWXChannels}) ==
+              HChannelLayout::kMostChannels);
+// A channel object holds every value row of its table.
+static_assert(std::max({RowCount(kUSARows), RowCount(kEXPRows), RowCount(kWXRows)}) - 1 <=
+              HChannelData::kMaxValueCount);
+
+const HChannelLayout kUSA{
+    kGroupUSA, kMainChannels, kUSARows.data(), RowCount(kUSARows), kSharedIndex, true, "USA"};
+const HChannelLayout kINTL{
+    kGroupINTL, kMainChannels, kINTLRows.data(), RowCount(kINTLRows), kSharedIndex, true, "INTL"};
 const HChannelLayout kCANADA{
-    kGroupCANADA, 81, kCANADARows.data(), RowCount(kCANADARows), kSharedIndex, true, "CANADA"};
-const HChannelLayout kEXP{kGroupEXP, 40, kEXPRows, RowCount(kEXPRows), kEXPIndex, false, "EXP"};
-const HChannelLayout kWX{kGroupWX, 10, kWXRows, RowCount(kWXRows), kSharedIndex, false, "WX"};
+    kGroupCANADA, kMainChannels, kCANADARows.data(), RowCount(kCANADARows), kSharedIndex,
+    true,         "CANADA"};
+const HChannelLayout kEXP{kGroupEXP, kEXPChannels, kEXPRows, RowCount(kEXPRows),
+                          kEXPIndex, false,        "EXP"};
+const HChannelLayout kWX{kGroupWX,     kWXChannels, kWXRows, RowCount(kWXRows),
+                         kSharedIndex, false,       "WX"};
 
 } // namespace
 
@@ -165,6 +179,10 @@ bool HChannelLayout::HasRow(int row) const {
     return row >= 0 && row < rowCount && rows[row].width > 0;
 }
 
+bool HChannelLayout::HoldsNumber(int row) const {
+    return HasRow(row) && !IsTextRow(row);
+}
+
 HRowStep HChannelLayout::Step(int row) const {
     if (row == index.duplex || row == index.scan) {
         return {0, 1};
@@ -180,9 +198,20 @@ HRowStep HChannelLayout::Step(int row) const {
 
 namespace {
 // Rows hold absolute offsets, so every channel's position starts at 0 and only steps.
-HFieldPosition Position(const HChannelLayout& layout, int channel, int row) {
-    const HRowStep step = layout.Step(row);
+HFieldPosition Position(HRowStep step, int channel) {
     return HRecordAccessor::PositionOf(0, channel, step.recordSize, step.elementWidth);
+}
+
+// -1 where the row's bytes fall outside the image.
+int ReadAt(const HFieldDesc& row, const HImageBytes& image, HFieldPosition at) {
+    std::uint32_t raw = 0;
+    return HFieldAccessor::ReadRawAt(row, image.data(), at, raw)
+               ? HChannelAccessor::ValueOf(row, raw)
+               : -1;
+}
+
+void WriteAt(const HFieldDesc& row, HImageBytes& image, HFieldPosition at, int value) {
+    HFieldAccessor::WriteRawAt(row, image.data(), at, HChannelAccessor::StoredOf(row, value));
 }
 
 HChannelAccessor Bind(const HChannelLayout& layout, std::uint8_t* image, int channel, int row) {
@@ -199,29 +228,46 @@ std::uint8_t* ReadOnlyBytes(const HImageBytes& image) {
 }
 } // namespace
 
-// Reads and writes of single values go straight to the bytes: a channel table
-// moves some three thousand of them per load or store.
+// Reads and writes of values go straight to the bytes: a channel table moves
+// some three thousand of them per load or store.
 int HChannelLayout::Read(const HImageBytes& image, int channel, int row) const {
-    if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
+    if (!HoldsNumber(row) || channel < 0 || channel >= channelCount) {
         return -1;
     }
-    std::uint32_t raw = 0;
-    if (!HFieldAccessor::ReadRawAt(rows[row], image.data(), Position(*this, channel, row), raw)) {
-        return -1;
-    }
-    return HChannelAccessor::ValueOf(rows[row], raw);
+    return ReadAt(rows[row], image, Position(Step(row), channel));
 }
 
 void HChannelLayout::Write(HImageBytes& image, int channel, int row, int value) const {
-    if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
+    if (!HoldsNumber(row) || channel < 0 || channel >= channelCount) {
         return;
     }
-    HFieldAccessor::WriteRawAt(rows[row], image.data(), Position(*this, channel, row),
-                               HChannelAccessor::StoredOf(rows[row], value));
+    WriteAt(rows[row], image, Position(Step(row), channel), value);
+}
+
+void HChannelLayout::ReadRow(const HImageBytes& image, int row, std::span<int> values) const {
+    const bool number = HoldsNumber(row);
+    const HRowStep step = Step(row);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int channel = static_cast<int>(i);
+        values[i] = number && channel < channelCount
+                        ? ReadAt(rows[row], image, Position(step, channel))
+                        : -1;
+    }
+}
+
+void HChannelLayout::WriteRow(HImageBytes& image, int row, std::span<const int> values) const {
+    if (!HoldsNumber(row)) {
+        return;
+    }
+    const HRowStep step = Step(row);
+    const auto count = std::min(values.size(), static_cast<std::size_t>(channelCount));
+    for (std::size_t i = 0; i < count; ++i) {
+        WriteAt(rows[row], image, Position(step, static_cast<int>(i)), values[i]);
+    }
 }
 
 void HChannelLayout::Fill(HImageBytes& image, int channel, int row, int value) const {
-    if (!HasRow(row) || IsTextRow(row) || channel < 0 || channel >= channelCount) {
+    if (!HoldsNumber(row) || channel < 0 || channel >= channelCount) {
         return;
     }
     HFieldDesc writable = rows[row];

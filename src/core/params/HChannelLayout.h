@@ -4,6 +4,7 @@
 #include "image/HMemoryImage.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,8 @@ struct HChannelLayout {
     static constexpr int kNameRecordSize = 13;
     static constexpr int kMaxNameLength = 12;
     static constexpr int kNoNumber = 0xFFF;
+    // The most channels a table has (USA's, INTL's and CANADA's).
+    static constexpr int kMostChannels = 81;
 
     int groupId;
     int channelCount;
@@ -80,11 +83,18 @@ struct HChannelLayout {
     // Rows that are rows only in name (WX has no duplex, scramble or name area).
     bool HasRow(int row) const;
     bool IsTextRow(int row) const { return row == index.name; }
+    // A row whose bits hold a number: present and not the name.
+    bool HoldsNumber(int row) const;
     int ValueCount() const { return rowCount - 1; }
     HRowStep Step(int row) const;
 
     int Read(const HImageBytes& image, int channel, int row) const;
     void Write(HImageBytes& image, int channel, int row, int value) const;
+    // One row of channels 0, 1, ... at once, as loads and stores move whole
+    // tables: the row's place is worked out once. Entries past the table, and
+    // every entry of a row that holds no number, read -1 and write nothing.
+    void ReadRow(const HImageBytes& image, int row, std::span<int> values) const;
+    void WriteRow(HImageBytes& image, int row, std::span<const int> values) const;
     // Write even when the row is read-only: for building an image from scratch.
     void Fill(HImageBytes& image, int channel, int row, int value) const;
     std::string ReadName(const HImageBytes& image, int channel) const;

@@ -51,6 +51,14 @@ int Storable(const HFieldDesc& row, int value) {
     return static_cast<int>(clamped * row.scale);
 }
 
+// A frequency in hertz as the tables and the report show it: "%7.3f" of megahertz.
+std::string MegahertzText(int hz) {
+    return FixedText(hz / 1e6, 3, 7);
+}
+
+// One value per channel of a table, as a row moves between image and channels.
+using Column = std::array<int, HChannelLayout::kMostChannels>;
+
 std::unique_ptr<HChannelData> MakePlainChannel(HChannelParams& owner, int index) {
     return std::make_unique<HChannelData>(owner, owner.GetGroupId(), index,
                                           owner.Layout().ValueCount());
@@ -93,35 +101,38 @@ void HChannelParams::InitDefaults() {
 void HChannelParams::Load(const HImageBytes& image) {
     const HChannelLayout& layout = m_layout;
     const HChannelRowIndex& x = layout.index;
-    for (auto& owned : m_channels) {
-        HChannelData& channel = *owned;
-        const int i = channel.GetIndex();
-        for (int row = 0; row < x.duplex; ++row) {
-            channel.SetValue(row, layout.Read(image, i, row));
-        }
-        channel.SetText(HChannelData::kNumberText, NumberToText(channel.GetValue(x.number)));
+    Column column{};
+    const std::span<int> values(column.data(), m_channels.size());
+    for (int row = 0; row < x.duplex; ++row) {
+        LoadRow(image, row, -1, values);
+    }
+    for (auto& channel : m_channels) {
+        channel->SetText(HChannelData::kNumberText, NumberToText(channel->GetValue(x.number)));
     }
     EnsureOneUsed();
-    for (auto& channel : m_channels) {
-        LoadChannel(image, *channel);
+    if (layout.HasRow(x.duplex)) {
+        LoadRow(image, x.duplex, x.duplexPermitted, values);
+    }
+    LoadRow(image, x.scan, x.used, values);
+    if (layout.HasRow(x.scramble)) {
+        LoadRow(image, x.scramble, -1, values);
+    }
+    if (layout.HasRow(x.name)) {
+        LoadRow(image, x.nameLength, -1, values);
+        for (auto& channel : m_channels) {
+            channel->SetText(HChannelData::kNameText,
+                             WithoutTrailingBlanks(layout.ReadName(image, channel->GetIndex())));
+        }
     }
 }
 
-void HChannelParams::LoadChannel(const HImageBytes& image, HChannelData& channel) {
-    const HChannelLayout& layout = m_layout;
-    const HChannelRowIndex& x = layout.index;
-    const int i = channel.GetIndex();
-    if (layout.HasRow(x.duplex)) {
-        channel.SetValue(
-            x.duplex, Both(layout.Read(image, i, x.duplex), channel.GetValue(x.duplexPermitted)));
-    }
-    channel.SetValue(x.scan, Both(layout.Read(image, i, x.scan), channel.GetValue(x.used)));
-    if (layout.HasRow(x.scramble)) {
-        channel.SetValue(x.scramble, layout.Read(image, i, x.scramble));
-    }
-    if (layout.HasRow(x.name)) {
-        channel.SetText(HChannelData::kNameText, WithoutTrailingBlanks(layout.ReadName(image, i)));
-        channel.SetValue(x.nameLength, layout.Read(image, i, x.nameLength));
+void HChannelParams::LoadRow(const HImageBytes& image, int row, int onlyWith,
+                             std::span<int> values) {
+    m_layout.ReadRow(image, row, values);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        HChannelData& channel = *m_channels[i];
+        channel.SetValue(row,
+                         onlyWith < 0 ? values[i] : Both(values[i], channel.GetValue(onlyWith)));
     }
 }
 
@@ -133,7 +144,24 @@ void HChannelParams::Store(HImageBytes& image) {
         ApplyCurrentChannelRule(image);
     }
     for (auto& channel : m_channels) {
-        StoreChannel(image, *channel);
+        PrepareToStore(*channel);
+    }
+    const HChannelRowIndex& x = m_layout.index;
+    Column column{};
+    const std::span<int> values(column.data(), m_channels.size());
+    for (int row = 0; row < m_layout.rowCount; ++row) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const HChannelData& channel = *m_channels[i];
+            values[i] = row == x.duplex
+                            ? Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted))
+                            : channel.GetValue(row);
+        }
+        m_layout.WriteRow(image, row, values);
+    }
+    if (m_layout.HasRow(x.name)) {
+        for (const auto& channel : m_channels) {
+            m_layout.WriteName(image, channel->GetIndex(), channel->Name());
+        }
     }
     if (m_currentChannel != kNoCurrentChannel) {
         HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount,
@@ -159,10 +187,12 @@ void HChannelParams::ApplyCurrentChannelRule(const HImageBytes& image) {
     }
 }
 
-void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
+// The values a store derives before it writes: the number from its text, RX
+// from TX, membership from the used flag, frequencies in whole steps and the
+// name cut to its record.
+void HChannelParams::PrepareToStore(HChannelData& channel) const {
     const HChannelLayout& layout = m_layout;
     const HChannelRowIndex& x = layout.index;
-    const int i = channel.GetIndex();
     // Derived values only where the row is written; read-only rows keep what was loaded.
     if (layout.Row(x.number).readOnly == 0) {
         channel.SetValue(x.number, TextToNumber(channel.NumberText()));
@@ -175,20 +205,9 @@ void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
     }
     for (int row = 0; row < x.duplex; ++row) {
         const HFieldDesc& desc = layout.Row(row);
-        int value = channel.GetValue(row);
         if (desc.readOnly == 0) {
-            value = Storable(desc, value);
-            channel.SetValue(row, value);
+            channel.SetValue(row, Storable(desc, channel.GetValue(row)));
         }
-        layout.Write(image, i, row, value);
-    }
-    if (layout.HasRow(x.duplex)) {
-        layout.Write(image, i, x.duplex,
-                     Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted)));
-    }
-    layout.Write(image, i, x.scan, channel.GetValue(x.scan));
-    if (layout.HasRow(x.scramble)) {
-        layout.Write(image, i, x.scramble, channel.GetValue(x.scramble));
     }
     if (layout.HasRow(x.name)) {
         // A longer name would run into the next name record.
@@ -196,10 +215,7 @@ void HChannelParams::StoreChannel(HImageBytes& image, HChannelData& channel) {
         if (channel.Name().size() > kMax) {
             channel.SetText(HChannelData::kNameText, channel.Name().substr(0, kMax));
         }
-        const auto length = static_cast<int>(channel.Name().size());
-        channel.SetValue(x.nameLength, length);
-        layout.Write(image, i, x.nameLength, length);
-        layout.WriteName(image, i, channel.Name());
+        channel.SetValue(x.nameLength, static_cast<int>(channel.Name().size()));
     }
 }
 
@@ -241,7 +257,7 @@ std::string HChannelParams::GetNameText(int i) const {
 }
 
 std::string HChannelParams::GetRxFreqText(int i) const {
-    return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.rxFrequency) / 1e6) : "";
+    return IsValid(i) ? MegahertzText(GetValue(i, m_layout.index.rxFrequency)) : "";
 }
 
 int HChannelParams::GetReceiveFrequency(int i) const {
@@ -253,7 +269,7 @@ int HChannelParams::GetReceiveFrequency(int i) const {
 }
 
 std::string HChannelParams::GetTxFreqText(int i) const {
-    return IsValid(i) ? FormatText("%7.3f", GetValue(i, m_layout.index.txFrequency) / 1e6) : "";
+    return IsValid(i) ? MegahertzText(GetValue(i, m_layout.index.txFrequency)) : "";
 }
 
 std::string HChannelParams::GetPowerText(int i) const {
@@ -297,7 +313,7 @@ std::string HChannelParams::GetPrintLine(int i) const {
     if (!IsValid(i)) {
         return {};
     }
-    const std::string receive = FormatText("%7.3f", GetReceiveFrequency(i) / 1e6);
+    const std::string receive = MegahertzText(GetReceiveFrequency(i));
     return FormatText("%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", GetNumberText(i).c_str(),
                       GetNameText(i).c_str(), receive.c_str(), GetTxFreqText(i).c_str(),
                       GetPowerText(i).c_str(), GetScrambleText(i).c_str(), GetDuplexText(i).c_str(),

@@ -5,6 +5,7 @@
 #include "params/HChannelLayout.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,8 +108,10 @@ class HChannelParams {
   private:
     void EnsureOneUsed();
     void ApplyCurrentChannelRule(const HImageBytes& image);
-    void LoadChannel(const HImageBytes& image, HChannelData& channel);
-    void StoreChannel(HImageBytes& image, HChannelData& channel);
+    // Row `row` of every channel; with onlyWith >= 0 the value holds only
+    // where that row is set as well (duplex needs duplex permitted, scan used).
+    void LoadRow(const HImageBytes& image, int row, int onlyWith, std::span<int> values);
+    void PrepareToStore(HChannelData& channel) const;
     bool IsValid(int i) const { return i >= 0 && i < GetChannelCount(); }
 
     const HChannelLayout& m_layout;

@@ -1,5 +1,7 @@
 #include "text/HFormatText.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 
 std::string FormatText(const char* format, ...) {
@@ -28,5 +30,22 @@ std::string FormatTextV(const char* format, va_list args) {
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+std::string FixedText(double value, int decimals, int width) {
+    std::array<char, 64> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc()) {
+        // Only a value too long for the buffer: printf has no such limit.
+        return FormatText("%*.*f", width, decimals, value);
+    }
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    const auto padding = static_cast<std::size_t>(width) > length
+                             ? static_cast<std::size_t>(width) - length
+                             : std::size_t{0};
+    std::string text(padding, ' ');
+    text.append(digits.data(), length);
     return text;
 }

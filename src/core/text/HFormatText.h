@@ -13,3 +13,8 @@ FormatText(const char* format, ...);
 // The same over an argument list that the caller has started and will end.
 // A null format gives an empty text; an encoding error gives the format itself.
 std::string FormatTextV(const char* format, va_list args);
+
+// `value` with `decimals` digits after the point, right-aligned in `width`
+// characters: the text printf's "%<width>.<decimals>f" gives, made without
+// printf, since a listing of every channel prints hundreds of frequencies.
+std::string FixedText(double value, int decimals, int width);
