@@ -115,7 +115,9 @@ TEST(ChannelTextsTest, ValueTextsOfEveryCode) {
 
 TEST(ChannelTextsTest, EXPShowsTheFirstOfItsThreePowerCodes) {
     HEXPChannelParams exp;
-    exp.GetEXPChannel(3)->SetPowerCode(2);
+    for (int k = 0; k < Rows(exp).powerCount; ++k) {
+        exp.SetValue(3, Rows(exp).firstPower + k, 2);
+    }
     EXPECT_EQ(exp.GetPowerText(3), "Power Up");
     exp.SetValue(3, Rows(exp).firstPower + 2, 3); // the last code does not show
     EXPECT_EQ(exp.GetPowerText(3), "Power Up");

@@ -39,8 +39,9 @@ void AddFieldChanges(const HSettingKey& setting, const std::vector<HSettingField
         const bool changed = a[k].value != b[k].value;
         const bool follows = previousChanged && a[k].followsPrevious && b[k].followsPrevious;
         if (changed && !follows) {
-            changes.push_back({setting.key + "." + a[k].name, setting.group, setting.channel,
-                               number, a[k].name, a[k].value, b[k].value});
+            const std::string name(a[k].name);
+            changes.push_back({setting.key + "." + name, setting.group, setting.channel, number,
+                               name, a[k].value, b[k].value});
         }
         previousChanged = changed;
     }

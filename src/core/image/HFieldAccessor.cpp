@@ -69,6 +69,47 @@ void Scatter(const HFieldDesc& row, std::uint8_t* image, const Span& span, std::
     }
 }
 
+// Where a text row's bytes lie: false where they fall outside the image.
+bool TextSpan(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at, int& first) {
+    first = at.recordOffset + row.offset;
+    return image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
+}
+
+// The text as far as the first byte that reads as NUL.
+template <typename ToChar>
+std::string TextAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
+                   ToChar toChar) {
+    int first = 0;
+    if (!TextSpan(row, image, at, first)) {
+        return {};
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(row.width));
+    for (int k = 0; k < row.width; ++k) {
+        const char c = toChar(image[first + k]);
+        if (c == '\0') {
+            break;
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+template <typename ToByte>
+void PutTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at, std::string_view text,
+               ToByte toByte) {
+    int first = 0;
+    if (row.readOnly != 0 || !TextSpan(row, image, at, first)) {
+        return;
+    }
+    // Cut to the field: a longer text would run into the next record.
+    for (int k = 0; k < row.width; ++k) {
+        const bool inText = static_cast<std::size_t>(k) < text.size();
+        image[first + k] = inText ? toByte(text[static_cast<std::size_t>(k)])
+                                  : static_cast<std::uint8_t>(row.padCode);
+    }
+}
+
 } // namespace
 
 bool HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
@@ -148,40 +189,29 @@ void HFieldAccessor::WriteBcd(int row, int value) {
     WriteRawAt(*desc, m_image, m_position, raw);
 }
 
-bool HFieldAccessor::TextSpan(const HFieldDesc& row, int& first) const {
-    first = m_position.recordOffset + row.offset;
-    return m_image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
-}
-
 std::string HFieldAccessor::ReadText(int row) const {
     const HFieldDesc* desc = Row(row);
-    int first = 0;
-    if (desc == nullptr || !TextSpan(*desc, first)) {
+    if (desc == nullptr) {
         return {};
     }
-    std::string text;
-    for (int k = 0; k < desc->width; ++k) {
-        const char c = ByteToChar(m_image[first + k]);
-        if (c == '\0') {
-            break;
-        }
-        text.push_back(c);
-    }
-    return text;
+    return TextAt(*desc, m_image, m_position,
+                  [this](std::uint8_t byte) { return ByteToChar(byte); });
 }
 
 void HFieldAccessor::WriteText(int row, std::string_view text) {
-    const HFieldDesc* desc = Row(row);
-    int first = 0;
-    if (desc == nullptr || desc->readOnly != 0 || !TextSpan(*desc, first)) {
-        return;
+    if (const HFieldDesc* desc = Row(row)) {
+        PutTextAt(*desc, m_image, m_position, text, [this](char c) { return CharToByte(c); });
     }
-    // Cut to the field: a longer text would run into the next record.
-    for (int k = 0; k < desc->width; ++k) {
-        const bool inText = static_cast<std::size_t>(k) < text.size();
-        m_image[first + k] = inText ? CharToByte(text[static_cast<std::size_t>(k)])
-                                    : static_cast<std::uint8_t>(desc->padCode);
-    }
+}
+
+std::string HFieldAccessor::ReadTextAt(const HFieldDesc& row, const std::uint8_t* image,
+                                       HFieldPosition at, char (*toChar)(std::uint8_t)) {
+    return TextAt(row, image, at, toChar);
+}
+
+void HFieldAccessor::WriteTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
+                                 std::string_view text, std::uint8_t (*toByte)(char)) {
+    PutTextAt(row, image, at, text, toByte);
 }
 
 int HFieldAccessor::DefaultValue(int row) const {

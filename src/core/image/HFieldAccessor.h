@@ -54,6 +54,13 @@ class HFieldAccessor {
                           std::uint32_t& raw);
     static void WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
                            std::uint32_t raw);
+    // The same for a text row, each byte passed through toChar (each
+    // character through toByte): a text reads as far as the first NUL and
+    // writes cut to the row, padded with its pad code.
+    static std::string ReadTextAt(const HFieldDesc& row, const std::uint8_t* image,
+                                  HFieldPosition at, char (*toChar)(std::uint8_t));
+    static void WriteTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
+                            std::string_view text, std::uint8_t (*toByte)(char));
 
   protected:
     void SetPosition(int recordOffset, int bitOffset);
@@ -64,8 +71,6 @@ class HFieldAccessor {
     virtual std::uint8_t CharToByte(char c) const;
 
   private:
-    bool TextSpan(const HFieldDesc& row, int& first) const;
-
     const HFieldDesc* m_table;
     int m_rowCount;
     std::uint8_t* m_image;

@@ -8,9 +8,10 @@ class HChannelParams;
 
 // One channel of a channel table: its decoded values (one per numeric
 // descriptor row of the table, in row order), its name and its number text.
-// Created and owned by the table; pages edit it through GetValue/SetValue and
-// GetText/SetText, and the table writes it into the image at its next Store.
-class HChannelData {
+// Created and owned by the table, which keeps its channels side by side;
+// pages edit it through GetValue/SetValue and GetText/SetText, and the table
+// writes it into the image at its next Store.
+class HChannelData final {
   public:
     // The most value rows a channel table has (EXP's); the values live in the
     // object, as a model holds some 290 channels and makes them at every decode.
@@ -20,10 +21,12 @@ class HChannelData {
     enum TextKind : int { kNameText = 0, kNumberText = 1 };
 
     HChannelData(HChannelParams& owner, int groupId, int index, int valueCount);
-    virtual ~HChannelData() = default;
 
     HChannelData(const HChannelData&) = delete;
     HChannelData& operator=(const HChannelData&) = delete;
+    // Only for the table's storage, which is reserved before the first channel.
+    HChannelData(HChannelData&&) = default;
+    HChannelData& operator=(HChannelData&&) = delete;
 
     int GetGroupId() const { return m_groupId; }
     int GetIndex() const { return m_index; }

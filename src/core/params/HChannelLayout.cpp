@@ -214,18 +214,6 @@ void WriteAt(const HFieldDesc& row, HImageBytes& image, HFieldPosition at, int v
     HFieldAccessor::WriteRawAt(row, image.data(), at, HChannelAccessor::StoredOf(row, value));
 }
 
-HChannelAccessor Bind(const HChannelLayout& layout, std::uint8_t* image, int channel, int row) {
-    const HRowStep step = layout.Step(row);
-    HChannelAccessor accessor(layout.rows, layout.rowCount, image, 0, step.recordSize,
-                              step.elementWidth);
-    accessor.SelectRecord(channel);
-    return accessor;
-}
-
-// The accessor takes a writable image; the read paths below only read through it.
-std::uint8_t* ReadOnlyBytes(const HImageBytes& image) {
-    return const_cast<std::uint8_t*>(image.data());
-}
 } // namespace
 
 // Reads and writes of values go straight to the bytes: a channel table moves
@@ -282,12 +270,15 @@ std::string HChannelLayout::ReadName(const HImageBytes& image, int channel) cons
     if (!HasRow(index.name) || channel < 0 || channel >= channelCount) {
         return {};
     }
-    return Bind(*this, ReadOnlyBytes(image), channel, index.name).ReadText(index.name);
+    return HFieldAccessor::ReadTextAt(rows[index.name], image.data(),
+                                      Position(Step(index.name), channel),
+                                      &HChannelAccessor::CodeToChar);
 }
 
 void HChannelLayout::WriteName(HImageBytes& image, int channel, std::string_view name) const {
     if (!HasRow(index.name) || channel < 0 || channel >= channelCount) {
         return;
     }
-    Bind(*this, image.data(), channel, index.name).WriteText(index.name, name);
+    HFieldAccessor::WriteTextAt(rows[index.name], image.data(), Position(Step(index.name), channel),
+                                name, &HChannelAccessor::CharToCode);
 }

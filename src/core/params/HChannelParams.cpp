@@ -59,19 +59,13 @@ std::string MegahertzText(int hz) {
 // One value per channel of a table, as a row moves between image and channels.
 using Column = std::array<int, HChannelLayout::kMostChannels>;
 
-std::unique_ptr<HChannelData> MakePlainChannel(HChannelParams& owner, int index) {
-    return std::make_unique<HChannelData>(owner, owner.GetGroupId(), index,
-                                          owner.Layout().ValueCount());
-}
-
 } // namespace
 
-HChannelParams::HChannelParams(const HChannelLayout& layout, ChannelFactory factory)
-    : m_layout(layout) {
-    const ChannelFactory make = factory != nullptr ? factory : &MakePlainChannel;
+HChannelParams::HChannelParams(const HChannelLayout& layout) : m_layout(layout) {
+    // Reserved once and never grown: pages keep pointers to the channels.
     m_channels.reserve(static_cast<std::size_t>(layout.channelCount));
     for (int i = 0; i < layout.channelCount; ++i) {
-        m_channels.push_back(make(*this, i));
+        m_channels.emplace_back(*this, layout.groupId, i, layout.ValueCount());
     }
     InitDefaults();
 }
@@ -88,10 +82,10 @@ void HChannelParams::InitDefaults() {
     const std::string name = defaults.DefaultText(m_layout.index.name);
     for (auto& channel : m_channels) {
         for (std::size_t row = 0; row < values.size(); ++row) {
-            channel->SetValue(static_cast<int>(row), values[row]);
+            channel.SetValue(static_cast<int>(row), values[row]);
         }
-        channel->SetText(HChannelData::kNameText, name);
-        channel->SetText(HChannelData::kNumberText, "");
+        channel.SetText(HChannelData::kNameText, name);
+        channel.SetText(HChannelData::kNumberText, "");
     }
     const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount);
     m_currentGroup = kNoCurrentGroup;
@@ -107,7 +101,7 @@ void HChannelParams::Load(const HImageBytes& image) {
         LoadRow(image, row, -1, values);
     }
     for (auto& channel : m_channels) {
-        channel->SetText(HChannelData::kNumberText, NumberToText(channel->GetValue(x.number)));
+        channel.SetText(HChannelData::kNumberText, NumberToText(channel.GetValue(x.number)));
     }
     EnsureOneUsed();
     if (layout.HasRow(x.duplex)) {
@@ -120,8 +114,8 @@ void HChannelParams::Load(const HImageBytes& image) {
     if (layout.HasRow(x.name)) {
         LoadRow(image, x.nameLength, -1, values);
         for (auto& channel : m_channels) {
-            channel->SetText(HChannelData::kNameText,
-                             WithoutTrailingBlanks(layout.ReadName(image, channel->GetIndex())));
+            channel.SetText(HChannelData::kNameText,
+                            WithoutTrailingBlanks(layout.ReadName(image, channel.GetIndex())));
         }
     }
 }
@@ -130,7 +124,7 @@ void HChannelParams::LoadRow(const HImageBytes& image, int row, int onlyWith,
                              std::span<int> values) {
     m_layout.ReadRow(image, row, values);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        HChannelData& channel = *m_channels[i];
+        HChannelData& channel = m_channels[i];
         channel.SetValue(row,
                          onlyWith < 0 ? values[i] : Both(values[i], channel.GetValue(onlyWith)));
     }
@@ -144,14 +138,14 @@ void HChannelParams::Store(HImageBytes& image) {
         ApplyCurrentChannelRule(image);
     }
     for (auto& channel : m_channels) {
-        PrepareToStore(*channel);
+        PrepareToStore(channel);
     }
     const HChannelRowIndex& x = m_layout.index;
     Column column{};
     const std::span<int> values(column.data(), m_channels.size());
     for (int row = 0; row < m_layout.rowCount; ++row) {
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const HChannelData& channel = *m_channels[i];
+            const HChannelData& channel = m_channels[i];
             values[i] = row == x.duplex
                             ? Both(channel.GetValue(x.duplex), channel.GetValue(x.duplexPermitted))
                             : channel.GetValue(row);
@@ -160,7 +154,7 @@ void HChannelParams::Store(HImageBytes& image) {
     }
     if (m_layout.HasRow(x.name)) {
         for (const auto& channel : m_channels) {
-            m_layout.WriteName(image, channel->GetIndex(), channel->Name());
+            m_layout.WriteName(image, channel.GetIndex(), channel.Name());
         }
     }
     if (m_currentChannel != kNoCurrentChannel) {
@@ -221,13 +215,13 @@ void HChannelParams::PrepareToStore(HChannelData& channel) const {
 
 void HChannelParams::EnsureOneUsed() {
     if (CountUsed() == 0 && !m_channels.empty()) {
-        m_channels.front()->SetValue(m_layout.index.used, 1);
+        m_channels.front().SetValue(m_layout.index.used, 1);
     }
 }
 
 void HChannelParams::ClearScanOfAllChannels() {
     for (auto& channel : m_channels) {
-        channel->SetValue(m_layout.index.scan, 0);
+        channel.SetValue(m_layout.index.scan, 0);
     }
 }
 
@@ -288,7 +282,7 @@ std::string HChannelParams::GetScrambleText(int i) const {
 }
 
 std::string HChannelParams::ScrambleText(int value) {
-    return value == 0 ? "off" : FormatText("%d", value - 1);
+    return value == 0 ? "off" : std::to_string(value - 1);
 }
 
 std::string HChannelParams::GetDuplexText(int i) const {
@@ -306,7 +300,7 @@ std::string HChannelParams::GetScanText(int i) const {
 }
 
 std::string HChannelParams::GetIndexText(int i) const {
-    return IsValid(i) ? FormatText("%d", GetChannelIndex(i)) : "";
+    return IsValid(i) ? std::to_string(GetChannelIndex(i)) : "";
 }
 
 std::string HChannelParams::GetPrintLine(int i) const {
@@ -321,27 +315,27 @@ std::string HChannelParams::GetPrintLine(int i) const {
 }
 
 int HChannelParams::GetValue(int i, int row) const {
-    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetValue(row) : -1;
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].GetValue(row) : -1;
 }
 
 void HChannelParams::SetValue(int i, int row, int value) {
     if (IsValid(i)) {
-        m_channels[static_cast<std::size_t>(i)]->SetValue(row, value);
+        m_channels[static_cast<std::size_t>(i)].SetValue(row, value);
     }
 }
 
 std::string HChannelParams::GetText(int i, int which) const {
-    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetText(which) : "";
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].GetText(which) : "";
 }
 
 void HChannelParams::SetText(int i, int which, std::string_view text) {
     if (IsValid(i)) {
-        m_channels[static_cast<std::size_t>(i)]->SetText(which, text);
+        m_channels[static_cast<std::size_t>(i)].SetText(which, text);
     }
 }
 
 int HChannelParams::GetChannelIndex(int i) const {
-    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)]->GetIndex() : -1;
+    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].GetIndex() : -1;
 }
 
 int HChannelParams::GetPageCount(int rowsPerPage) const {
@@ -352,11 +346,11 @@ int HChannelParams::GetPageCount(int rowsPerPage) const {
 }
 
 HChannelData* HChannelParams::GetChannel(int i) {
-    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].get() : nullptr;
+    return IsValid(i) ? &m_channels[static_cast<std::size_t>(i)] : nullptr;
 }
 
 const HChannelData* HChannelParams::GetChannel(int i) const {
-    return IsValid(i) ? m_channels[static_cast<std::size_t>(i)].get() : nullptr;
+    return IsValid(i) ? &m_channels[static_cast<std::size_t>(i)] : nullptr;
 }
 
 std::string HChannelParams::NumberToText(int number) {

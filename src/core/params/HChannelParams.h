@@ -4,7 +4,6 @@
 #include "params/HChannelData.h"
 #include "params/HChannelLayout.h"
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,9 +97,7 @@ class HChannelParams {
     static int TextToNumber(std::string_view text);
 
   protected:
-    using ChannelFactory = std::unique_ptr<HChannelData> (*)(HChannelParams& owner, int index);
-
-    HChannelParams(const HChannelLayout& layout, ChannelFactory factory = nullptr);
+    explicit HChannelParams(const HChannelLayout& layout);
 
     // Scan value 0 for every channel; the EXP and WX tables offer it.
     void ClearScanOfAllChannels();
@@ -115,7 +112,7 @@ class HChannelParams {
     bool IsValid(int i) const { return i >= 0 && i < GetChannelCount(); }
 
     const HChannelLayout& m_layout;
-    std::vector<std::unique_ptr<HChannelData>> m_channels;
+    std::vector<HChannelData> m_channels;
     int m_currentGroup = kNoCurrentGroup;
     int m_currentChannel = kNoCurrentChannel;
 };
