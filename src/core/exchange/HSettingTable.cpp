@@ -9,6 +9,8 @@
 #include "text/HFormatText.h"
 
 #include <array>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -20,16 +22,21 @@ std::string Hex4(int value) {
 
 // Channel texts may hold spaces ("TX INH", "PORT OPS"); quotes keep each
 // field one token. The channel character set has no quote character.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out.append(1, '"').append(text).append(1, '"');
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
-    return quoted.append(1, '"').append(text).append(1, '"');
+    AppendQuoted(quoted, text);
+    return quoted;
 }
 
-// Frequencies are right-aligned in their texts; a listing wants no padding.
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+void AppendNumber(std::string& out, int value) {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
 }
 
 int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
@@ -37,32 +44,79 @@ int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, in
     return HFieldAccessor(rows, count, copy.data()).ReadValue(row);
 }
 
-std::string ValueList(const HChannelParams& table, int i, int first, int count) {
-    std::string text;
-    for (int k = 0; k < count; ++k) {
-        if (k > 0) {
-            text += ',';
+// Every field a channel line can have.
+constexpr std::size_t kMostChannelFields = 13;
+
+// Hands each field of channel line i to add(name, value, followsPrevious), in
+// the line's order: the one list of fields, which `pl46 show` prints and
+// `pl46 diff` compares.
+template <typename Add> void ForEachChannelField(const HChannelParams& table, int i, Add&& add) {
+    const HChannelLayout& layout = table.Layout();
+    const HChannelRowIndex& row = layout.index;
+    // Every value is made in this one buffer: a listing has some 4,000.
+    std::string value;
+    const auto numbers = [&](int first, int count) -> std::string_view {
+        value.clear();
+        for (int k = 0; k < count; ++k) {
+            if (k > 0) {
+                value += ',';
+            }
+            AppendNumber(value, table.GetValue(i, first + k));
         }
-        text += std::to_string(table.GetValue(i, first + k));
+        return value;
+    };
+    const auto number = [&](int r) { return numbers(r, 1); };
+    const auto quoted = [&](std::string_view text) -> std::string_view {
+        value.clear();
+        AppendQuoted(value, text);
+        return value;
+    };
+    // Frequencies are right-aligned in their texts; a listing wants no padding.
+    const auto trimmed = [&](std::string_view text) -> std::string_view {
+        const auto first = text.find_first_not_of(' ');
+        value.assign(first == std::string_view::npos ? std::string_view() : text.substr(first));
+        return value;
+    };
+
+    add("used", number(row.used), false);
+    if (row.memberCount > 0) {
+        add("members", numbers(row.firstMember, row.memberCount), false);
     }
-    return text;
+    add("number", quoted(table.GetNumberText(i)), false);
+    if (layout.HasRow(row.name)) {
+        const std::string name = table.GetNameText(i);
+        const int length = table.GetValue(i, row.nameLength);
+        add("name", quoted(name), false);
+        add("name-length", number(row.nameLength), static_cast<std::size_t>(length) == name.size());
+    }
+    add("rx", trimmed(table.GetRxFreqText(i)), false);
+    add("tx", trimmed(table.GetTxFreqText(i)), false);
+    add("power", quoted(table.GetPowerText(i)), false);
+    if (row.powerCount > 1) {
+        add("power-codes", numbers(row.firstPower, row.powerCount), false);
+    }
+    add("dp", number(row.duplexPermitted), false);
+    if (layout.HasRow(row.duplex)) {
+        add("duplex", table.GetDuplexText(i), false);
+    }
+    add("scan", table.GetScanText(i), false);
+    if (layout.HasRow(row.scramble)) {
+        add("scramble", table.GetScrambleText(i), false);
+    }
 }
 
-// "name=value name=value ...", as a channel line prints its fields. Built in
-// place: the listing has a line like this for each of some 300 channels.
-std::string FieldLine(const std::vector<HSettingField>& fields) {
-    std::size_t size = 0;
-    for (const HSettingField& field : fields) {
-        size += field.name.size() + field.value.size() + 2;
-    }
+// "name=value name=value ...", as a channel line prints its fields: made in
+// place, as the listing has some 300 of them.
+std::string ChannelLine(const HChannelParams& table, int i) {
+    constexpr std::size_t kLongestLine = 160;
     std::string line;
-    line.reserve(size);
-    for (const HSettingField& field : fields) {
+    line.reserve(kLongestLine);
+    ForEachChannelField(table, i, [&line](std::string_view name, std::string_view value, bool) {
         if (!line.empty()) {
             line += ' ';
         }
-        line.append(field.name).append(1, '=').append(field.value);
-    }
+        line.append(name).append(1, '=').append(value);
+    });
     return line;
 }
 
@@ -312,7 +366,7 @@ void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
             HSettingKey channel =
                 ReadOnly(group + "." + std::to_string(i),
                          [table, i](const HImageModel& model, const HImageBytes&) {
-                             return FieldLine(ChannelFields(table(model), i));
+                             return ChannelLine(table(model), i);
                          });
             channel.group = group;
             channel.channel = i;
@@ -325,39 +379,11 @@ void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
 }
 
 std::vector<HSettingField> HSettingTable::ChannelFields(const HChannelParams& table, int i) {
-    const HChannelLayout& layout = table.Layout();
-    const HChannelRowIndex& row = layout.index;
-    const auto value = [&](int r) { return std::to_string(table.GetValue(i, r)); };
-
-    // Every field a table can have; the listing asks for some 300 lines.
-    constexpr std::size_t kMostFields = 13;
     std::vector<HSettingField> fields;
-    fields.reserve(kMostFields);
-    fields.push_back({"used", value(row.used)});
-    if (row.memberCount > 0) {
-        fields.push_back({"members", ValueList(table, i, row.firstMember, row.memberCount)});
-    }
-    fields.push_back({"number", Quoted(table.GetNumberText(i))});
-    if (layout.HasRow(row.name)) {
-        const std::string name = table.GetNameText(i);
-        const int length = table.GetValue(i, row.nameLength);
-        fields.push_back({"name", Quoted(name)});
-        fields.push_back({"name-length", std::to_string(length),
-                          static_cast<std::size_t>(length) == name.size()});
-    }
-    fields.push_back({"rx", Trimmed(table.GetRxFreqText(i))});
-    fields.push_back({"tx", Trimmed(table.GetTxFreqText(i))});
-    fields.push_back({"power", Quoted(table.GetPowerText(i))});
-    if (row.powerCount > 1) {
-        fields.push_back({"power-codes", ValueList(table, i, row.firstPower, row.powerCount)});
-    }
-    fields.push_back({"dp", value(row.duplexPermitted)});
-    if (layout.HasRow(row.duplex)) {
-        fields.push_back({"duplex", table.GetDuplexText(i)});
-    }
-    fields.push_back({"scan", table.GetScanText(i)});
-    if (layout.HasRow(row.scramble)) {
-        fields.push_back({"scramble", table.GetScrambleText(i)});
-    }
+    fields.reserve(kMostChannelFields);
+    ForEachChannelField(table, i,
+                        [&fields](std::string_view name, std::string_view value, bool follows) {
+                            fields.push_back({name, std::string(value), follows});
+                        });
     return fields;
 }

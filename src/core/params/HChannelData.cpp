@@ -6,19 +6,6 @@ HChannelData::HChannelData(HChannelParams& owner, int groupId, int index, int va
     : m_owner(&owner), m_groupId(groupId), m_index(index),
       m_valueCount(std::clamp(valueCount, 0, kMaxValueCount)) {}
 
-int HChannelData::GetValue(int row) const {
-    if (row < 0 || row >= ValueCount()) {
-        return -1;
-    }
-    return m_values[static_cast<std::size_t>(row)];
-}
-
-void HChannelData::SetValue(int row, int value) {
-    if (row >= 0 && row < ValueCount()) {
-        m_values[static_cast<std::size_t>(row)] = value;
-    }
-}
-
 std::string HChannelData::GetText(int which) const {
     switch (which) {
     case kNameText:

@@ -32,9 +32,16 @@ class HChannelData final {
     int GetIndex() const { return m_index; }
     HChannelParams& GetOwner() const { return *m_owner; }
 
-    // Rows outside the value rows read -1 and ignore writes.
-    int GetValue(int row) const;
-    void SetValue(int row, int value);
+    // Rows outside the value rows read -1 and ignore writes. Written here, as
+    // loads, stores and listings ask some ten thousand values at a time.
+    int GetValue(int row) const {
+        return row >= 0 && row < m_valueCount ? m_values[static_cast<std::size_t>(row)] : -1;
+    }
+    void SetValue(int row, int value) {
+        if (row >= 0 && row < m_valueCount) {
+            m_values[static_cast<std::size_t>(row)] = value;
+        }
+    }
     int ValueCount() const { return m_valueCount; }
 
     // The name (kNameText) or the number text (kNumberText); other kinds read

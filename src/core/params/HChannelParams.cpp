@@ -307,11 +307,32 @@ std::string HChannelParams::GetPrintLine(int i) const {
     if (!IsValid(i)) {
         return {};
     }
-    const std::string receive = MegahertzText(GetReceiveFrequency(i));
-    return FormatText("%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", GetNumberText(i).c_str(),
-                      GetNameText(i).c_str(), receive.c_str(), GetTxFreqText(i).c_str(),
-                      GetPowerText(i).c_str(), GetScrambleText(i).c_str(), GetDuplexText(i).c_str(),
-                      GetScanText(i).c_str());
+    // "%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", laid out without printf: the
+    // report and `pl46 show` print some 300 of these lines.
+    struct PrintColumn {
+        std::string text;
+        std::size_t width;
+        std::string_view gap;
+    };
+    const std::array<PrintColumn, 8> columns = {{
+        {GetNumberText(i), 4, ""},
+        {GetNameText(i), 13, ""},
+        {MegahertzText(GetReceiveFrequency(i)), 8, ""},
+        {GetTxFreqText(i), 8, " "},
+        {GetPowerText(i), 7, "   "},
+        {GetScrambleText(i), 6, " "},
+        {GetDuplexText(i), 7, " "},
+        {GetScanText(i), 5, ""},
+    }};
+    constexpr std::size_t kLineLength = 64;
+    std::string line;
+    line.reserve(kLineLength);
+    for (const PrintColumn& column : columns) {
+        line.append(column.text);
+        line.append(column.width - std::min(column.width, column.text.size()), ' ');
+        line.append(column.gap);
+    }
+    return line;
 }
 
 int HChannelParams::GetValue(int i, int row) const {

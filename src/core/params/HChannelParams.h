@@ -109,7 +109,8 @@ class HChannelParams {
     // where that row is set as well (duplex needs duplex permitted, scan used).
     void LoadRow(const HImageBytes& image, int row, int onlyWith, std::span<int> values);
     void PrepareToStore(HChannelData& channel) const;
-    bool IsValid(int i) const { return i >= 0 && i < GetChannelCount(); }
+    // Asked for every value read or written: the size, not the virtual count.
+    bool IsValid(int i) const { return i >= 0 && static_cast<std::size_t>(i) < m_channels.size(); }
 
     const HChannelLayout& m_layout;
     std::vector<HChannelData> m_channels;
