@@ -72,10 +72,13 @@ fs::path HAtomicFileWriter::FinalTarget(const fs::path& path) {
 
 std::string HAtomicFileWriter::TemporaryName() {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
+    // Seeded once per thread: the name only has to differ from the files
+    // there, and CreateTemporary's exclusive create and retries catch the rest.
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof(kLetters) - 2);
     std::string name = ".pl46-";
     for (int i = 0; i < 6; ++i) {
-        name += kLetters[random() % (sizeof(kLetters) - 1)];
+        name += kLetters[letter(random)];
     }
     return name;
 }
