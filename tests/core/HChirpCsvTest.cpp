@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Mode \"AM\": the radio works in FM only"},
         InvalidCase{"duplex_word", "2,X,156.800000,both,0,,,,,,FM,,,,", "Duplex \"both\""},
         InvalidCase{"no_frequency", "2,X,,,,,,,,,FM,,,,", "Frequency and Offset are MHz"},
+        // Once read as a number of hertz far past any integer, and subtracted.
+        InvalidCase{"huge_offset", "2,X,156.800000,-,94444444444444444444444444.,,,,,,FM,,,,",
+                    "Frequency and Offset are MHz"},
         InvalidCase{"location", "x,X,156.8,,,,,,,,FM,,,,",
                     "Location \"x\" is not a channel number 0 to 999"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -47,8 +47,14 @@ std::optional<long long> Hertz(std::string_view cell) {
     if (cell.empty()) {
         return 0;
     }
+    // Far above any radio's frequency, and small enough that a frequency plus
+    // or minus an offset stays a number.
+    constexpr double kLargestHertz = 1e15;
     const std::optional<double> hertz = HCellText::Hertz(cell);
-    return hertz ? std::optional<long long>(std::llround(*hertz)) : std::nullopt;
+    if (!hertz || !(std::fabs(*hertz) <= kLargestHertz)) {
+        return std::nullopt;
+    }
+    return std::llround(*hertz);
 }
 
 bool InBand(long long hertz) {
