@@ -12,7 +12,8 @@ const std::filesystem::path& NoPath() {
 } // namespace
 
 bool HLogConfig::Load(const std::filesystem::path& directory) {
-    const HIniFile ini(directory / kFileName);
+    // Read once: the file has some 200 keys.
+    const HIniReader ini = HIniFile(directory / kFileName).Read();
     const std::string defaultName = ini.ReadString(kSection, "DEF_LOG_NAME", "");
     if (defaultName.empty()) {
         return false;
