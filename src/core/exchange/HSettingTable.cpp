@@ -9,7 +9,6 @@
 #include "text/HFormatText.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -31,12 +30,6 @@ std::string Quoted(const std::string& text) {
     quoted.reserve(text.size() + 2);
     AppendQuoted(quoted, text);
     return quoted;
-}
-
-void AppendNumber(std::string& out, int value) {
-    std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.append(digits.data(), end);
 }
 
 int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
@@ -61,7 +54,7 @@ template <typename Add> void ForEachChannelField(const HChannelParams& table, in
             if (k > 0) {
                 value += ',';
             }
-            AppendNumber(value, table.GetValue(i, first + k));
+            value += std::to_string(table.GetValue(i, first + k));
         }
         return value;
     };
