@@ -15,10 +15,7 @@ void ShowListing(benchmark::State& state) {
     const auto decoded = std::make_unique<HImageModel>(image);
     std::size_t characters = 0;
     for (auto _ : state) {
-        const auto lines = HSettingTable::Lines(*decoded, image);
-        for (const auto& line : lines) {
-            characters += line.size();
-        }
+        characters += HSettingTable::Listing(*decoded, image).size();
         benchmark::DoNotOptimize(characters);
     }
 }

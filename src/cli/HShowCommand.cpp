@@ -33,8 +33,6 @@ int HShowCommand::Execute(std::ostream& out, std::ostream& err) {
         out << HSettingJson::Show(*decoded, image);
         return FinishOutput(out, err);
     }
-    for (const std::string& line : HSettingTable::Lines(*decoded, image)) {
-        out << line << "\n";
-    }
+    out << HSettingTable::Listing(*decoded, image);
     return FinishOutput(out, err);
 }

@@ -20,5 +20,5 @@ inline std::string ShowValue(const HImageBytes& image, const std::string& key) {
         return "<no key " + key + ">";
     }
     const auto model = std::make_unique<HImageModel>(image);
-    return setting->read(*model, image);
+    return setting->Value(*model, image);
 }

@@ -129,7 +129,7 @@ Outputs Record(const Fixture& fixture, const TempDir& dir) {
         << fixture.name;
     out.diff = Fingerprint(HImageDiff::Lines(encoded, fixture.other));
     out.show = Fingerprint(
-        HSettingTable::Lines(*std::make_unique<HImageModel>(fixture.file), fixture.file));
+        HSettingTable::Listing(*std::make_unique<HImageModel>(fixture.file), fixture.file));
 
     EXPECT_TRUE(doc.Save());
     const auto saved = ReadBytes(path);

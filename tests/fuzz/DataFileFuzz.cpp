@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int page = 1; page <= layout.TotalPages(); ++page) {
         static_cast<void>(layout.PageLines(page));
     }
-    static_cast<void>(HSettingTable::Lines(*decoded, image));
+    static_cast<void>(HSettingTable::Listing(*decoded, image));
 
     // Saving settles at once: opening and saving the saved file changes
     // nothing. The first save is of the model decoded above, which the report

@@ -59,8 +59,8 @@ std::vector<HSettingChange> HImageDiff::Changes(const HImageBytes& a, const HIma
                             changes);
             continue;
         }
-        const std::string before = setting.read(*first, a);
-        const std::string after = setting.read(*second, b);
+        const std::string before = setting.Value(*first, a);
+        const std::string after = setting.Value(*second, b);
         if (before != after) {
             changes.push_back({setting.key,
                                setting.group,

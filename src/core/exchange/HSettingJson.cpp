@@ -38,7 +38,7 @@ std::string HSettingJson::Show(const HImageModel& decoded, const HImageBytes& im
         json += separator;
         separator = ",\n  ";
         if (!setting.fields) {
-            json += Member(setting.key, setting.read(decoded, image));
+            json += Member(setting.key, setting.Value(decoded, image));
             continue;
         }
         json += Quoted(setting.key) + ": {";

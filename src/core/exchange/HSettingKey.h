@@ -15,9 +15,9 @@ class HImageModel;
 // One setting of `pl46 show`: its key, how its value reads, and for a
 // settable key how a new value is checked and applied.
 struct HSettingKey {
-    // The value as `pl46 show` prints it, from the decoded settings and the
-    // image they were decoded from.
-    using Reader = std::function<std::string(const HImageModel&, const HImageBytes&)>;
+    // Appends the value as `pl46 show` prints it, from the decoded settings
+    // and the image they were decoded from: a listing is one text.
+    using Reader = std::function<void(const HImageModel&, const HImageBytes&, std::string&)>;
     // Applies a new value to the decoded settings; returns the rule the value
     // breaks (nothing is changed then), or an empty text.
     using Writer = std::function<std::string(HImageModel&, std::string_view)>;
@@ -41,4 +41,9 @@ struct HSettingKey {
     FieldReader fields{}; // empty: a single value
 
     bool IsSettable() const { return static_cast<bool>(write); }
+    std::string Value(const HImageModel& decoded, const HImageBytes& image) const {
+        std::string value;
+        read(decoded, image, value);
+        return value;
+    }
 };

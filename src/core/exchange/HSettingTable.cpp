@@ -3,12 +3,14 @@
 #include "exchange/HSettingValue.h"
 #include "image/HFieldAccessor.h"
 #include "image/HProductInfo.h"
+#include "params/HChannelData.h"
 #include "params/HChannelLayout.h"
 #include "params/HImageModel.h"
 #include "report/HReportLayout.h"
 #include "text/HFormatText.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace {
@@ -22,95 +24,101 @@ std::string Hex4(int value) {
 // Channel texts may hold spaces ("TX INH", "PORT OPS"); quotes keep each
 // field one token. The channel character set has no quote character.
 void AppendQuoted(std::string& out, std::string_view text) {
-    out.append(1, '"').append(text).append(1, '"');
+    out += '"';
+    out.append(text) += '"';
 }
 
-std::string Quoted(const std::string& text) {
+std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
     AppendQuoted(quoted, text);
     return quoted;
 }
 
-int ReadImageRow(const HImageBytes& image, const HFieldDesc* rows, int count, int row) {
-    HImageBytes copy = image; // accessors bind to writable bytes
-    return HFieldAccessor(rows, count, copy.data()).ReadValue(row);
+int ReadImageRow(const HImageBytes& image, const HFieldDesc& row) {
+    const auto raw = HFieldAccessor::ReadRawAt(row, image.data(), {});
+    return raw ? static_cast<int>(*raw) : -1;
 }
 
 // Every field a channel line can have.
 constexpr std::size_t kMostChannelFields = 13;
 
-// Hands each field of channel line i to add(name, value, followsPrevious), in
-// the line's order: the one list of fields, which `pl46 show` prints and
-// `pl46 diff` compares.
+// Hands each field of channel line i to add(name, value, quoted,
+// followsPrevious), in the line's order: the one list of fields, which
+// `pl46 show` prints and `pl46 diff` compares. A quoted value is printed in
+// quotes.
 template <typename Add> void ForEachChannelField(const HChannelParams& table, int i, Add&& add) {
     const HChannelLayout& layout = table.Layout();
     const HChannelRowIndex& row = layout.index;
-    // Every value is made in this one buffer: a listing has some 4,000.
-    std::string value;
+    // Numbers are written straight into this buffer: a listing has some 4,000.
+    constexpr std::size_t kLongestNumber = 12; // "-2147483648,"
+    std::array<char, HChannelData::kMaxValueCount * kLongestNumber> digits{};
     const auto numbers = [&](int first, int count) -> std::string_view {
-        value.clear();
+        char* end = digits.data();
         for (int k = 0; k < count; ++k) {
             if (k > 0) {
-                value += ',';
+                *end++ = ',';
             }
-            value += std::to_string(table.GetValue(i, first + k));
+            end =
+                std::to_chars(end, digits.data() + digits.size(), table.GetValue(i, first + k)).ptr;
         }
-        return value;
+        return {digits.data(), static_cast<std::size_t>(end - digits.data())};
     };
     const auto number = [&](int r) { return numbers(r, 1); };
-    const auto quoted = [&](std::string_view text) -> std::string_view {
-        value.clear();
-        AppendQuoted(value, text);
-        return value;
-    };
     // Frequencies are right-aligned in their texts; a listing wants no padding.
-    const auto trimmed = [&](std::string_view text) -> std::string_view {
+    const auto trimmed = [](std::string_view text) {
         const auto first = text.find_first_not_of(' ');
-        value.assign(first == std::string_view::npos ? std::string_view() : text.substr(first));
-        return value;
+        return first == std::string_view::npos ? std::string_view() : text.substr(first);
     };
 
-    add("used", number(row.used), false);
+    add("used", number(row.used), false, false);
     if (row.memberCount > 0) {
-        add("members", numbers(row.firstMember, row.memberCount), false);
+        add("members", numbers(row.firstMember, row.memberCount), false, false);
     }
-    add("number", quoted(table.GetNumberText(i)), false);
+    add("number", table.GetNumberText(i), true, false);
     if (layout.HasRow(row.name)) {
         const std::string name = table.GetNameText(i);
         const int length = table.GetValue(i, row.nameLength);
-        add("name", quoted(name), false);
-        add("name-length", number(row.nameLength), static_cast<std::size_t>(length) == name.size());
+        add("name", name, true, false);
+        add("name-length", number(row.nameLength), false,
+            static_cast<std::size_t>(length) == name.size());
     }
-    add("rx", trimmed(table.GetRxFreqText(i)), false);
-    add("tx", trimmed(table.GetTxFreqText(i)), false);
-    add("power", quoted(table.GetPowerText(i)), false);
+    add("rx", trimmed(table.GetRxFreqText(i)), false, false);
+    add("tx", trimmed(table.GetTxFreqText(i)), false, false);
+    add("power", table.GetPowerText(i), true, false);
     if (row.powerCount > 1) {
-        add("power-codes", numbers(row.firstPower, row.powerCount), false);
+        add("power-codes", numbers(row.firstPower, row.powerCount), false, false);
     }
-    add("dp", number(row.duplexPermitted), false);
+    add("dp", number(row.duplexPermitted), false, false);
     if (layout.HasRow(row.duplex)) {
-        add("duplex", table.GetDuplexText(i), false);
+        add("duplex", table.GetDuplexText(i), false, false);
     }
-    add("scan", table.GetScanText(i), false);
+    add("scan", table.GetScanText(i), false, false);
     if (layout.HasRow(row.scramble)) {
-        add("scramble", table.GetScrambleText(i), false);
+        add("scramble", table.GetScrambleText(i), false, false);
     }
 }
 
-// "name=value name=value ...", as a channel line prints its fields: made in
-// place, as the listing has some 300 of them.
-std::string ChannelLine(const HChannelParams& table, int i) {
-    constexpr std::size_t kLongestLine = 160;
-    std::string line;
-    line.reserve(kLongestLine);
-    ForEachChannelField(table, i, [&line](std::string_view name, std::string_view value, bool) {
-        if (!line.empty()) {
-            line += ' ';
-        }
-        line.append(name).append(1, '=').append(value);
-    });
-    return line;
+// Appends "name=value name=value ...", as a channel line prints its fields.
+void AppendChannelLine(std::string& out, const HChannelParams& table, int i) {
+    std::string_view separator;
+    ForEachChannelField(table, i,
+                        [&](std::string_view name, std::string_view value, bool quoted, bool) {
+                            out.append(separator).append(name) += '=';
+                            separator = " ";
+                            if (quoted) {
+                                AppendQuoted(out, value);
+                            } else {
+                                out.append(value);
+                            }
+                        });
+}
+
+// A reader from a function that returns the value.
+template <typename Value> HSettingKey::Reader Returning(Value value) {
+    return [value](const HImageModel& model, const HImageBytes& image, std::string& out) {
+        out += value(model, image);
+    };
 }
 
 struct GroupKeys {
@@ -135,10 +143,9 @@ const HChannelParams& MainTable(const HImageModel& model, int group) {
 // A key whose value is one row of the group settings.
 HSettingKey AvailableKey(const std::string& key, Row row, HSettingKey::Writer write = {},
                          std::string rule = {}) {
-    return {key,
-            [row](const HImageModel& model, const HImageBytes&) {
+    return {key, Returning([row](const HImageModel& model, const HImageBytes&) {
                 return std::to_string(model.available.GetValue(row));
-            },
+            }),
             std::move(write), std::move(rule)};
 }
 
@@ -192,27 +199,29 @@ const HSettingKey* HSettingTable::Find(std::string_view key) {
     return nullptr;
 }
 
-std::vector<std::string> HSettingTable::Lines(const HImageModel& decoded,
-                                              const HImageBytes& image) {
-    std::vector<std::string> lines;
-    lines.reserve(Keys().size());
+std::string HSettingTable::Listing(const HImageModel& decoded, const HImageBytes& image) {
+    // Some 650 lines of up to 160 characters, made in one text.
+    constexpr std::size_t kLongestLine = 160;
+    std::string listing;
+    listing.reserve(Keys().size() * kLongestLine);
     for (const HSettingKey& entry : Keys()) {
-        const std::string value = entry.read(decoded, image);
-        std::string& line = lines.emplace_back();
-        line.reserve(entry.key.size() + 2 + value.size());
-        line.append(entry.key).append(": ").append(value);
+        listing.append(entry.key) += ": ";
+        entry.read(decoded, image, listing);
+        listing += '\n';
     }
-    return lines;
+    return listing;
 }
 
 std::vector<HSettingKey> HSettingTable::Build() {
     std::vector<HSettingKey> keys;
-    keys.push_back(ReadOnly("product.type", [](const HImageModel& model, const HImageBytes&) {
-        return std::string(HRadioModels::Of(model.available.GetProductType()).name);
-    }));
-    keys.push_back(ReadOnly("product.number", [](const HImageModel&, const HImageBytes& image) {
-        return Hex4(ReadProductNumber(image));
-    }));
+    keys.push_back(
+        ReadOnly("product.type", Returning([](const HImageModel& model, const HImageBytes&) {
+                     return std::string(HRadioModels::Of(model.available.GetProductType()).name);
+                 })));
+    keys.push_back(
+        ReadOnly("product.number", Returning([](const HImageModel&, const HImageBytes& image) {
+                     return Hex4(ReadProductNumber(image));
+                 })));
     AddGroups(keys);
     AddSettings(keys);
     AddChannels(keys);
@@ -236,16 +245,16 @@ void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
         keys.push_back(AvailableKey(prefix + ".priority", names.priority,
                                     HSettingValue::Priority(group), HSettingValue::kPriorityRule));
         const Row priority = names.priority;
-        keys.push_back(ReadOnly(prefix + ".priority-text",
-                                [group, priority](const HImageModel& model, const HImageBytes&) {
-                                    return Quoted(HReportLayout::ReferenceText(
-                                        model.available.GetValue(priority), MainTable(model, group),
-                                        model.exp));
-                                }));
-        keys.push_back(
-            ReadOnly(prefix + ".candidates", [group](const HImageModel& model, const HImageBytes&) {
-                return CandidateList(model.available, group);
-            }));
+        keys.push_back(ReadOnly(
+            prefix + ".priority-text",
+            Returning([group, priority](const HImageModel& model, const HImageBytes&) {
+                return Quoted(HReportLayout::ReferenceText(model.available.GetValue(priority),
+                                                           MainTable(model, group), model.exp));
+            })));
+        keys.push_back(ReadOnly(prefix + ".candidates",
+                                Returning([group](const HImageModel& model, const HImageBytes&) {
+                                    return CandidateList(model.available, group);
+                                })));
         InGroup(keys, first, names.name);
     }
     const std::size_t exp = keys.size();
@@ -264,12 +273,11 @@ void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
                                 HSettingValue::kFlagRule));
     keys.back().group = "wx";
     keys.push_back(AvailableKey("group.current", Row::kCurrentGroup));
-    keys.push_back(
-        ReadOnly("group.current-channel", [](const HImageModel&, const HImageBytes& image) {
-            return std::to_string(ReadImageRow(image, HChannelLayout::HeaderRows(),
-                                               HChannelLayout::kHeaderRowCount,
-                                               HChannelLayout::kHeaderCurrentChannel));
-        }));
+    keys.push_back(ReadOnly(
+        "group.current-channel", Returning([](const HImageModel&, const HImageBytes& image) {
+            return std::to_string(ReadImageRow(
+                image, HChannelLayout::HeaderRows()[HChannelLayout::kHeaderCurrentChannel]));
+        })));
     keys.push_back(AvailableKey("flag.weather-group", Row::kWeatherGroupFlag));
     keys.push_back(AvailableKey("flag.priority-watch", Row::kPriorityWatch));
     keys.push_back(AvailableKey("flag.group-state-a", Row::kGroupStateA));
@@ -279,32 +287,31 @@ void HSettingTable::AddGroups(std::vector<HSettingKey>& keys) {
 
 void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
     const auto common = [](HCommonParams::Row row) {
-        return [row](const HImageModel& model, const HImageBytes&) {
+        return Returning([row](const HImageModel& model, const HImageBytes&) {
             return std::to_string(model.common.GetValue(row));
-        };
+        });
     };
     keys.push_back({"common.scan-resume", common(HCommonParams::kScanResumeTime),
                     HSettingValue::ScanResume(), HSettingValue::kScanResumeRule});
-    keys.push_back(
-        ReadOnly("common.scan-resume-text", [](const HImageModel& model, const HImageBytes&) {
-            return Quoted(model.common.GetScanResumeText());
-        }));
+    keys.push_back(ReadOnly("common.scan-resume-text",
+                            Returning([](const HImageModel& model, const HImageBytes&) {
+                                return Quoted(model.common.GetScanResumeText());
+                            })));
     keys.push_back({"common.weather-alert", common(HCommonParams::kWeatherAlert),
                     HSettingValue::WeatherAlert(), HSettingValue::kFlagRule});
-    keys.push_back(
-        ReadOnly("common.weather-alert-text", [](const HImageModel& model, const HImageBytes&) {
-            return Quoted(model.common.GetWeatherAlertText());
-        }));
+    keys.push_back(ReadOnly("common.weather-alert-text",
+                            Returning([](const HImageModel& model, const HImageBytes&) {
+                                return Quoted(model.common.GetWeatherAlertText());
+                            })));
     keys.push_back(ReadOnly("common.kept-value", common(HCommonParams::kCommonValue)));
 
-    keys.push_back(
-        {"dsc.mmsi",
-         [](const HImageModel& model, const HImageBytes&) { return model.dsc.GetMMSIText(); },
-         HSettingValue::MMSI(), HSettingValue::MMSIRule(), HRadioFeature::Dsc});
-    keys.push_back({"dsc.entry-count",
-                    [](const HImageModel& model, const HImageBytes&) {
+    keys.push_back({"dsc.mmsi", Returning([](const HImageModel& model, const HImageBytes&) {
+                        return model.dsc.GetMMSIText();
+                    }),
+                    HSettingValue::MMSI(), HSettingValue::MMSIRule(), HRadioFeature::Dsc});
+    keys.push_back({"dsc.entry-count", Returning([](const HImageModel& model, const HImageBytes&) {
                         return std::to_string(model.dsc.GetValue(HDSCParams::kEntryCount));
-                    },
+                    }),
                     HSettingValue::EntryCount(), HSettingValue::kEntryCountRule,
                     HRadioFeature::Dsc});
 
@@ -313,25 +320,26 @@ void HSettingTable::AddSettings(std::vector<HSettingKey>& keys) {
     for (int k = 0; k < 4; ++k) {
         const int row = HATISParams::kUsableUSA + k;
         keys.push_back({atisKeys[static_cast<std::size_t>(k)],
-                        [row](const HImageModel& model, const HImageBytes&) {
+                        Returning([row](const HImageModel& model, const HImageBytes&) {
                             return std::to_string(model.atis.GetValue(row));
-                        },
+                        }),
                         HSettingValue::ATISUsable(row), HSettingValue::kFlagRule,
                         HRadioFeature::Atis});
     }
+    keys.push_back({"atis.code", Returning([](const HImageModel& model, const HImageBytes&) {
+                        return model.atis.GetATISCodeText();
+                    }),
+                    HSettingValue::ATISCode(), HSettingValue::ATISCodeRule(), HRadioFeature::Atis});
     keys.push_back(
-        {"atis.code",
-         [](const HImageModel& model, const HImageBytes&) { return model.atis.GetATISCodeText(); },
-         HSettingValue::ATISCode(), HSettingValue::ATISCodeRule(), HRadioFeature::Atis});
-    keys.push_back(ReadOnly("atis.checksum", [](const HImageModel& model, const HImageBytes&) {
-        return Hex4(model.atis.GetValue(HATISParams::kChecksum));
-    }));
+        ReadOnly("atis.checksum", Returning([](const HImageModel& model, const HImageBytes&) {
+                     return Hex4(model.atis.GetValue(HATISParams::kChecksum));
+                 })));
 
     for (int k = 0; k < HSameCodeParams::kCodeCount; ++k) {
         keys.push_back({"same." + std::to_string(k + 1),
-                        [k](const HImageModel& model, const HImageBytes&) {
+                        Returning([k](const HImageModel& model, const HImageBytes&) {
                             return model.same.GetSameCode(k);
-                        },
+                        }),
                         HSettingValue::SameCode(k), HSettingValue::SameCodeRule(),
                         HRadioFeature::Same});
     }
@@ -349,18 +357,17 @@ void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
     for (const ChannelTableKey& entry : tables) {
         const auto table = entry.table;
         const std::string group = entry.prefix;
-        keys.push_back(
-            ReadOnly(group + ".used-count", [table](const HImageModel& model, const HImageBytes&) {
-                return std::to_string(table(model).CountUsed());
-            }));
+        keys.push_back(ReadOnly(group + ".used-count",
+                                Returning([table](const HImageModel& model, const HImageBytes&) {
+                                    return std::to_string(table(model).CountUsed());
+                                })));
         keys.back().group = group;
         const int count = HChannelLayout::ForGroup(entry.groupId)->channelCount;
         for (int i = 0; i < count; ++i) {
             HSettingKey channel =
                 ReadOnly(group + "." + std::to_string(i),
-                         [table, i](const HImageModel& model, const HImageBytes&) {
-                             return ChannelLine(table(model), i);
-                         });
+                         [table, i](const HImageModel& model, const HImageBytes&,
+                                    std::string& out) { AppendChannelLine(out, table(model), i); });
             channel.group = group;
             channel.channel = i;
             channel.fields = [table, i](const HImageModel& model, const HImageBytes&) {
@@ -374,9 +381,10 @@ void HSettingTable::AddChannels(std::vector<HSettingKey>& keys) {
 std::vector<HSettingField> HSettingTable::ChannelFields(const HChannelParams& table, int i) {
     std::vector<HSettingField> fields;
     fields.reserve(kMostChannelFields);
-    ForEachChannelField(table, i,
-                        [&fields](std::string_view name, std::string_view value, bool follows) {
-                            fields.push_back({name, std::string(value), follows});
-                        });
+    ForEachChannelField(
+        table, i,
+        [&fields](std::string_view name, std::string_view value, bool quoted, bool follows) {
+            fields.push_back({name, quoted ? Quoted(value) : std::string(value), follows});
+        });
     return fields;
 }

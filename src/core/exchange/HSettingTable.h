@@ -21,8 +21,8 @@ class HSettingTable {
     // The installed document of the keys and which of them can be set.
     static const char* KeysDocument();
 
-    // "key: value" for every key.
-    static std::vector<std::string> Lines(const HImageModel& decoded, const HImageBytes& image);
+    // "key: value" and a line break for every key: what `pl46 show` prints.
+    static std::string Listing(const HImageModel& decoded, const HImageBytes& image);
 
     // The fields of channel line i of a table: used, number, name, ...
     static std::vector<HSettingField> ChannelFields(const HChannelParams& table, int i);

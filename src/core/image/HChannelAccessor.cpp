@@ -7,9 +7,8 @@ namespace {
 constexpr std::string_view kSymbols = "[]_ %<>*+-/";
 constexpr std::uint8_t kFirstSymbolCode = 36;
 constexpr std::uint8_t kLastCode = 46;
-} // namespace
 
-char HChannelAccessor::CodeToChar(std::uint8_t code) {
+constexpr char CodeChar(std::uint8_t code) {
     if (code <= 9) {
         return static_cast<char>('0' + code);
     }
@@ -22,7 +21,7 @@ char HChannelAccessor::CodeToChar(std::uint8_t code) {
     return '0';
 }
 
-std::uint8_t HChannelAccessor::CharToCode(char c) {
+constexpr std::uint8_t CharCode(char c) {
     if (c >= '0' && c <= '9') {
         return static_cast<std::uint8_t>(c - '0');
     }
@@ -35,8 +34,27 @@ std::uint8_t HChannelAccessor::CharToCode(char c) {
     if (pos != std::string_view::npos) {
         return static_cast<std::uint8_t>(kFirstSymbolCode + pos);
     }
-    return kSpaceCode;
+    return HChannelAccessor::kSpaceCode;
 }
+
+} // namespace
+
+// Made at compile time: no other static initialiser can read them unfilled.
+constinit const std::array<char, 256> HChannelAccessor::kCodeChars = [] {
+    std::array<char, 256> chars{};
+    for (std::size_t code = 0; code < chars.size(); ++code) {
+        chars[code] = CodeChar(static_cast<std::uint8_t>(code));
+    }
+    return chars;
+}();
+
+constinit const std::array<std::uint8_t, 256> HChannelAccessor::kCharCodes = [] {
+    std::array<std::uint8_t, 256> codes{};
+    for (std::size_t c = 0; c < codes.size(); ++c) {
+        codes[c] = CharCode(static_cast<char>(c));
+    }
+    return codes;
+}();
 
 int HChannelAccessor::ValueOf(const HFieldDesc& row, std::uint32_t stored) {
     return row.scale != 0 ? static_cast<int>(stored) * row.scale : static_cast<int>(stored);

@@ -2,14 +2,18 @@
 
 #include "image/HRecordAccessor.h"
 
+#include <array>
+#include <cstdint>
+
 // Record accessor for channel tables: numbers pass through the row's scale
 // (frequencies in hertz) and texts through the radio's channel character code.
 class HChannelAccessor : public HRecordAccessor {
   public:
     using HRecordAccessor::HRecordAccessor;
 
-    static char CodeToChar(std::uint8_t code);
-    static std::uint8_t CharToCode(char c);
+    // Looked up in tables: a decode reads some ten thousand name characters.
+    static char CodeToChar(std::uint8_t code) { return kCodeChars[code]; }
+    static std::uint8_t CharToCode(char c) { return kCharCodes[static_cast<unsigned char>(c)]; }
 
     static constexpr std::uint8_t kSpaceCode = 39;
 
@@ -22,4 +26,8 @@ class HChannelAccessor : public HRecordAccessor {
     std::uint32_t ToStored(const HFieldDesc& row, int value) const override;
     char ByteToChar(std::uint8_t byte) const override { return CodeToChar(byte); }
     std::uint8_t CharToByte(char c) const override { return CharToCode(c); }
+
+  private:
+    static const std::array<char, 256> kCodeChars;
+    static const std::array<std::uint8_t, 256> kCharCodes;
 };

@@ -3,6 +3,7 @@
 #include "image/HMemoryImage.h"
 
 #include <cstring>
+#include <optional>
 
 HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int rowCount, std::uint8_t* image)
     : m_table(table), m_rowCount(rowCount), m_image(image) {}
@@ -27,25 +28,29 @@ struct Span {
     int count; // bytes gathered
 };
 
-bool Locate(const HFieldDesc& row, HFieldPosition at, Span& span) {
+// Nothing where the bits fall outside the image. Spans go by value: an
+// accessor moves some twenty thousand values per round trip.
+std::optional<Span> Locate(const HFieldDesc& row, HFieldPosition at) {
     if (row.width < 1 || row.width > 32) {
-        return false;
+        return std::nullopt;
     }
     const int bit = row.bitPos + at.bitOffset;
     if (bit < 0) {
-        return false;
+        return std::nullopt;
     }
-    span.first = at.recordOffset + row.offset + bit / 8;
-    span.shift = bit % 8;
-    span.count = (span.shift + row.width + 7) / 8;
-    return span.first >= 0 && span.first + span.count <= kImageSize;
+    const int shift = bit % 8;
+    const Span span{at.recordOffset + row.offset + bit / 8, shift, (shift + row.width + 7) / 8};
+    if (span.first < 0 || span.first + span.count > kImageSize) {
+        return std::nullopt;
+    }
+    return span;
 }
 
-std::uint64_t Mask(const HFieldDesc& row, const Span& span) {
+std::uint64_t Mask(const HFieldDesc& row, Span span) {
     return ((std::uint64_t{1} << row.width) - 1) << span.shift;
 }
 
-std::uint64_t Gather(const HFieldDesc& row, const std::uint8_t* image, const Span& span) {
+std::uint64_t Gather(const HFieldDesc& row, const std::uint8_t* image, Span span) {
     const std::uint8_t* bytes = image + span.first;
     std::uint64_t number = 0;
     if (row.byteOrder == 0) {
@@ -60,7 +65,7 @@ std::uint64_t Gather(const HFieldDesc& row, const std::uint8_t* image, const Spa
     return number;
 }
 
-void Scatter(const HFieldDesc& row, std::uint8_t* image, const Span& span, std::uint64_t bits) {
+void Scatter(const HFieldDesc& row, std::uint8_t* image, Span span, std::uint64_t bits) {
     const std::uint64_t mask = Mask(row, span);
     const std::uint64_t merged = (Gather(row, image, span) & ~mask) | (bits & mask);
     for (int k = 0; k < span.count; ++k) {
@@ -69,78 +74,35 @@ void Scatter(const HFieldDesc& row, std::uint8_t* image, const Span& span, std::
     }
 }
 
-// Where a text row's bytes lie: false where they fall outside the image.
-bool TextSpan(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at, int& first) {
-    first = at.recordOffset + row.offset;
-    return image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
-}
-
-// The text as far as the first byte that reads as NUL.
-template <typename ToChar>
-std::string TextAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
-                   ToChar toChar) {
-    int first = 0;
-    if (!TextSpan(row, image, at, first)) {
-        return {};
-    }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(row.width));
-    for (int k = 0; k < row.width; ++k) {
-        const char c = toChar(image[first + k]);
-        if (c == '\0') {
-            break;
-        }
-        text.push_back(c);
-    }
-    return text;
-}
-
-template <typename ToByte>
-void PutTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at, std::string_view text,
-               ToByte toByte) {
-    int first = 0;
-    if (row.readOnly != 0 || !TextSpan(row, image, at, first)) {
-        return;
-    }
-    // Cut to the field: a longer text would run into the next record.
-    for (int k = 0; k < row.width; ++k) {
-        const bool inText = static_cast<std::size_t>(k) < text.size();
-        image[first + k] = inText ? toByte(text[static_cast<std::size_t>(k)])
-                                  : static_cast<std::uint8_t>(row.padCode);
-    }
-}
-
 } // namespace
 
-bool HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
-                               std::uint32_t& raw) {
-    Span span{};
-    if (image == nullptr || !Locate(row, at, span)) {
-        return false;
+std::optional<std::uint32_t>
+HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at) {
+    const auto span = image != nullptr ? Locate(row, at) : std::nullopt;
+    if (!span) {
+        return std::nullopt;
     }
-    std::uint64_t masked = Gather(row, image, span) & Mask(row, span);
+    std::uint64_t masked = Gather(row, image, *span) & Mask(row, *span);
     if (row.keepPosition == 0) {
-        masked >>= span.shift;
+        masked >>= span->shift;
     }
     if (row.invert != 0) {
-        raw = masked == 0 ? 1U : 0U;
-    } else {
-        raw = static_cast<std::uint32_t>(masked);
+        return masked == 0 ? 1U : 0U;
     }
-    return true;
+    return static_cast<std::uint32_t>(masked);
 }
 
 void HFieldAccessor::WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
                                 std::uint32_t raw) {
-    Span span{};
-    if (row.readOnly != 0 || image == nullptr || !Locate(row, at, span)) {
+    const auto span = row.readOnly == 0 && image != nullptr ? Locate(row, at) : std::nullopt;
+    if (!span) {
         return;
     }
     std::uint64_t value = raw;
     if (row.invert != 0) {
         value = raw == 0 ? 1 : 0;
     }
-    Scatter(row, image, span, row.keepPosition != 0 ? value : value << span.shift);
+    Scatter(row, image, *span, row.keepPosition != 0 ? value : value << span->shift);
 }
 
 int HFieldAccessor::ReadValue(int row) const {
@@ -148,11 +110,11 @@ int HFieldAccessor::ReadValue(int row) const {
     if (desc == nullptr) {
         return -1;
     }
-    std::uint32_t raw = 0;
-    if (!ReadRawAt(*desc, m_image, m_position, raw)) {
+    const auto raw = ReadRawAt(*desc, m_image, m_position);
+    if (!raw) {
         return m_image == nullptr ? desc->defaultNumber : -1;
     }
-    return FromStored(*desc, raw);
+    return FromStored(*desc, *raw);
 }
 
 void HFieldAccessor::WriteValue(int row, int value) {
@@ -163,14 +125,14 @@ void HFieldAccessor::WriteValue(int row, int value) {
 
 int HFieldAccessor::ReadBcd(int row) const {
     const HFieldDesc* desc = Row(row);
-    std::uint32_t raw = 0;
-    if (desc == nullptr || !ReadRawAt(*desc, m_image, m_position, raw)) {
+    const auto raw = desc != nullptr ? ReadRawAt(*desc, m_image, m_position) : std::nullopt;
+    if (!raw) {
         return -1;
     }
     int result = 0;
     int weight = 1;
     for (int digit = 0; digit < (desc->width + 3) / 4; ++digit) {
-        result += static_cast<int>((raw >> (4 * digit)) & 0xF) * weight;
+        result += static_cast<int>((*raw >> (4 * digit)) & 0xF) * weight;
         weight *= 10;
     }
     return result;
@@ -194,24 +156,20 @@ std::string HFieldAccessor::ReadText(int row) const {
     if (desc == nullptr) {
         return {};
     }
-    return TextAt(*desc, m_image, m_position,
-                  [this](std::uint8_t byte) { return ByteToChar(byte); });
+    return ReadTextAt(*desc, m_image, m_position,
+                      [this](std::uint8_t byte) { return ByteToChar(byte); });
 }
 
 void HFieldAccessor::WriteText(int row, std::string_view text) {
     if (const HFieldDesc* desc = Row(row)) {
-        PutTextAt(*desc, m_image, m_position, text, [this](char c) { return CharToByte(c); });
+        WriteTextAt(*desc, m_image, m_position, text, [this](char c) { return CharToByte(c); });
     }
 }
 
-std::string HFieldAccessor::ReadTextAt(const HFieldDesc& row, const std::uint8_t* image,
-                                       HFieldPosition at, char (*toChar)(std::uint8_t)) {
-    return TextAt(row, image, at, toChar);
-}
-
-void HFieldAccessor::WriteTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
-                                 std::string_view text, std::uint8_t (*toByte)(char)) {
-    PutTextAt(row, image, at, text, toByte);
+bool HFieldAccessor::TextSpan(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
+                              int& first) {
+    first = at.recordOffset + row.offset;
+    return image != nullptr && row.width > 0 && first >= 0 && first + row.width <= kImageSize;
 }
 
 int HFieldAccessor::DefaultValue(int row) const {

@@ -3,6 +3,7 @@
 #include "image/HFieldDesc.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,19 +49,49 @@ class HFieldAccessor {
 
     // The stored bits of a numeric row at a position, without an accessor
     // object and its conversions: for loops over many fields. ReadRawAt is
-    // false (and WriteRawAt writes nothing) where the bytes fall outside the
+    // empty (and WriteRawAt writes nothing) where the bytes fall outside the
     // image; WriteRawAt also ignores read-only rows.
-    static bool ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
-                          std::uint32_t& raw);
+    static std::optional<std::uint32_t> ReadRawAt(const HFieldDesc& row, const std::uint8_t* image,
+                                                  HFieldPosition at);
     static void WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
                            std::uint32_t raw);
     // The same for a text row, each byte passed through toChar (each
     // character through toByte): a text reads as far as the first NUL and
-    // writes cut to the row, padded with its pad code.
+    // writes cut to the row, padded with its pad code. Templates, so that the
+    // conversion is a plain call: a decode reads some 600 names.
+    template <typename ToChar>
     static std::string ReadTextAt(const HFieldDesc& row, const std::uint8_t* image,
-                                  HFieldPosition at, char (*toChar)(std::uint8_t));
+                                  HFieldPosition at, ToChar toChar) {
+        int first = 0;
+        if (!TextSpan(row, image, at, first)) {
+            return {};
+        }
+        std::string text(static_cast<std::size_t>(row.width), '\0');
+        std::size_t length = 0;
+        for (; length < text.size(); ++length) {
+            const char c = toChar(image[first + static_cast<int>(length)]);
+            if (c == '\0') {
+                break;
+            }
+            text[length] = c;
+        }
+        text.resize(length);
+        return text;
+    }
+    template <typename ToByte>
     static void WriteTextAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
-                            std::string_view text, std::uint8_t (*toByte)(char));
+                            std::string_view text, ToByte toByte) {
+        int first = 0;
+        if (row.readOnly != 0 || !TextSpan(row, image, at, first)) {
+            return;
+        }
+        // Cut to the field: a longer text would run into the next record.
+        for (int k = 0; k < row.width; ++k) {
+            const auto index = static_cast<std::size_t>(k);
+            image[first + k] =
+                index < text.size() ? toByte(text[index]) : static_cast<std::uint8_t>(row.padCode);
+        }
+    }
 
   protected:
     void SetPosition(int recordOffset, int bitOffset);
@@ -71,6 +102,10 @@ class HFieldAccessor {
     virtual std::uint8_t CharToByte(char c) const;
 
   private:
+    // Where a text row's bytes lie: false where they fall outside the image.
+    static bool TextSpan(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at,
+                         int& first);
+
     const HFieldDesc* m_table;
     int m_rowCount;
     std::uint8_t* m_image;

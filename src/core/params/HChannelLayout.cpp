@@ -204,10 +204,8 @@ HFieldPosition Position(HRowStep step, int channel) {
 
 // -1 where the row's bytes fall outside the image.
 int ReadAt(const HFieldDesc& row, const HImageBytes& image, HFieldPosition at) {
-    std::uint32_t raw = 0;
-    return HFieldAccessor::ReadRawAt(row, image.data(), at, raw)
-               ? HChannelAccessor::ValueOf(row, raw)
-               : -1;
+    const auto raw = HFieldAccessor::ReadRawAt(row, image.data(), at);
+    return raw ? HChannelAccessor::ValueOf(row, *raw) : -1;
 }
 
 void WriteAt(const HFieldDesc& row, HImageBytes& image, HFieldPosition at, int value) {
@@ -270,9 +268,9 @@ std::string HChannelLayout::ReadName(const HImageBytes& image, int channel) cons
     if (!HasRow(index.name) || channel < 0 || channel >= channelCount) {
         return {};
     }
-    return HFieldAccessor::ReadTextAt(rows[index.name], image.data(),
-                                      Position(Step(index.name), channel),
-                                      &HChannelAccessor::CodeToChar);
+    return HFieldAccessor::ReadTextAt(
+        rows[index.name], image.data(), Position(Step(index.name), channel),
+        [](std::uint8_t code) { return HChannelAccessor::CodeToChar(code); });
 }
 
 void HChannelLayout::WriteName(HImageBytes& image, int channel, std::string_view name) const {
@@ -280,5 +278,5 @@ void HChannelLayout::WriteName(HImageBytes& image, int channel, std::string_view
         return;
     }
     HFieldAccessor::WriteTextAt(rows[index.name], image.data(), Position(Step(index.name), channel),
-                                name, &HChannelAccessor::CharToCode);
+                                name, [](char c) { return HChannelAccessor::CharToCode(c); });
 }

@@ -11,6 +11,10 @@
 
 namespace {
 
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 constexpr std::array<const char*, HChannelParams::kPowerCodeCount> kPowerTexts = {
     "Normal", "Low", "Power Up", "TX INH"};
 constexpr int kNumberDigits = 3;
@@ -243,11 +247,12 @@ bool HChannelParams::IsUsed(int i) const {
 
 // The texts as far as a NUL, as the report prints them.
 std::string HChannelParams::GetNumberText(int i) const {
-    return GetText(i, HChannelData::kNumberText).c_str();
+    return IsValid(i) ? std::string(UpToNul(m_channels[static_cast<std::size_t>(i)].NumberText()))
+                      : "";
 }
 
 std::string HChannelParams::GetNameText(int i) const {
-    return GetText(i, HChannelData::kNameText).c_str();
+    return IsValid(i) ? std::string(UpToNul(m_channels[static_cast<std::size_t>(i)].Name())) : "";
 }
 
 std::string HChannelParams::GetRxFreqText(int i) const {

@@ -230,7 +230,9 @@ const HChannelParams* HReportLayout::Table(Section section) const {
 std::vector<std::string> HReportLayout::ChannelLines(Section section, int pageInSection) const {
     const HChannelParams* table = Table(section);
     const ChannelSection texts = ChannelSectionTexts(section);
-    std::vector<std::string> lines{texts.title, texts.heading, kSecondHeading, kDashes};
+    std::vector<std::string> lines;
+    lines.reserve(kChannelHeadLines + kRowsPerPage);
+    lines.insert(lines.end(), {texts.title, texts.heading, kSecondHeading, kDashes});
 
     // The rows continue where the section's earlier pages stopped.
     int skip = kRowsPerPage * pageInSection;
