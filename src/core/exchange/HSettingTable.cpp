@@ -43,10 +43,11 @@ int ReadImageRow(const HImageBytes& image, const HFieldDesc& row) {
 // Every field a channel line can have.
 constexpr std::size_t kMostChannelFields = 13;
 
-// Hands each field of channel line i to add(name, value, quoted,
+// Hands each field of channel line i to add(label, value, quoted,
 // followsPrevious), in the line's order: the one list of fields, which
-// `pl46 show` prints and `pl46 diff` compares. A quoted value is printed in
-// quotes.
+// `pl46 show` prints and `pl46 diff` compares. A label is the field's name as
+// the line prints it, " name=" (the first field without its space), and a
+// quoted value is printed in quotes.
 template <typename Add> void ForEachChannelField(const HChannelParams& table, int i, Add&& add) {
     const HChannelLayout& layout = table.Layout();
     const HChannelRowIndex& row = layout.index;
@@ -71,41 +72,41 @@ template <typename Add> void ForEachChannelField(const HChannelParams& table, in
         return first == std::string_view::npos ? std::string_view() : text.substr(first);
     };
 
-    add("used", number(row.used), false, false);
+    add(" used=", number(row.used), false, false);
     if (row.memberCount > 0) {
-        add("members", numbers(row.firstMember, row.memberCount), false, false);
+        add(" members=", numbers(row.firstMember, row.memberCount), false, false);
     }
-    add("number", table.GetNumberText(i), true, false);
+    add(" number=", table.GetNumberText(i), true, false);
     if (layout.HasRow(row.name)) {
         const std::string name = table.GetNameText(i);
         const int length = table.GetValue(i, row.nameLength);
-        add("name", name, true, false);
-        add("name-length", number(row.nameLength), false,
+        add(" name=", name, true, false);
+        add(" name-length=", number(row.nameLength), false,
             static_cast<std::size_t>(length) == name.size());
     }
-    add("rx", trimmed(table.GetRxFreqText(i)), false, false);
-    add("tx", trimmed(table.GetTxFreqText(i)), false, false);
-    add("power", table.GetPowerText(i), true, false);
+    add(" rx=", trimmed(table.GetRxFreqText(i)), false, false);
+    add(" tx=", trimmed(table.GetTxFreqText(i)), false, false);
+    add(" power=", table.GetPowerText(i), true, false);
     if (row.powerCount > 1) {
-        add("power-codes", numbers(row.firstPower, row.powerCount), false, false);
+        add(" power-codes=", numbers(row.firstPower, row.powerCount), false, false);
     }
-    add("dp", number(row.duplexPermitted), false, false);
+    add(" dp=", number(row.duplexPermitted), false, false);
     if (layout.HasRow(row.duplex)) {
-        add("duplex", table.GetDuplexText(i), false, false);
+        add(" duplex=", table.GetDuplexText(i), false, false);
     }
-    add("scan", table.GetScanText(i), false, false);
+    add(" scan=", table.GetScanText(i), false, false);
     if (layout.HasRow(row.scramble)) {
-        add("scramble", table.GetScrambleText(i), false, false);
+        add(" scramble=", table.GetScrambleText(i), false, false);
     }
 }
 
 // Appends "name=value name=value ...", as a channel line prints its fields.
 void AppendChannelLine(std::string& out, const HChannelParams& table, int i) {
-    std::string_view separator;
+    bool first = true;
     ForEachChannelField(table, i,
-                        [&](std::string_view name, std::string_view value, bool quoted, bool) {
-                            out.append(separator).append(name) += '=';
-                            separator = " ";
+                        [&](std::string_view label, std::string_view value, bool quoted, bool) {
+                            out.append(first ? label.substr(1) : label);
+                            first = false;
                             if (quoted) {
                                 AppendQuoted(out, value);
                             } else {
@@ -383,8 +384,9 @@ std::vector<HSettingField> HSettingTable::ChannelFields(const HChannelParams& ta
     fields.reserve(kMostChannelFields);
     ForEachChannelField(
         table, i,
-        [&fields](std::string_view name, std::string_view value, bool quoted, bool follows) {
-            fields.push_back({name, quoted ? Quoted(value) : std::string(value), follows});
+        [&fields](std::string_view label, std::string_view value, bool quoted, bool follows) {
+            fields.push_back({label.substr(1, label.size() - 2),
+                              quoted ? Quoted(value) : std::string(value), follows});
         });
     return fields;
 }

@@ -56,14 +56,6 @@ constinit const std::array<std::uint8_t, 256> HChannelAccessor::kCharCodes = [] 
     return codes;
 }();
 
-int HChannelAccessor::ValueOf(const HFieldDesc& row, std::uint32_t stored) {
-    return row.scale != 0 ? static_cast<int>(stored) * row.scale : static_cast<int>(stored);
-}
-
-std::uint32_t HChannelAccessor::StoredOf(const HFieldDesc& row, int value) {
-    return static_cast<std::uint32_t>(row.scale != 0 ? value / row.scale : value);
-}
-
 int HChannelAccessor::FromStored(const HFieldDesc& row, std::uint32_t stored) const {
     return ValueOf(row, stored);
 }

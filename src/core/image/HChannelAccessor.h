@@ -18,8 +18,13 @@ class HChannelAccessor : public HRecordAccessor {
     static constexpr std::uint8_t kSpaceCode = 39;
 
     // A row's value from its stored bits and back: frequencies in hertz.
-    static int ValueOf(const HFieldDesc& row, std::uint32_t stored);
-    static std::uint32_t StoredOf(const HFieldDesc& row, int value);
+    // Written here, as a table's load or store converts thousands of values.
+    static int ValueOf(const HFieldDesc& row, std::uint32_t stored) {
+        return row.scale != 0 ? static_cast<int>(stored) * row.scale : static_cast<int>(stored);
+    }
+    static std::uint32_t StoredOf(const HFieldDesc& row, int value) {
+        return static_cast<std::uint32_t>(row.scale != 0 ? value / row.scale : value);
+    }
 
   protected:
     int FromStored(const HFieldDesc& row, std::uint32_t stored) const override;

@@ -11,12 +11,3 @@ void HRecordAccessor::SelectRecord(int index) {
     const HFieldPosition at = PositionOf(m_baseOffset, index, m_recordSize, m_elementWidth);
     SetPosition(at.recordOffset, at.bitOffset);
 }
-
-HFieldPosition HRecordAccessor::PositionOf(int baseOffset, int index, int recordSize,
-                                           int elementWidth) {
-    if (elementWidth > 0) {
-        const int bit = index * elementWidth;
-        return {baseOffset + bit / 8, bit % 8};
-    }
-    return {baseOffset + index * recordSize, 0};
-}

@@ -13,7 +13,13 @@ class HRecordAccessor : public HFieldAccessor {
     void SelectRecord(int index);
 
     // Where record or element `index` starts, counted from `baseOffset`.
-    static HFieldPosition PositionOf(int baseOffset, int index, int recordSize, int elementWidth);
+    static HFieldPosition PositionOf(int baseOffset, int index, int recordSize, int elementWidth) {
+        if (elementWidth > 0) {
+            const int bit = index * elementWidth;
+            return {baseOffset + bit / 8, bit % 8};
+        }
+        return {baseOffset + index * recordSize, 0};
+    }
 
   private:
     int m_baseOffset;

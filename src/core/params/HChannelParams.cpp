@@ -313,30 +313,22 @@ std::string HChannelParams::GetPrintLine(int i) const {
         return {};
     }
     // "%-4s%-13s%-8s%-8s %-7s   %-6s %-7s %-5s", laid out without printf: the
-    // report and `pl46 show` print some 300 of these lines.
-    struct PrintColumn {
-        std::string text;
-        std::size_t width;
-        std::string_view gap;
-    };
-    const std::array<PrintColumn, 8> columns = {{
-        {GetNumberText(i), 4, ""},
-        {GetNameText(i), 13, ""},
-        {MegahertzText(GetReceiveFrequency(i)), 8, ""},
-        {GetTxFreqText(i), 8, " "},
-        {GetPowerText(i), 7, "   "},
-        {GetScrambleText(i), 6, " "},
-        {GetDuplexText(i), 7, " "},
-        {GetScanText(i), 5, ""},
-    }};
+    // report prints some 300 of these lines. Each column is padded to its
+    // width, then followed by its gap of spaces.
     constexpr std::size_t kLineLength = 64;
     std::string line;
     line.reserve(kLineLength);
-    for (const PrintColumn& column : columns) {
-        line.append(column.text);
-        line.append(column.width - std::min(column.width, column.text.size()), ' ');
-        line.append(column.gap);
-    }
+    const auto column = [&line](std::string_view text, std::size_t width, std::size_t gap) {
+        line.append(text).append(width - std::min(width, text.size()) + gap, ' ');
+    };
+    column(GetNumberText(i), 4, 0);
+    column(GetNameText(i), 13, 0);
+    column(MegahertzText(GetReceiveFrequency(i)), 8, 0);
+    column(GetTxFreqText(i), 8, 1);
+    column(GetPowerText(i), 7, 3);
+    column(GetScrambleText(i), 6, 1);
+    column(GetDuplexText(i), 7, 1);
+    column(GetScanText(i), 5, 0);
     return line;
 }
 
