@@ -54,14 +54,18 @@ template <typename Add> void ForEachChannelField(const HChannelParams& table, in
     // Numbers are written straight into this buffer: a listing has some 4,000.
     constexpr std::size_t kLongestNumber = 12; // "-2147483648,"
     std::array<char, HChannelData::kMaxValueCount * kLongestNumber> digits{};
+    // Values straight from the channel: a line asks some ten of them.
+    const HChannelData* channel = table.GetChannel(i);
+    const auto valueOf = [channel](int r) {
+        return channel != nullptr ? channel->GetValue(r) : -1;
+    };
     const auto numbers = [&](int first, int count) -> std::string_view {
         char* end = digits.data();
         for (int k = 0; k < count; ++k) {
             if (k > 0) {
                 *end++ = ',';
             }
-            end =
-                std::to_chars(end, digits.data() + digits.size(), table.GetValue(i, first + k)).ptr;
+            end = std::to_chars(end, digits.data() + digits.size(), valueOf(first + k)).ptr;
         }
         return {digits.data(), static_cast<std::size_t>(end - digits.data())};
     };
@@ -79,7 +83,7 @@ template <typename Add> void ForEachChannelField(const HChannelParams& table, in
     add(" number=", table.GetNumberText(i), true, false);
     if (layout.HasRow(row.name)) {
         const std::string name = table.GetNameText(i);
-        const int length = table.GetValue(i, row.nameLength);
+        const int length = valueOf(row.nameLength);
         add(" name=", name, true, false);
         add(" name-length=", number(row.nameLength), false,
             static_cast<std::size_t>(length) == name.size());

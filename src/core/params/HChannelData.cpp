@@ -6,6 +6,13 @@ HChannelData::HChannelData(HChannelParams& owner, int groupId, int index, int va
     : m_owner(&owner), m_groupId(groupId), m_index(index),
       m_valueCount(std::clamp(valueCount, 0, kMaxValueCount)) {}
 
+void HChannelData::Reset(std::span<const int> values, std::string_view name) {
+    const auto count = std::min(values.size(), static_cast<std::size_t>(m_valueCount));
+    std::copy_n(values.begin(), count, m_values.begin());
+    m_name = name;
+    m_numberText.clear();
+}
+
 std::string HChannelData::GetText(int which) const {
     switch (which) {
     case kNameText:

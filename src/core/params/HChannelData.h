@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class HChannelData final {
         }
     }
     int ValueCount() const { return m_valueCount; }
+    // Values from row 0 on (as many as the channel has), the name and an
+    // empty number text at once: every decode starts its 290 channels so.
+    void Reset(std::span<const int> values, std::string_view name);
 
     // The name (kNameText) or the number text (kNumberText); other kinds read
     // empty and ignore writes.

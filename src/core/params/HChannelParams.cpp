@@ -79,17 +79,14 @@ HChannelParams::~HChannelParams() = default;
 void HChannelParams::InitDefaults() {
     // Every channel has the same defaults: looked up once.
     const HFieldAccessor defaults(m_layout.rows, m_layout.rowCount);
-    std::vector<int> values(static_cast<std::size_t>(m_layout.ValueCount()));
-    for (std::size_t row = 0; row < values.size(); ++row) {
+    std::array<int, HChannelData::kMaxValueCount> values{};
+    const auto count = std::min(values.size(), static_cast<std::size_t>(m_layout.ValueCount()));
+    for (std::size_t row = 0; row < count; ++row) {
         values[row] = defaults.DefaultValue(static_cast<int>(row));
     }
     const std::string name = defaults.DefaultText(m_layout.index.name);
     for (auto& channel : m_channels) {
-        for (std::size_t row = 0; row < values.size(); ++row) {
-            channel.SetValue(static_cast<int>(row), values[row]);
-        }
-        channel.SetText(HChannelData::kNameText, name);
-        channel.SetText(HChannelData::kNumberText, "");
+        channel.Reset(std::span<const int>(values.data(), count), name);
     }
     const HFieldAccessor header(HChannelLayout::HeaderRows(), HChannelLayout::kHeaderRowCount);
     m_currentGroup = kNoCurrentGroup;
@@ -218,7 +215,9 @@ void HChannelParams::PrepareToStore(HChannelData& channel) const {
 }
 
 void HChannelParams::EnsureOneUsed() {
-    if (CountUsed() == 0 && !m_channels.empty()) {
+    // Stops at the first used channel: every load and store asks.
+    const auto used = [this](const HChannelData& channel) { return Used(channel); };
+    if (!m_channels.empty() && std::none_of(m_channels.begin(), m_channels.end(), used)) {
         m_channels.front().SetValue(m_layout.index.used, 1);
     }
 }
@@ -230,11 +229,9 @@ void HChannelParams::ClearScanOfAllChannels() {
 }
 
 int HChannelParams::CountUsed() const {
-    int count = 0;
-    for (int i = 0; i < GetChannelCount(); ++i) {
-        count += IsUsed(i) ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(
+        std::count_if(m_channels.begin(), m_channels.end(),
+                      [this](const HChannelData& channel) { return Used(channel); }));
 }
 
 int HChannelParams::GetChannelCount() const {
@@ -242,7 +239,7 @@ int HChannelParams::GetChannelCount() const {
 }
 
 bool HChannelParams::IsUsed(int i) const {
-    return GetValue(i, m_layout.index.used) == 1;
+    return IsValid(i) && Used(m_channels[static_cast<std::size_t>(i)]);
 }
 
 // The texts as far as a NUL, as the report prints them.

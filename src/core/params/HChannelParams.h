@@ -109,6 +109,9 @@ class HChannelParams {
     // where that row is set as well (duplex needs duplex permitted, scan used).
     void LoadRow(const HImageBytes& image, int row, int onlyWith, std::span<int> values);
     void PrepareToStore(HChannelData& channel) const;
+    bool Used(const HChannelData& channel) const {
+        return channel.GetValue(m_layout.index.used) == 1;
+    }
     // Asked for every value read or written: the size, not the virtual count.
     bool IsValid(int i) const { return i >= 0 && static_cast<std::size_t>(i) < m_channels.size(); }
 
