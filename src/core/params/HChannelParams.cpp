@@ -145,6 +145,9 @@ void HChannelParams::Store(HImageBytes& image) {
     Column column{};
     const std::span<int> values(column.data(), m_channels.size());
     for (int row = 0; row < m_layout.rowCount; ++row) {
+        if (!m_layout.HoldsNumber(row)) {
+            continue;
+        }
         for (std::size_t i = 0; i < values.size(); ++i) {
             const HChannelData& channel = m_channels[i];
             values[i] = row == x.duplex
