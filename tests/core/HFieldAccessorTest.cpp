@@ -158,6 +158,11 @@ TEST(ChannelCharacterCode, RoundTripTable) {
     }
     EXPECT_EQ(HChannelAccessor::CodeToChar(0x80), '0');
     EXPECT_EQ(HChannelAccessor::CodeToChar(0xFF), '0');
+    // Characters past ASCII are negative chars: they must not index before the table.
+    for (const char c : {'\x80', '\xE9', '\xFF'}) {
+        EXPECT_EQ(HChannelAccessor::CharToCode(c), HChannelAccessor::kSpaceCode)
+            << static_cast<int>(c);
+    }
 }
 
 TEST_F(AccessorTest, ChannelNamesUseTheCharacterCodeAndSpacePad) {
