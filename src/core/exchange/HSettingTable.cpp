@@ -36,8 +36,8 @@ std::string Quoted(std::string_view text) {
 }
 
 int ReadImageRow(const HImageBytes& image, const HFieldDesc& row) {
-    const auto raw = HFieldAccessor::ReadRawAt(row, image.data(), {});
-    return raw ? static_cast<int>(*raw) : -1;
+    const std::int64_t raw = HFieldAccessor::ReadRawAt(row, image.data(), {});
+    return raw != HFieldAccessor::kOutside ? static_cast<int>(raw) : -1;
 }
 
 // Every field a channel line can have.

@@ -3,7 +3,6 @@
 #include "image/HMemoryImage.h"
 
 #include <cstring>
-#include <optional>
 
 HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int rowCount, std::uint8_t* image)
     : m_table(table), m_rowCount(rowCount), m_image(image) {}
@@ -21,29 +20,23 @@ void HFieldAccessor::SetPosition(int recordOffset, int bitOffset) {
 
 namespace {
 
-// Where a numeric field's bits lie in the image.
+// Where a numeric field's bits lie in the image; a count of 0 where they fall
+// outside it. Spans go by value: an accessor moves some twenty thousand values
+// per round trip.
 struct Span {
     int first; // byte index into the image
     int shift; // bit shift of the field's LSB within the gathered number
     int count; // bytes gathered
 };
 
-// Nothing where the bits fall outside the image. Spans go by value: an
-// accessor moves some twenty thousand values per round trip.
-std::optional<Span> Locate(const HFieldDesc& row, HFieldPosition at) {
-    if (row.width < 1 || row.width > 32) {
-        return std::nullopt;
-    }
+Span Locate(const HFieldDesc& row, HFieldPosition at) {
     const int bit = row.bitPos + at.bitOffset;
-    if (bit < 0) {
-        return std::nullopt;
+    if (row.width < 1 || row.width > 32 || bit < 0) {
+        return {};
     }
     const int shift = bit % 8;
     const Span span{at.recordOffset + row.offset + bit / 8, shift, (shift + row.width + 7) / 8};
-    if (span.first < 0 || span.first + span.count > kImageSize) {
-        return std::nullopt;
-    }
-    return span;
+    return span.first >= 0 && span.first + span.count <= kImageSize ? span : Span{};
 }
 
 std::uint64_t Mask(const HFieldDesc& row, Span span) {
@@ -76,33 +69,33 @@ void Scatter(const HFieldDesc& row, std::uint8_t* image, Span span, std::uint64_
 
 } // namespace
 
-std::optional<std::uint32_t>
-HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image, HFieldPosition at) {
-    const auto span = image != nullptr ? Locate(row, at) : std::nullopt;
-    if (!span) {
-        return std::nullopt;
+std::int64_t HFieldAccessor::ReadRawAt(const HFieldDesc& row, const std::uint8_t* image,
+                                       HFieldPosition at) {
+    const Span span = image != nullptr ? Locate(row, at) : Span{};
+    if (span.count == 0) {
+        return kOutside;
     }
-    std::uint64_t masked = Gather(row, image, *span) & Mask(row, *span);
+    std::uint64_t masked = Gather(row, image, span) & Mask(row, span);
     if (row.keepPosition == 0) {
-        masked >>= span->shift;
+        masked >>= span.shift;
     }
     if (row.invert != 0) {
-        return masked == 0 ? 1U : 0U;
+        return masked == 0 ? 1 : 0;
     }
     return static_cast<std::uint32_t>(masked);
 }
 
 void HFieldAccessor::WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
                                 std::uint32_t raw) {
-    const auto span = row.readOnly == 0 && image != nullptr ? Locate(row, at) : std::nullopt;
-    if (!span) {
+    const Span span = row.readOnly == 0 && image != nullptr ? Locate(row, at) : Span{};
+    if (span.count == 0) {
         return;
     }
     std::uint64_t value = raw;
     if (row.invert != 0) {
         value = raw == 0 ? 1 : 0;
     }
-    Scatter(row, image, *span, row.keepPosition != 0 ? value : value << span->shift);
+    Scatter(row, image, span, row.keepPosition != 0 ? value : value << span.shift);
 }
 
 int HFieldAccessor::ReadValue(int row) const {
@@ -110,11 +103,11 @@ int HFieldAccessor::ReadValue(int row) const {
     if (desc == nullptr) {
         return -1;
     }
-    const auto raw = ReadRawAt(*desc, m_image, m_position);
-    if (!raw) {
+    const std::int64_t raw = ReadRawAt(*desc, m_image, m_position);
+    if (raw == kOutside) {
         return m_image == nullptr ? desc->defaultNumber : -1;
     }
-    return FromStored(*desc, *raw);
+    return FromStored(*desc, static_cast<std::uint32_t>(raw));
 }
 
 void HFieldAccessor::WriteValue(int row, int value) {
@@ -125,14 +118,14 @@ void HFieldAccessor::WriteValue(int row, int value) {
 
 int HFieldAccessor::ReadBcd(int row) const {
     const HFieldDesc* desc = Row(row);
-    const auto raw = desc != nullptr ? ReadRawAt(*desc, m_image, m_position) : std::nullopt;
-    if (!raw) {
+    const std::int64_t raw = desc != nullptr ? ReadRawAt(*desc, m_image, m_position) : kOutside;
+    if (raw == kOutside) {
         return -1;
     }
     int result = 0;
     int weight = 1;
     for (int digit = 0; digit < (desc->width + 3) / 4; ++digit) {
-        result += static_cast<int>((*raw >> (4 * digit)) & 0xF) * weight;
+        result += static_cast<int>((raw >> (4 * digit)) & 0xF) * weight;
         weight *= 10;
     }
     return result;

@@ -3,7 +3,6 @@
 #include "image/HFieldDesc.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,10 +48,12 @@ class HFieldAccessor {
 
     // The stored bits of a numeric row at a position, without an accessor
     // object and its conversions: for loops over many fields. ReadRawAt is
-    // empty (and WriteRawAt writes nothing) where the bytes fall outside the
-    // image; WriteRawAt also ignores read-only rows.
-    static std::optional<std::uint32_t> ReadRawAt(const HFieldDesc& row, const std::uint8_t* image,
-                                                  HFieldPosition at);
+    // kOutside (and WriteRawAt writes nothing) where the bytes fall outside
+    // the image; WriteRawAt also ignores read-only rows. A plain number, not an
+    // optional, so that it comes back in a register: a decode reads thousands.
+    static constexpr std::int64_t kOutside = -1;
+    static std::int64_t ReadRawAt(const HFieldDesc& row, const std::uint8_t* image,
+                                  HFieldPosition at);
     static void WriteRawAt(const HFieldDesc& row, std::uint8_t* image, HFieldPosition at,
                            std::uint32_t raw);
     // The same for a text row, each byte passed through toChar (each

@@ -204,8 +204,10 @@ HFieldPosition Position(HRowStep step, int channel) {
 
 // -1 where the row's bytes fall outside the image.
 int ReadAt(const HFieldDesc& row, const HImageBytes& image, HFieldPosition at) {
-    const auto raw = HFieldAccessor::ReadRawAt(row, image.data(), at);
-    return raw ? HChannelAccessor::ValueOf(row, *raw) : -1;
+    const std::int64_t raw = HFieldAccessor::ReadRawAt(row, image.data(), at);
+    return raw != HFieldAccessor::kOutside
+               ? HChannelAccessor::ValueOf(row, static_cast<std::uint32_t>(raw))
+               : -1;
 }
 
 void WriteAt(const HFieldDesc& row, HImageBytes& image, HFieldPosition at, int value) {
